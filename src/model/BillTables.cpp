@@ -1,0 +1,145 @@
+#include "model/BillTables.h"
+
+#include "util/Clock.h"
+
+namespace BillTables {
+
+namespace {
+
+FieldDef text(const char16_t *name, int size, int tag = 0)
+{
+    FieldDef def;
+    def.name = QString::fromUtf16(name);
+    def.kind = FieldKind::String;
+    def.size = size;
+    def.tag = tag;
+    return def;
+}
+
+FieldDef of(const char16_t *name, FieldKind kind)
+{
+    FieldDef def;
+    def.name = QString::fromUtf16(name);
+    def.kind = kind;
+    return def;
+}
+
+FieldDef computed(FieldDef def)
+{
+    def.calculated = true;
+    return def;
+}
+
+FieldDef money(FieldDef def)
+{
+    def.money = true;
+    return def;
+}
+
+FieldDef shown(FieldDef def, const char16_t *label, int width, bool visible = true)
+{
+    def.displayLabel = QString::fromUtf16(label);
+    def.displayWidth = width;
+    def.visible = visible;
+    return def;
+}
+
+} // namespace
+
+std::unique_ptr<RecordTable> createBills()
+{
+    return std::make_unique<RecordTable>(QStringLiteral("mtBills"), std::vector<FieldDef>{
+        of(u"DueDate", FieldKind::DateTime),
+        money(of(u"Amount", FieldKind::Float)),
+        text(u"Name", 100),
+        text(u"Notes", 250),
+        of(u"RemindStartingDaysBefore", FieldKind::Integer),
+        of(u"RepeatReminder", FieldKind::Integer),
+        of(u"Period", FieldKind::Integer),
+        computed(text(u"RemindSMS", 25)),
+        text(u"RemindEmail", 200),
+        text(u"filename", 200, 1),
+        text(u"Received", 1),
+        text(u"RemindMessageBox", 1),
+        text(u"Paid", 1),
+        computed(text(u"icon", 5)),
+        text(u"Archived", 1),
+        of(u"PaidOn", FieldKind::Date),
+        of(u"LastNotified", FieldKind::Date),
+    });
+}
+
+std::unique_ptr<RecordTable> createHistory()
+{
+    return std::make_unique<RecordTable>(QStringLiteral("mtHistory"), std::vector<FieldDef>{
+        shown(of(u"PaidOn", FieldKind::Date), u"Paid On", 10),
+        shown(of(u"DueDate", FieldKind::DateTime), u"Due", 10),
+        shown(money(of(u"Amount", FieldKind::Float)), u"Amount", 10),
+        shown(text(u"Name", 100), u"Name", 20),
+        shown(text(u"Notes", 250), u"Notes", 20),
+        shown(text(u"filename", 200, 1), u"filename", 10, false),
+        shown(text(u"Received", 1), u"Received", 1),
+        shown(text(u"Paid", 1), u"Paid", 1),
+    });
+}
+
+std::unique_ptr<RecordTable> createPeriodTypes()
+{
+    return std::make_unique<RecordTable>(QStringLiteral("mtPeriodTypes"), std::vector<FieldDef>{
+        of(u"id", FieldKind::Integer),
+        text(u"Period", 50),
+    });
+}
+
+std::unique_ptr<RecordTable> createReminderRepeatTypes()
+{
+    return std::make_unique<RecordTable>(QStringLiteral("mtReminderRepeatTypes"),
+                                         std::vector<FieldDef>{
+                                             of(u"id", FieldKind::Integer),
+                                             text(u"RepeatEvery", 50),
+                                         });
+}
+
+const LookupRows &periodRows()
+{
+    static const LookupRows rows = {
+        {0, QStringLiteral("Once")},
+        {1, QStringLiteral("Monthly")},
+        {2, QStringLiteral("Bi-Weekly")},
+        {3, QStringLiteral("Every 3 months")},
+        {4, QStringLiteral("Every 6 months")},
+        {5, QStringLiteral("Once a year")},
+    };
+    return rows;
+}
+
+const LookupRows &reminderRepeatRows()
+{
+    static const LookupRows rows = {
+        {6, QStringLiteral("Every day")},
+        {7, QStringLiteral("Every week")},
+        {1, QStringLiteral("Every month")},
+    };
+    return rows;
+}
+
+void fillLookup(RecordTable &table, const LookupRows &rows)
+{
+    for (const auto &row : rows)
+        table.AppendRecord({row.first, row.second});
+}
+
+void setNewBillDefaults(RecordTable &bills)
+{
+    const auto &f = bills.Fields();
+    f[Paid]->SetAsString(QStringLiteral("N"));
+    f[Received]->SetAsString(QStringLiteral("N"));
+    f[Period]->SetAsInteger(1);
+    f[RepeatReminder]->SetAsInteger(6);
+    f[RemindStartingDaysBefore]->SetAsInteger(10);
+    f[DueDate]->SetAsDateTime(Clock::today() + 20);
+    f[RemindSMS]->Clear();
+    f[RemindEmail]->Clear();
+}
+
+} // namespace BillTables

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "model/RecordTable.h"
+
+#include <QList>
+#include <QPair>
+
+#include <memory>
+
+// The four tables of the program: their fields, lookup rows and new-bill defaults.
+namespace BillTables {
+
+// Field positions of a bill record; also the key order of a bill file.
+enum BillField {
+    DueDate,
+    Amount,
+    Name,
+    Notes,
+    RemindStartingDaysBefore,
+    RepeatReminder,
+    Period,
+    RemindSMS,
+    RemindEmail,
+    Filename,
+    Received,
+    RemindMessageBox,
+    Paid,
+    Icon,
+    Archived,
+    PaidOn,
+    LastNotified,
+    BillFieldCount
+};
+
+// Field positions of an archived bill.
+enum HistoryField {
+    HPaidOn,
+    HDueDate,
+    HAmount,
+    HName,
+    HNotes,
+    HFilename,
+    HReceived,
+    HPaid,
+    HistoryFieldCount
+};
+
+std::unique_ptr<RecordTable> createBills();
+std::unique_ptr<RecordTable> createHistory();
+std::unique_ptr<RecordTable> createPeriodTypes();
+std::unique_ptr<RecordTable> createReminderRepeatTypes();
+
+using LookupRows = QList<QPair<int, QString>>;
+// id and label of each period, in list order.
+const LookupRows &periodRows();
+// id and label of each reminder repetition, in list order.
+const LookupRows &reminderRepeatRows();
+
+// Appends the rows to a lookup table (fields id and label).
+void fillLookup(RecordTable &table, const LookupRows &rows);
+
+// Defaults of a freshly appended bill.
+void setNewBillDefaults(RecordTable &bills);
+
+} // namespace BillTables

@@ -1,0 +1,444 @@
+#include "model/FieldText.h"
+
+#include "model/DateValue.h"
+#include "util/AppError.h"
+#include "util/Clock.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Reads the unsigned decimal number at pos; returns -1 when there is none.
+qint64 readNumber(const QString &text, qsizetype &pos, int maxDigits, int *digits = nullptr)
+{
+    qint64 value = 0;
+    int count = 0;
+    while (pos < text.size() && text.at(pos).isDigit() && text.at(pos).unicode() < 128) {
+        if (count < maxDigits)
+            value = value * 10 + (text.at(pos).unicode() - u'0');
+        ++count;
+        ++pos;
+    }
+    if (digits)
+        *digits = count;
+    if (count == 0 || count > maxDigits)
+        return -1;
+    return value;
+}
+
+void skipBlanks(const QString &text, qsizetype &pos)
+{
+    while (pos < text.size() && text.at(pos) == u' ')
+        ++pos;
+}
+
+bool skipText(const QString &text, qsizetype &pos, const QString &what)
+{
+    if (what.isEmpty() || text.mid(pos, what.size()).compare(what, Qt::CaseInsensitive) != 0)
+        return false;
+    pos += what.size();
+    return true;
+}
+
+// Order of day, month and year in a date pattern, as the letters d, m, y.
+QString dateOrder(const QString &format)
+{
+    QString order;
+    for (QChar c : format) {
+        const QChar l = c.toLower();
+        if ((l == u'd' || l == u'm' || l == u'y') && !order.contains(l))
+            order += l;
+    }
+    return order.size() == 3 ? order : QStringLiteral("mdy");
+}
+
+int expandYear(int year, int digits)
+{
+    if (digits <= 2)
+        return year < 50 ? 2000 + year : 1900 + year;
+    return year;
+}
+
+// Reads a date in the regional order and separator at pos; two numbers mean the current year.
+bool scanDate(const QString &text, qsizetype &pos, const RegionalSettings &rs, QDate &date)
+{
+    const QString order = dateOrder(rs.shortDateFormat);
+    int numbers[3] = {0, 0, 0};
+    int digits[3] = {0, 0, 0};
+    int count = 0;
+    skipBlanks(text, pos);
+    while (count < 3) {
+        const qint64 n = readNumber(text, pos, 4, &digits[count]);
+        if (n < 0)
+            return false;
+        numbers[count++] = int(n);
+        const qsizetype before = pos;
+        skipBlanks(text, pos);
+        if (count < 3 && skipText(text, pos, rs.dateSeparator)) {
+            skipBlanks(text, pos);
+            continue;
+        }
+        pos = before;
+        break;
+    }
+    if (count < 2)
+        return false;
+    int day = 0, month = 0, year = 0;
+    if (count == 2) {
+        // Without a year the two numbers are day and month in their regional order.
+        const QString dm = QString(order).remove(u'y');
+        day = dm.at(0) == u'd' ? numbers[0] : numbers[1];
+        month = dm.at(0) == u'm' ? numbers[0] : numbers[1];
+        year = Clock::todayDate().year();
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            if (order.at(i) == u'd')
+                day = numbers[i];
+            else if (order.at(i) == u'm')
+                month = numbers[i];
+            else
+                year = expandYear(numbers[i], digits[i]);
+        }
+    }
+    if (year < 1 || year > 9999 || !QDate::isValid(year, month, day))
+        return false;
+    date = QDate(year, month, day);
+    return true;
+}
+
+// Reads a time of hours with optional minutes, seconds, milliseconds and AM/PM marker.
+bool scanTime(const QString &text, qsizetype &pos, const RegionalSettings &rs, QTime &time)
+{
+    skipBlanks(text, pos);
+    int parts[3] = {0, 0, 0};
+    int count = 0;
+    int msecs = 0;
+    while (count < 3) {
+        const qint64 n = readNumber(text, pos, 2);
+        if (n < 0)
+            return false;
+        parts[count++] = int(n);
+        if (count < 3 && (skipText(text, pos, rs.timeSeparator) || skipText(text, pos, u":"_s)))
+            continue;
+        break;
+    }
+    if (count == 3 && pos < text.size() &&
+        (text.mid(pos, rs.decimalSeparator.size()) == rs.decimalSeparator ||
+         text.at(pos) == u'.')) {
+        ++pos;
+        int d = 0;
+        const qint64 ms = readNumber(text, pos, 3, &d);
+        if (ms < 0)
+            return false;
+        msecs = int(ms) * (d == 1 ? 100 : d == 2 ? 10 : 1);
+    }
+    int hour = parts[0];
+    const qsizetype beforeDesignator = pos;
+    skipBlanks(text, pos);
+    const auto designator = [&](const QString &d) { return skipText(text, pos, d); };
+    bool marked = true;
+    if (designator(rs.amDesignator) || designator(u"AM"_s) || designator(u"A"_s)) {
+        if (hour < 1 || hour > 12)
+            return false;
+        hour = hour % 12;
+    } else if (designator(rs.pmDesignator) || designator(u"PM"_s) || designator(u"P"_s)) {
+        if (hour < 1 || hour > 12)
+            return false;
+        hour = hour % 12 + 12;
+    } else {
+        marked = false;
+        pos = beforeDesignator;
+    }
+    // A lone number is a time only with an AM/PM marker.
+    if (count < 2 && !marked)
+        return false;
+    if (!QTime::isValid(hour, parts[1], parts[2], msecs))
+        return false;
+    time = QTime(hour, parts[1], parts[2], msecs);
+    return true;
+}
+
+bool atEnd(const QString &text, qsizetype pos)
+{
+    skipBlanks(text, pos);
+    return pos == text.size();
+}
+
+QString formatDatePattern(const QDate &date, const QString &format, const RegionalSettings &rs)
+{
+    QString out;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        if (c == u'\'') {
+            const qsizetype end = format.indexOf(u'\'', i + 1);
+            out += format.mid(i + 1, (end < 0 ? format.size() : end) - i - 1);
+            i = end < 0 ? format.size() : end + 1;
+            continue;
+        }
+        qsizetype n = 1;
+        while (i + n < format.size() && format.at(i + n) == c)
+            ++n;
+        if (c == u'd' && n <= 2) {
+            out += n == 1 ? QString::number(date.day())
+                          : QStringLiteral("%1").arg(date.day(), 2, 10, QLatin1Char('0'));
+        } else if (c == u'M') {
+            if (n == 1)
+                out += QString::number(date.month());
+            else if (n == 2)
+                out += QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0'));
+            else if (n == 3)
+                out += rs.shortMonthNames.value(date.month() - 1);
+            else
+                out += rs.longMonthNames.value(date.month() - 1);
+        } else if (c == u'y') {
+            out += QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
+        } else if (c == u'd') {
+            out += QLocale::c().dayName(date.dayOfWeek(), n == 3 ? QLocale::ShortFormat
+                                                                 : QLocale::LongFormat);
+        } else {
+            out += format.mid(i, n);
+        }
+        i += n;
+    }
+    return out;
+}
+
+QString formatTimePattern(const QTime &time, const QString &format, const RegionalSettings &rs)
+{
+    const bool twelveHour = format.contains(u"AP"_s, Qt::CaseInsensitive);
+    QString out;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        if (c == u'\'') {
+            const qsizetype end = format.indexOf(u'\'', i + 1);
+            out += format.mid(i + 1, (end < 0 ? format.size() : end) - i - 1);
+            i = end < 0 ? format.size() : end + 1;
+            continue;
+        }
+        if ((c == u'A' || c == u'a') && i + 1 < format.size() &&
+            format.at(i + 1).toUpper() == u'P') {
+            out += time.hour() < 12 ? rs.amDesignator : rs.pmDesignator;
+            i += 2;
+            continue;
+        }
+        qsizetype n = 1;
+        while (i + n < format.size() && format.at(i + n) == c)
+            ++n;
+        const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+        if (c == u'h' || c == u'H') {
+            int hour = time.hour();
+            if (c == u'h' && twelveHour) {
+                hour %= 12;
+                if (hour == 0)
+                    hour = 12;
+            }
+            out += n == 1 ? QString::number(hour) : two(hour);
+        } else if (c == u'm') {
+            out += n == 1 ? QString::number(time.minute()) : two(time.minute());
+        } else if (c == u's') {
+            out += n == 1 ? QString::number(time.second()) : two(time.second());
+        } else if (c == u'z') {
+            out += QStringLiteral("%1").arg(time.msec(), 3, 10, QLatin1Char('0'));
+        } else {
+            out += format.mid(i, n);
+        }
+        i += n;
+    }
+    return out;
+}
+
+} // namespace
+
+namespace FieldText {
+
+QString integerToText(qint32 value)
+{
+    return QString::number(value);
+}
+
+qint32 textToInteger(const QString &text, const QString &fieldName)
+{
+    const QString t = text.trimmed();
+    qsizetype pos = 0;
+    bool negative = false;
+    if (pos < t.size() && (t.at(pos) == u'-' || t.at(pos) == u'+'))
+        negative = t.at(pos++) == u'-';
+    qint64 value = 0;
+    const qsizetype start = pos;
+    while (pos < t.size() && t.at(pos) >= u'0' && t.at(pos) <= u'9' && value <= 0x80000000LL)
+        value = value * 10 + (t.at(pos++).unicode() - u'0');
+    if (negative)
+        value = -value;
+    if (pos == start || pos != t.size() || value > std::numeric_limits<qint32>::max() ||
+        value < std::numeric_limits<qint32>::min()) {
+        throw AppError(QStringLiteral("'%1' is not a valid integer value for field '%2'")
+                           .arg(text, fieldName));
+    }
+    return qint32(value);
+}
+
+QString floatToText(double value, const RegionalSettings &rs)
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    QString text = QString::number(value, 'g', 15);
+    text.replace(u'.', rs.decimalSeparator);
+    return text.toUpper();
+}
+
+bool tryTextToFloat(const QString &text, double &value, const RegionalSettings &rs)
+{
+    const QString t = text.trimmed();
+    QString normal;
+    normal.reserve(t.size());
+    qsizetype pos = 0;
+    if (pos < t.size() && (t.at(pos) == u'-' || t.at(pos) == u'+'))
+        normal += t.at(pos++);
+    int mantissaDigits = 0;
+    while (pos < t.size() && t.at(pos) >= u'0' && t.at(pos) <= u'9') {
+        normal += t.at(pos++);
+        ++mantissaDigits;
+    }
+    if (!rs.decimalSeparator.isEmpty() && t.mid(pos, rs.decimalSeparator.size()) == rs.decimalSeparator) {
+        pos += rs.decimalSeparator.size();
+        normal += u'.';
+        while (pos < t.size() && t.at(pos) >= u'0' && t.at(pos) <= u'9') {
+            normal += t.at(pos++);
+            ++mantissaDigits;
+        }
+    }
+    if (mantissaDigits == 0)
+        return false;
+    if (pos < t.size() && (t.at(pos) == u'e' || t.at(pos) == u'E')) {
+        normal += u'e';
+        ++pos;
+        if (pos < t.size() && (t.at(pos) == u'-' || t.at(pos) == u'+'))
+            normal += t.at(pos++);
+        int expDigits = 0;
+        while (pos < t.size() && t.at(pos) >= u'0' && t.at(pos) <= u'9') {
+            normal += t.at(pos++);
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return false;
+    }
+    if (pos != t.size())
+        return false;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(normal, &ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+double textToFloat(const QString &text, const QString &fieldName, const RegionalSettings &rs)
+{
+    double value = 0;
+    if (!tryTextToFloat(text, value, rs)) {
+        throw AppError(QStringLiteral("'%1' is not a valid floating point value for field '%2'")
+                           .arg(text, fieldName));
+    }
+    return value;
+}
+
+QString dateToText(double value, const RegionalSettings &rs)
+{
+    return formatDatePattern(DateValue::toDate(value), rs.shortDateFormat, rs);
+}
+
+QString dateTimeToText(double value, const RegionalSettings &rs)
+{
+    QString text = formatDatePattern(DateValue::toDate(value), rs.shortDateFormat, rs);
+    const QTime time = DateValue::toTime(value);
+    if (time.msecsSinceStartOfDay() != 0)
+        text += u' ' + formatTimePattern(time, rs.longTimeFormat, rs);
+    return text;
+}
+
+bool tryTextToDate(const QString &text, double &value, const RegionalSettings &rs)
+{
+    qsizetype pos = 0;
+    QDate date;
+    if (!scanDate(text, pos, rs, date) || !atEnd(text, pos))
+        return false;
+    value = DateValue::fromDate(date);
+    return true;
+}
+
+bool tryTextToDateTime(const QString &text, double &value, const RegionalSettings &rs)
+{
+    qsizetype pos = 0;
+    QDate date;
+    QTime time(0, 0);
+    if (scanDate(text, pos, rs, date)) {
+        if (!atEnd(text, pos)) {
+            if (!scanTime(text, pos, rs, time) || !atEnd(text, pos))
+                return false;
+        }
+        value = DateValue::fromDateAndMsecs(date, time.msecsSinceStartOfDay());
+        return true;
+    }
+    // A time alone stands for that time on day zero.
+    pos = 0;
+    if (!scanTime(text, pos, rs, time) || !atEnd(text, pos))
+        return false;
+    value = time.msecsSinceStartOfDay() / 86400000.0;
+    return true;
+}
+
+double textToDate(const QString &text, const RegionalSettings &rs)
+{
+    double value = 0;
+    if (!tryTextToDate(text, value, rs))
+        throw AppError(QStringLiteral("''%1'' is not a valid date").arg(text));
+    return value;
+}
+
+double textToDateTime(const QString &text, const RegionalSettings &rs)
+{
+    double value = 0;
+    if (!tryTextToDateTime(text, value, rs))
+        throw AppError(QStringLiteral("''%1'' is not a valid date and time").arg(text));
+    return value;
+}
+
+QString formatMoney(double value, const RegionalSettings &rs)
+{
+    QString digits = QString::number(std::fabs(value), 'f', 2);
+    const qsizetype dot = digits.indexOf(u'.');
+    QString whole = digits.left(dot);
+    const QString fraction = digits.mid(dot + 1);
+    QString grouped;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0)
+            grouped += rs.groupSeparator;
+        grouped += whole.at(i);
+    }
+    const bool negative = value < 0 && (whole != u"0"_s || fraction != u"00"_s);
+    return (negative ? u"-"_s : QString()) + grouped + rs.decimalSeparator + fraction;
+}
+
+QString cutToWidth(const QString &text, int maxChars)
+{
+    if (maxChars <= 0 || text.size() <= maxChars)
+        return text;
+    // Count characters, not UTF-16 units, and never split a surrogate pair.
+    qsizetype pos = 0;
+    int chars = 0;
+    while (pos < text.size() && chars < maxChars) {
+        pos += (text.at(pos).isHighSurrogate() && pos + 1 < text.size() &&
+                text.at(pos + 1).isLowSurrogate())
+                   ? 2
+                   : 1;
+        ++chars;
+    }
+    return text.left(pos);
+}
+
+} // namespace FieldText

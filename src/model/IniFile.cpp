@@ -1,0 +1,264 @@
+#include "model/IniFile.h"
+
+#include "util/AppError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+const QString kLinesMarker = QStringLiteral("{lines}");
+
+// Code points of bytes 0x80 to 0x9F in Windows-1252; the rest match Latin-1.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString decodeText(const QByteArray &bytes)
+{
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF"))
+        view = view.sliced(3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(view);
+    if (!utf8.hasError())
+        return text;
+    text.clear();
+    text.reserve(view.size());
+    for (char c : view) {
+        const auto b = static_cast<unsigned char>(c);
+        text += QChar(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+QString trimBlanks(QStringView text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isBlank(text.at(start)))
+        ++start;
+    while (end > start && isBlank(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start).toString();
+}
+
+} // namespace
+
+IniFile::Line IniFile::parseLine(const QString &text)
+{
+    Line line;
+    line.text = text;
+    qsizetype i = 0;
+    while (i < text.size() && isBlank(text.at(i)))
+        ++i;
+    if (i < text.size() && text.at(i) == u'[') {
+        const qsizetype close = text.indexOf(u']', i + 1);
+        line.kind = Line::Section;
+        line.name = trimBlanks(QStringView(text).mid(i + 1, (close < 0 ? text.size() : close) - i - 1));
+        return line;
+    }
+    const qsizetype eq = text.indexOf(u'=');
+    if (eq >= 0) {
+        line.kind = Line::Key;
+        line.name = trimBlanks(QStringView(text).left(eq));
+    }
+    return line;
+}
+
+IniFile IniFile::fromBytes(const QByteArray &bytes)
+{
+    IniFile ini;
+    const QString text = decodeText(bytes);
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && text.at(end) != u'\r' && text.at(end) != u'\n')
+            ++end;
+        ini.m_lines.push_back(parseLine(text.mid(start, end - start)));
+        if (end < n && text.at(end) == u'\r' && end + 1 < n && text.at(end + 1) == u'\n')
+            ++end;
+        start = end + 1;
+    }
+    return ini;
+}
+
+bool IniFile::load(const QString &path, QString *error)
+{
+    m_lines.clear();
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    *this = fromBytes(bytes);
+    return true;
+}
+
+int IniFile::findSection(const QString &section) const
+{
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        if (m_lines[i].kind == Line::Section &&
+            m_lines[i].name.compare(section, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+int IniFile::findKey(int sectionLine, const QString &key) const
+{
+    for (size_t i = size_t(sectionLine) + 1; i < m_lines.size(); ++i) {
+        const Line &line = m_lines[i];
+        if (line.kind == Line::Section)
+            break;
+        if (line.kind == Line::Key && line.name.compare(key, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+bool IniFile::hasKey(const QString &section, const QString &key) const
+{
+    const int s = findSection(section);
+    return s >= 0 && findKey(s, key) >= 0;
+}
+
+QString IniFile::readString(const QString &section, const QString &key,
+                            const QString &defaultValue) const
+{
+    const int s = findSection(section);
+    const int k = s < 0 ? -1 : findKey(s, key);
+    if (k < 0)
+        return defaultValue;
+    const QString &text = m_lines[size_t(k)].text;
+    QString value = trimBlanks(QStringView(text).mid(text.indexOf(u'=') + 1));
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+        value.back() == value.front())
+        value = value.mid(1, value.size() - 2);
+    return decodeValue(value);
+}
+
+void IniFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    Line line;
+    line.kind = Line::Key;
+    line.name = key;
+    line.text = key + u'=' + encodeValue(value);
+    int s = findSection(section);
+    if (s < 0) {
+        Line header;
+        header.kind = Line::Section;
+        header.name = section;
+        header.text = u'[' + section + u']';
+        m_lines.push_back(header);
+        m_lines.push_back(line);
+        return;
+    }
+    const int k = findKey(s, key);
+    if (k >= 0) {
+        m_lines[size_t(k)] = line;
+        return;
+    }
+    // A new key goes after the last non-empty line of its section.
+    size_t insertAt = size_t(s) + 1;
+    for (size_t i = size_t(s) + 1; i < m_lines.size() && m_lines[i].kind != Line::Section; ++i) {
+        if (!m_lines[i].text.trimmed().isEmpty())
+            insertAt = i + 1;
+    }
+    m_lines.insert(m_lines.begin() + qsizetype(insertAt), line);
+}
+
+QByteArray IniFile::toBytes() const
+{
+    QString text;
+    for (const Line &line : m_lines) {
+        text += line.text;
+        text += u"\r\n";
+    }
+    return text.toUtf8();
+}
+
+bool IniFile::trySave(const QString &path, QString *error) const
+{
+    QSaveFile file(path);
+    const QByteArray bytes = toBytes();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void IniFile::save(const QString &path) const
+{
+    if (!trySave(path))
+        throw AppError(QStringLiteral("Unable to write to %1").arg(path));
+}
+
+QString IniFile::encodeValue(const QString &value)
+{
+    if (!value.contains(u'\n') && !value.contains(u'\r') && !value.startsWith(kLinesMarker))
+        return value;
+    QString out = kLinesMarker;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c == u'\\')
+            out += u"\\\\";
+        else if (c == u'\n')
+            out += u"\\n";
+        else if (c == u'\r')
+            out += u"\\r";
+        else if (c == u' ' && i == value.size() - 1)
+            out += u"\\s";
+        else if (c == u'\t' && i == value.size() - 1)
+            out += u"\\t";
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString IniFile::decodeValue(const QString &raw)
+{
+    if (!raw.startsWith(kLinesMarker))
+        return raw;
+    QString out;
+    for (qsizetype i = kLinesMarker.size(); i < raw.size(); ++i) {
+        const QChar c = raw.at(i);
+        if (c != u'\\' || i + 1 >= raw.size()) {
+            out += c;
+            continue;
+        }
+        const QChar e = raw.at(++i);
+        if (e == u'n')
+            out += u'\n';
+        else if (e == u'r')
+            out += u'\r';
+        else if (e == u's')
+            out += u' ';
+        else if (e == u't')
+            out += u'\t';
+        else
+            out += e;
+    }
+    return out;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// An INI text with the rules of the classic profile functions: sections and keys
+// found without regard to case, blanks and one pair of quotes dropped around a
+// value, and on write every other line kept where it was.
+//
+// Values with line breaks, which a line-based file cannot hold, are written as
+// "{lines}" followed by the value with "\\", "\n" and "\r" escapes (a trailing
+// blank or tab as "\s" or "\t"); a value that itself starts with "{lines}" is escaped the same
+// way so that it reads back unchanged. Every other value is written as it is.
+class IniFile {
+public:
+    IniFile() = default;
+
+    // Decodes UTF-8, or Windows-1252 when the bytes are not valid UTF-8.
+    static IniFile fromBytes(const QByteArray &bytes);
+    // Reads a file. A missing file gives an empty document and true; a file
+    // that exists but cannot be read gives false and leaves the document empty.
+    bool load(const QString &path, QString *error = nullptr);
+
+    QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
+    bool hasKey(const QString &section, const QString &key) const;
+    void writeString(const QString &section, const QString &key, const QString &value);
+
+    // The whole text, lines ending in CR LF, UTF-8.
+    QByteArray toBytes() const;
+    // Replaces the file at once (a temporary file renamed over it), so a crash never
+    // leaves half a file. Throws AppError "Unable to write to <path>" on failure.
+    void save(const QString &path) const;
+    // As save, but reports failure by its result.
+    bool trySave(const QString &path, QString *error = nullptr) const;
+
+    static QString encodeValue(const QString &value);
+    static QString decodeValue(const QString &raw);
+
+private:
+    struct Line {
+        QString text;
+        enum Kind { Other, Section, Key } kind = Other;
+        QString name; // section name or key, trimmed
+    };
+    static Line parseLine(const QString &text);
+    // Index of the section header, -1 when absent.
+    int findSection(const QString &section) const;
+    int findKey(int sectionLine, const QString &key) const;
+
+    std::vector<Line> m_lines;
+};

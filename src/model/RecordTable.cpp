@@ -1,0 +1,727 @@
+#include "model/RecordTable.h"
+
+#include "model/FieldText.h"
+#include "util/AppError.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Interned flag texts: most text fields of a bill are "Y", "N" or empty, and
+// sharing them keeps thousands of records small.
+QString interned(const QString &text)
+{
+    static const QString yes = QStringLiteral("Y");
+    static const QString no = QStringLiteral("N");
+    if (text.size() == 1) {
+        if (text.at(0) == u'Y')
+            return yes;
+        if (text.at(0) == u'N')
+            return no;
+    }
+    return text;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Field
+
+Field::Field(RecordTable *table, int index, FieldDef def)
+    : m_table(table)
+    , m_index(index)
+    , m_def(std::move(def))
+{
+}
+
+bool Field::IsNull() const
+{
+    return std::holds_alternative<std::monostate>(m_table->valueOf(m_index));
+}
+
+void Field::Clear()
+{
+    m_table->setValue(*this, std::monostate());
+}
+
+QString Field::AsString() const
+{
+    const auto &v = m_table->valueOf(m_index);
+    if (const auto *s = std::get_if<QString>(&v))
+        return *s;
+    if (const auto *i = std::get_if<qint32>(&v))
+        return FieldText::integerToText(*i);
+    if (const auto *d = std::get_if<double>(&v)) {
+        switch (m_def.kind) {
+        case FieldKind::Date:
+            return FieldText::dateToText(*d);
+        case FieldKind::DateTime:
+            return FieldText::dateTimeToText(*d);
+        default:
+            return FieldText::floatToText(*d);
+        }
+    }
+    return QString();
+}
+
+void Field::SetAsString(const QString &text)
+{
+    if (text.isEmpty()) {
+        Clear();
+        return;
+    }
+    switch (m_def.kind) {
+    case FieldKind::String:
+        m_table->setValue(*this, interned(FieldText::cutToWidth(text, m_def.size)));
+        break;
+    case FieldKind::Integer:
+        m_table->setValue(*this, FieldText::textToInteger(text, m_def.name));
+        break;
+    case FieldKind::Float:
+        m_table->setValue(*this, FieldText::textToFloat(text, m_def.name));
+        break;
+    case FieldKind::Date:
+        m_table->setValue(*this, FieldText::textToDate(text));
+        break;
+    case FieldKind::DateTime:
+        m_table->setValue(*this, FieldText::textToDateTime(text));
+        break;
+    }
+}
+
+qint32 Field::AsInteger() const
+{
+    const auto &v = m_table->valueOf(m_index);
+    if (const auto *i = std::get_if<qint32>(&v))
+        return *i;
+    if (const auto *d = std::get_if<double>(&v))
+        return qint32(std::llround(*d));
+    if (const auto *s = std::get_if<QString>(&v))
+        return FieldText::textToInteger(*s, m_def.name);
+    return 0;
+}
+
+void Field::SetAsInteger(qint32 value)
+{
+    switch (m_def.kind) {
+    case FieldKind::Integer:
+        m_table->setValue(*this, value);
+        break;
+    case FieldKind::String:
+        SetAsString(FieldText::integerToText(value));
+        break;
+    default:
+        m_table->setValue(*this, double(value));
+        break;
+    }
+}
+
+double Field::AsFloat() const
+{
+    const auto &v = m_table->valueOf(m_index);
+    if (const auto *d = std::get_if<double>(&v))
+        return *d;
+    if (const auto *i = std::get_if<qint32>(&v))
+        return *i;
+    if (const auto *s = std::get_if<QString>(&v))
+        return FieldText::textToFloat(*s, m_def.name);
+    return 0;
+}
+
+void Field::SetAsFloat(double value)
+{
+    switch (m_def.kind) {
+    case FieldKind::Integer:
+        m_table->setValue(*this, qint32(std::llround(value)));
+        break;
+    case FieldKind::String:
+        SetAsString(FieldText::floatToText(value));
+        break;
+    default:
+        m_table->setValue(*this, value);
+        break;
+    }
+}
+
+double Field::AsDateTime() const
+{
+    const auto &v = m_table->valueOf(m_index);
+    if (const auto *d = std::get_if<double>(&v))
+        return *d;
+    if (const auto *i = std::get_if<qint32>(&v))
+        return *i;
+    if (const auto *s = std::get_if<QString>(&v))
+        return FieldText::textToDateTime(*s);
+    return 0;
+}
+
+void Field::SetAsDateTime(double value)
+{
+    if (m_def.kind == FieldKind::Date)
+        value = std::floor(value);
+    SetAsFloat(value);
+}
+
+QString Field::DisplayText() const
+{
+    if (m_def.money && !IsNull())
+        return FieldText::formatMoney(AsFloat());
+    return AsString();
+}
+
+bool Field::IsFlagSet() const
+{
+    const auto *s = std::get_if<QString>(&m_table->valueOf(m_index));
+    return s && s->size() == 1 && s->at(0) == u'Y';
+}
+
+// ---------------------------------------------------------------- RecordTable
+
+RecordTable::RecordTable(QString name, const std::vector<FieldDef> &fields)
+    : m_name(std::move(name))
+{
+    int index = 0;
+    for (const FieldDef &def : fields)
+        m_fields.push_back(std::make_unique<Field>(this, index++, def));
+}
+
+RecordTable::~RecordTable() = default;
+
+template<typename F> void RecordTable::notify(F &&f)
+{
+    if (m_disableCount > 0)
+        return;
+    const auto links = m_links;
+    for (DataLink *link : links)
+        f(link);
+}
+
+void RecordTable::noteStructureChange()
+{
+    if (m_disableCount > 0)
+        m_structureChangedWhileDisabled = true;
+}
+
+RecordTable::Record *RecordTable::activeRecord() const
+{
+    if (m_fetching)
+        return m_fetching;
+    if (m_current < 0 || m_current >= int(m_records.size()))
+        return nullptr;
+    return m_records[size_t(m_current)].get();
+}
+
+const RecordTable::Value &RecordTable::valueOf(int fieldIndex) const
+{
+    static const Value empty;
+    const Record *record = activeRecord();
+    return record ? record->values[size_t(fieldIndex)] : empty;
+}
+
+void RecordTable::setValue(Field &field, Value value)
+{
+    Record *record = activeRecord();
+    const bool inCalc = m_calculating && m_fetching;
+    if (!record || (!inCalc && !IsEditing()))
+        throw AppError(QStringLiteral("Dataset not in edit or insert mode"));
+    record->values[size_t(field.Index())] = std::move(value);
+    if (inCalc || field.Def().calculated)
+        return;
+    if (!m_inNewRecord)
+        m_modified = true;
+    // Computed fields follow every change of the record being edited.
+    calcFields(record);
+    const int row = m_current;
+    notify([&](DataLink *l) {
+        l->dataChanged(&field);
+        l->rowChanged(row);
+    });
+}
+
+std::unique_ptr<RecordTable::Record> RecordTable::newRecord()
+{
+    auto record = std::make_unique<Record>();
+    record->id = m_nextId++;
+    record->values.resize(m_fields.size());
+    return record;
+}
+
+void RecordTable::calcFields(Record *record)
+{
+    if (!record || m_calculating)
+        return;
+    Record *const saved = m_fetching;
+    m_fetching = record;
+    m_calculating = true;
+    for (const auto &field : m_fields) {
+        if (field->Def().calculated)
+            record->values[size_t(field->Index())] = std::monostate();
+    }
+    try {
+        if (OnCalcFields)
+            OnCalcFields(*this);
+    } catch (...) {
+        m_calculating = false;
+        m_fetching = saved;
+        throw;
+    }
+    m_calculating = false;
+    m_fetching = saved;
+}
+
+void RecordTable::fetch(Record *record)
+{
+    calcFields(record);
+}
+
+void RecordTable::Open()
+{
+    if (Active())
+        return;
+    m_records.clear();
+    m_state = State::Browse;
+    m_current = -1;
+    m_eof = m_bof = true;
+    noteStructureChange();
+    notify([](DataLink *l) { l->tableReset(); });
+    if (AfterOpen)
+        AfterOpen(*this);
+}
+
+void RecordTable::Close()
+{
+    if (!Active())
+        return;
+    m_records.clear();
+    m_editBackup.clear();
+    m_state = State::Inactive;
+    m_current = -1;
+    m_eof = m_bof = true;
+    m_modified = false;
+    noteStructureChange();
+    notify([](DataLink *l) {
+        l->tableReset();
+        l->stateChanged();
+    });
+}
+
+void RecordTable::setCurrent(int row, bool scrolled)
+{
+    const bool moved = row != m_current;
+    m_current = row;
+    if (row >= 0)
+        fetch(m_records[size_t(row)].get());
+    if (moved && scrolled)
+        notify([](DataLink *l) { l->dataSetScrolled(); });
+}
+
+void RecordTable::CheckBrowseMode()
+{
+    if (!IsEditing())
+        return;
+    notify([](DataLink *l) { l->updateRecord(); });
+    if (m_modified)
+        Post();
+    else
+        Cancel();
+}
+
+void RecordTable::Append()
+{
+    if (!Active())
+        throw AppError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    CheckBrowseMode();
+    m_records.push_back(newRecord());
+    const int row = int(m_records.size()) - 1;
+    m_current = row;
+    m_state = State::Insert;
+    m_eof = true;
+    m_bof = false;
+    m_modified = false;
+    m_inNewRecord = true;
+    try {
+        if (OnNewRecord)
+            OnNewRecord(*this);
+    } catch (...) {
+        m_inNewRecord = false;
+        throw;
+    }
+    m_inNewRecord = false;
+    m_modified = false;
+    fetch(m_records[size_t(row)].get());
+    noteStructureChange();
+    notify([row](DataLink *l) {
+        l->rowInserted(row);
+        l->stateChanged();
+        l->dataChanged(nullptr);
+        l->dataSetScrolled();
+    });
+}
+
+void RecordTable::AppendRecord(const QVariantList &values)
+{
+    Append();
+    for (int i = 0; i < values.size() && i < FieldCount(); ++i) {
+        const QVariant &v = values.at(i);
+        Field &field = *m_fields[size_t(i)];
+        if (!v.isValid() || v.isNull())
+            field.Clear();
+        else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+            field.SetAsInteger(v.toInt());
+        else if (v.typeId() == QMetaType::Double)
+            field.SetAsFloat(v.toDouble());
+        else
+            field.SetAsString(v.toString());
+    }
+    Post();
+}
+
+void RecordTable::Edit()
+{
+    if (!Active())
+        throw AppError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    if (IsEditing())
+        return;
+    if (m_records.empty()) {
+        Append();
+        return;
+    }
+    m_editBackup = m_records[size_t(m_current)]->values;
+    m_state = State::Edit;
+    m_modified = false;
+    notify([](DataLink *l) { l->stateChanged(); });
+}
+
+void RecordTable::Post()
+{
+    if (!IsEditing())
+        return;
+    notify([](DataLink *l) { l->updateRecord(); });
+    if (BeforePost)
+        BeforePost(*this);
+    m_editBackup.clear();
+    m_state = State::Browse;
+    m_modified = false;
+    m_eof = false;
+    const int row = m_current;
+    fetch(m_records[size_t(row)].get());
+    notify([row](DataLink *l) {
+        l->stateChanged();
+        l->rowChanged(row);
+        l->dataChanged(nullptr);
+    });
+    if (AfterPost)
+        AfterPost(*this);
+}
+
+void RecordTable::cancelInsert()
+{
+    const int row = m_current;
+    m_records.erase(m_records.begin() + row);
+    m_state = State::Browse;
+    m_modified = false;
+    m_current = std::min(row, int(m_records.size()) - 1);
+    m_eof = m_records.empty();
+    m_bof = m_records.empty();
+    if (m_current >= 0)
+        fetch(m_records[size_t(m_current)].get());
+    noteStructureChange();
+    notify([row](DataLink *l) {
+        l->rowRemoved(row);
+        l->stateChanged();
+        l->dataChanged(nullptr);
+        l->dataSetScrolled();
+    });
+}
+
+void RecordTable::restoreEdit()
+{
+    m_records[size_t(m_current)]->values = std::move(m_editBackup);
+    m_editBackup.clear();
+    m_state = State::Browse;
+    m_modified = false;
+}
+
+void RecordTable::Cancel()
+{
+    if (m_state == State::Insert) {
+        cancelInsert();
+        return;
+    }
+    if (m_state != State::Edit)
+        return;
+    restoreEdit();
+    m_eof = false;
+    const int row = m_current;
+    fetch(m_records[size_t(row)].get());
+    notify([row](DataLink *l) {
+        l->stateChanged();
+        l->rowChanged(row);
+        l->dataChanged(nullptr);
+    });
+}
+
+void RecordTable::Delete()
+{
+    if (m_state == State::Insert) {
+        cancelInsert();
+        return;
+    }
+    if (m_records.empty() || m_current < 0)
+        throw AppError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+    if (m_state == State::Edit) {
+        restoreEdit();
+        notify([](DataLink *l) { l->stateChanged(); });
+    }
+    if (BeforeDelete)
+        BeforeDelete(*this);
+    const int row = m_current;
+    m_records.erase(m_records.begin() + row);
+    m_current = row < int(m_records.size()) ? row : int(m_records.size()) - 1;
+    m_eof = m_records.empty();
+    m_bof = m_records.empty();
+    if (m_current >= 0)
+        fetch(m_records[size_t(m_current)].get());
+    noteStructureChange();
+    notify([row](DataLink *l) {
+        l->rowRemoved(row);
+        l->dataChanged(nullptr);
+        l->dataSetScrolled();
+    });
+    if (AfterDelete)
+        AfterDelete(*this);
+}
+
+int RecordTable::CopyFields(const RecordTable &source)
+{
+    int copied = 0;
+    const Record *from = source.activeRecord();
+    if (!from)
+        return 0;
+    for (const auto &sourceField : source.m_fields) {
+        Field *target = FindField(sourceField->FieldName());
+        if (!target)
+            continue;
+        const Value &v = from->values[size_t(sourceField->Index())];
+        if (std::holds_alternative<std::monostate>(v))
+            target->Clear();
+        else if (sourceField->DataType() == target->DataType())
+            setValue(*target, v);
+        else
+            target->SetAsString(sourceField->AsString());
+        ++copied;
+    }
+    return copied;
+}
+
+void RecordTable::First()
+{
+    CheckBrowseMode();
+    m_bof = true;
+    if (m_records.empty()) {
+        m_eof = true;
+        m_current = -1;
+        return;
+    }
+    m_eof = false;
+    setCurrent(0, true);
+}
+
+void RecordTable::Next()
+{
+    CheckBrowseMode();
+    if (m_current + 1 < int(m_records.size())) {
+        m_eof = false;
+        m_bof = false;
+        setCurrent(m_current + 1, true);
+    } else {
+        m_eof = true;
+    }
+}
+
+void RecordTable::Prior()
+{
+    CheckBrowseMode();
+    if (m_current > 0) {
+        m_bof = false;
+        m_eof = false;
+        setCurrent(m_current - 1, true);
+    } else {
+        m_bof = true;
+        m_eof = m_records.empty();
+    }
+}
+
+void RecordTable::Last()
+{
+    CheckBrowseMode();
+    m_eof = true;
+    if (m_records.empty()) {
+        m_bof = true;
+        m_current = -1;
+        return;
+    }
+    m_bof = false;
+    setCurrent(int(m_records.size()) - 1, true);
+}
+
+void RecordTable::MoveTo(int row)
+{
+    if (row < 0 || row >= int(m_records.size()))
+        return;
+    if (row == m_current && !IsEditing()) {
+        m_eof = m_bof = false;
+        return;
+    }
+    // Ending the edit may remove a pending new record, so find the row again by its record.
+    const quint64 id = m_records[size_t(row)]->id;
+    CheckBrowseMode();
+    const int target = RowOfBookmark(Bookmark{id, row});
+    if (target < 0)
+        return;
+    m_eof = m_bof = false;
+    setCurrent(target, true);
+}
+
+Bookmark RecordTable::GetBookmark() const
+{
+    if (m_current < 0 || m_current >= int(m_records.size()))
+        return Bookmark();
+    return Bookmark{m_records[size_t(m_current)]->id, m_current};
+}
+
+int RecordTable::RowOfBookmark(const Bookmark &bookmark) const
+{
+    if (!bookmark.isValid())
+        return -1;
+    if (bookmark.rowHint >= 0 && bookmark.rowHint < int(m_records.size()) &&
+        m_records[size_t(bookmark.rowHint)]->id == bookmark.recordId)
+        return bookmark.rowHint;
+    for (size_t i = 0; i < m_records.size(); ++i) {
+        if (m_records[i]->id == bookmark.recordId)
+            return int(i);
+    }
+    return -1;
+}
+
+bool RecordTable::BookmarkValid(const Bookmark &bookmark) const
+{
+    return RowOfBookmark(bookmark) >= 0;
+}
+
+bool RecordTable::GotoBookmark(const Bookmark &bookmark)
+{
+    CheckBrowseMode();
+    const int row = RowOfBookmark(bookmark);
+    if (row < 0)
+        return false;
+    m_eof = m_bof = false;
+    setCurrent(row, true);
+    return true;
+}
+
+void RecordTable::DisableControls()
+{
+    if (m_disableCount++ == 0)
+        m_structureChangedWhileDisabled = false;
+}
+
+void RecordTable::EnableControls()
+{
+    if (m_disableCount == 0 || --m_disableCount > 0)
+        return;
+    const bool structure = m_structureChangedWhileDisabled;
+    m_structureChangedWhileDisabled = false;
+    notify([structure](DataLink *l) {
+        if (structure)
+            l->tableReset();
+        l->stateChanged();
+        l->dataChanged(nullptr);
+        l->dataSetScrolled();
+    });
+    if (AfterEnableControls)
+        AfterEnableControls(*this);
+}
+
+void RecordTable::SortOnFields(const QString &fieldName)
+{
+    const Field &field = FieldByName(fieldName);
+    CheckBrowseMode();
+    const Bookmark current = GetBookmark();
+    const size_t index = size_t(field.Index());
+    std::stable_sort(m_records.begin(), m_records.end(),
+                     [index](const std::unique_ptr<Record> &a, const std::unique_ptr<Record> &b) {
+                         const Value &x = a->values[index];
+                         const Value &y = b->values[index];
+                         const bool xNull = std::holds_alternative<std::monostate>(x);
+                         const bool yNull = std::holds_alternative<std::monostate>(y);
+                         if (xNull || yNull)
+                             return xNull && !yNull;
+                         if (const auto *xs = std::get_if<QString>(&x)) {
+                             const auto *ys = std::get_if<QString>(&y);
+                             return ys && xs->compare(*ys, Qt::CaseInsensitive) < 0;
+                         }
+                         const double xv = std::holds_alternative<double>(x) ? std::get<double>(x)
+                                                                              : std::get<qint32>(x);
+                         const double yv = std::holds_alternative<double>(y) ? std::get<double>(y)
+                                                                              : std::get<qint32>(y);
+                         return xv < yv;
+                     });
+    m_current = RowOfBookmark(current);
+    noteStructureChange();
+    notify([](DataLink *l) {
+        l->tableReset();
+        l->dataChanged(nullptr);
+    });
+}
+
+Field *RecordTable::FindField(const QString &name) const
+{
+    for (const auto &field : m_fields) {
+        if (field->FieldName().compare(name, Qt::CaseInsensitive) == 0)
+            return field.get();
+    }
+    return nullptr;
+}
+
+Field &RecordTable::FieldByName(const QString &name) const
+{
+    Field *field = FindField(name);
+    if (!field)
+        throw AppError(QStringLiteral("%1: Field '%2' not found").arg(m_name, name));
+    return *field;
+}
+
+QString RecordTable::DisplayTextAt(int row, int fieldIndex)
+{
+    QString text;
+    if (fieldIndex >= 0 && fieldIndex < FieldCount())
+        WithRow(row, [&] { text = m_fields[size_t(fieldIndex)]->DisplayText(); });
+    return text;
+}
+
+QString RecordTable::TextAt(int row, int fieldIndex)
+{
+    QString text;
+    if (fieldIndex >= 0 && fieldIndex < FieldCount())
+        WithRow(row, [&] { text = m_fields[size_t(fieldIndex)]->AsString(); });
+    return text;
+}
+
+bool RecordTable::IsNullAt(int row, int fieldIndex) const
+{
+    if (row < 0 || row >= int(m_records.size()) || fieldIndex < 0 || fieldIndex >= FieldCount())
+        return true;
+    return std::holds_alternative<std::monostate>(m_records[size_t(row)]->values[size_t(fieldIndex)]);
+}
+
+void RecordTable::AddLink(DataLink *link)
+{
+    if (std::find(m_links.begin(), m_links.end(), link) == m_links.end())
+        m_links.push_back(link);
+}
+
+void RecordTable::RemoveLink(DataLink *link)
+{
+    m_links.erase(std::remove(m_links.begin(), m_links.end(), link), m_links.end());
+}

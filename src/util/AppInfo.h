@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The program's title and version text, set once at start before any window exists.
+extern QString AppTitle;
+extern QString AppVersion;
+
+// Sets AppVersion from the program's own version and then AppTitle to "Duelark".
+void InitAppInfo();
+
+// The version text carried inside a program file, or empty when the file has
+// none or cannot be read. An empty name means this program.
+QString GetFileVersionString(const QString &fileName = QString());

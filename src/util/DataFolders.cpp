@@ -1,0 +1,68 @@
+#include "util/DataFolders.h"
+
+#include "util/ShellServices.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+bool ensureFolder(const QString &path)
+{
+    QDir().mkpath(path);
+    return QFileInfo(path).isDir();
+}
+
+QString programFolder()
+{
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                        : QDir::currentPath();
+}
+
+} // namespace
+
+QString IncludeTrailingPathDelimiter(const QString &path)
+{
+    const QChar separator = u'/';
+    return path.endsWith(separator) ? path : path + separator;
+}
+
+QString GetSpecialFolder(int csidl)
+{
+    QString path;
+    switch (csidl) {
+    case CSIDL_PERSONAL:
+        path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        break;
+    case CSIDL_APPDATA:
+        path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        break;
+    default:
+        return QString();
+    }
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+QString GetDataFolder(const QString &folderName, const QString &prompt, const QString &base)
+{
+    const QString root = base.isEmpty() ? IncludeTrailingPathDelimiter(GetSpecialFolder(CSIDL_PERSONAL))
+                                        : base;
+    QString candidate = IncludeTrailingPathDelimiter(root) + folderName;
+    if (ensureFolder(candidate))
+        return IncludeTrailingPathDelimiter(candidate);
+
+    candidate = IncludeTrailingPathDelimiter(programFolder()) + folderName;
+    if (ensureFolder(candidate))
+        return IncludeTrailingPathDelimiter(candidate);
+
+    if (const auto &choose = GetShellHandlers().chooseFolder) {
+        const QString chosen = choose(prompt, candidate);
+        if (!chosen.isEmpty())
+            candidate = chosen;
+    }
+    return IncludeTrailingPathDelimiter(candidate);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Shell folder numbers the program asks for.
+enum SpecialFolder { CSIDL_PERSONAL = 5, CSIDL_APPDATA = 26 };
+
+// The text with exactly one trailing folder separator added (an empty text becomes one separator).
+QString IncludeTrailingPathDelimiter(const QString &path);
+
+// The path of a shell folder without a trailing separator; empty when unknown.
+QString GetSpecialFolder(int csidl);
+
+// The folder FolderName below Base (the documents folder when Base is empty),
+// created when missing; else the same name beside the program; else the folder
+// the user picks. Always ends with a separator.
+QString GetDataFolder(const QString &folderName, const QString &prompt, const QString &base);
+
+// Prompts of the folder dialog at start-up.
+inline const char16_t *const kBillsFolderPrompt = u"Select a folder to save data files";
+inline const char16_t *const kHistoryFolderPrompt = u"Select a folder to save history files";

@@ -1,0 +1,44 @@
+#include "util/ShellServices.h"
+
+#include "util/AppInfo.h"
+
+namespace {
+ShellHandlers &handlers()
+{
+    static ShellHandlers h;
+    return h;
+}
+} // namespace
+
+void SetShellHandlers(ShellHandlers h)
+{
+    handlers() = std::move(h);
+}
+
+const ShellHandlers &GetShellHandlers()
+{
+    return handlers();
+}
+
+int AppMessageBox(const QString &text, quint16 flags, const QString &caption)
+{
+    const QString title = caption.isEmpty() ? AppTitle : caption;
+    return handlers().messageBox ? handlers().messageBox(text, flags, title) : 0;
+}
+
+void OpenUrl(const QString &url)
+{
+    ShellOpen(url);
+}
+
+void ShellOpen(const QString &target)
+{
+    if (handlers().open && !target.isEmpty())
+        handlers().open(target);
+}
+
+void ReportError(const QString &message)
+{
+    if (handlers().reportError)
+        handlers().reportError(message);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// What the core asks of the desktop: message boxes, the folder dialog, the
+// browser and the error report. The window layer installs the real ones at
+// start-up; tests install fakes that record and answer in advance.
+struct ShellHandlers {
+    // Shows a modal box; flags are the classic message-box flags (36 = Yes/No with a
+    // question icon, 48 = OK with a warning icon). Returns the button: 1 OK, 6 Yes, 7 No.
+    std::function<int(const QString &text, quint16 flags, const QString &caption)> messageBox;
+    // Asks for a folder; empty when the user cancels.
+    std::function<QString(const QString &prompt, const QString &initialFolder)> chooseFolder;
+    // Opens an address or a document with the desktop's handler.
+    std::function<bool(const QString &target)> open;
+    // Shows an error that ended a handler.
+    std::function<void(const QString &message)> reportError;
+};
+
+void SetShellHandlers(ShellHandlers handlers);
+const ShellHandlers &GetShellHandlers();
+
+enum MessageBoxResult { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+enum MessageBoxFlags : quint16 { MB_OK = 0, MB_YESNO = 4, MB_ICONQUESTION = 32, MB_ICONEXCLAMATION = 48 };
+
+// A modal box under the program's title (AppTitle when caption is empty).
+int AppMessageBox(const QString &text, quint16 flags, const QString &caption = QString());
+// Opens an address in the user's browser; a failure is not reported.
+void OpenUrl(const QString &url);
+// Opens a document, program or address with the desktop's handler; a failure is not reported.
+void ShellOpen(const QString &target);
+// The default error report: a box with the error's text.
+void ReportError(const QString &message);

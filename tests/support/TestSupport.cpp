@@ -1,0 +1,114 @@
+#include "support/TestSupport.h"
+
+#include "util/Clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace TestSupport {
+
+RegionalSettings usEnglish()
+{
+    RegionalSettings s = RegionalSettings::invariant();
+    s.shortDateFormat = QStringLiteral("M/d/yyyy");
+    s.longTimeFormat = QStringLiteral("h:mm:ss AP");
+    return s;
+}
+
+RegionalSettings german()
+{
+    RegionalSettings s = RegionalSettings::fromLocale(QLocale(QLocale::German, QLocale::Germany));
+    s.shortDateFormat = QStringLiteral("dd.MM.yyyy");
+    s.longTimeFormat = QStringLiteral("HH:mm:ss");
+    s.dateSeparator = QStringLiteral(".");
+    s.timeSeparator = QStringLiteral(":");
+    s.decimalSeparator = QStringLiteral(",");
+    s.groupSeparator = QStringLiteral(".");
+    return s;
+}
+
+FixedClock::FixedClock(const QDateTime &at)
+{
+    set(at);
+}
+
+FixedClock::FixedClock(const QDate &day)
+{
+    set(QDateTime(day, QTime(12, 0)));
+}
+
+FixedClock::~FixedClock()
+{
+    Clock::reset();
+}
+
+void FixedClock::set(const QDateTime &at)
+{
+    now = at;
+    Clock::setNow([this] { return now; });
+}
+
+void FixedClock::advanceDays(int days)
+{
+    now = now.addDays(days);
+}
+
+RegionalGuard::RegionalGuard(const RegionalSettings &settings)
+    : saved(RegionalSettings::current())
+{
+    RegionalSettings::setCurrent(settings);
+}
+
+RegionalGuard::~RegionalGuard()
+{
+    RegionalSettings::setCurrent(saved);
+}
+
+FakeShell::FakeShell()
+    : saved(GetShellHandlers())
+{
+    ShellHandlers h;
+    h.messageBox = [this](const QString &text, quint16 flags, const QString &caption) {
+        boxes.append({text, flags, caption});
+        return answers.isEmpty() ? 0 : answers.takeFirst();
+    };
+    h.chooseFolder = [this](const QString &prompt, const QString &) {
+        folderPrompts << prompt;
+        return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
+    };
+    h.open = [this](const QString &target) {
+        opened << target;
+        return true;
+    };
+    h.reportError = [this](const QString &message) { errors << message; };
+    SetShellHandlers(h);
+}
+
+FakeShell::~FakeShell()
+{
+    SetShellHandlers(saved);
+}
+
+QString fixture(const QString &relativePath)
+{
+    return QStringLiteral(DUELARK_FIXTURES_DIR "/") + relativePath;
+}
+
+QString writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+    return path;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace TestSupport
