@@ -144,16 +144,22 @@ bool IniFile::hasKey(const QString &section, const QString &key) const
 QString IniFile::readString(const QString &section, const QString &key,
                             const QString &defaultValue) const
 {
+    QString value;
+    return tryReadString(section, key, value) ? value : defaultValue;
+}
+
+bool IniFile::tryReadString(const QString &section, const QString &key, QString &value) const
+{
     const int s = findSection(section);
     const int k = s < 0 ? -1 : findKey(s, key);
     if (k < 0)
-        return defaultValue;
+        return false;
     const QString &text = m_lines[size_t(k)].text;
-    QString value = trimBlanks(QStringView(text).mid(text.indexOf(u'=') + 1));
-    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
-        value.back() == value.front())
-        value = value.mid(1, value.size() - 2);
-    return decodeValue(value);
+    QString v = trimBlanks(QStringView(text).mid(text.indexOf(u'=') + 1));
+    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+        v = v.mid(1, v.size() - 2);
+    value = decodeValue(v);
+    return true;
 }
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)

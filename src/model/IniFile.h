@@ -26,6 +26,8 @@ public:
 
     QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
     bool hasKey(const QString &section, const QString &key) const;
+    // The value when the key exists; false and value untouched otherwise.
+    bool tryReadString(const QString &section, const QString &key, QString &value) const;
     void writeString(const QString &section, const QString &key, const QString &value);
 
     // The whole text, lines ending in CR LF, UTF-8.

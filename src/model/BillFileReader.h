@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/IniFile.h"
+
+#include <QString>
+#include <QStringList>
+
+// Finding and reading the files of a bills or history folder.
+namespace BillFileReader {
+
+enum Status { Ok, Vanished, Unreadable };
+
+struct Result {
+    Status status = Ok;
+    IniFile ini;
+    QString error;
+};
+
+// Names matching "*.duelark" (hidden ones included) in the order the folder lists them.
+QStringList ListFolder(const QString &folder);
+
+// Reads a bill file. A file that is gone gives Vanished; one that cannot be
+// opened, is too large, or holds bytes that are not text gives Unreadable with the reason.
+Result Read(const QString &path);
+
+} // namespace BillFileReader

@@ -1,0 +1,150 @@
+#include "model/BillStore.h"
+
+#include "model/BillFileReader.h"
+#include "model/BillTables.h"
+#include "model/IniFile.h"
+#include "model/RecordTable.h"
+#include "model/TableGuards.h"
+#include "util/AppError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+namespace {
+const QString kSection = QStringLiteral("main");
+
+// Detaches the post steps of a table for the lifetime of the guard.
+struct SuspendedPostSteps {
+    explicit SuspendedPostSteps(RecordTable &table)
+        : table(table)
+        , beforePost(std::move(table.BeforePost))
+        , afterPost(std::move(table.AfterPost))
+    {
+        table.BeforePost = nullptr;
+        table.AfterPost = nullptr;
+    }
+    ~SuspendedPostSteps()
+    {
+        table.BeforePost = std::move(beforePost);
+        table.AfterPost = std::move(afterPost);
+    }
+    RecordTable &table;
+    RecordTable::Event beforePost;
+    RecordTable::Event afterPost;
+};
+
+} // namespace
+
+BillStore::BillStore(RecordTable &bills, RecordTable &history, const QString &billsFolder,
+                     const QString &historyFolder)
+    : m_bills(bills)
+    , m_history(history)
+    , m_billsFolder(billsFolder)
+    , m_historyFolder(historyFolder)
+{
+}
+
+QString BillStore::NewFileName()
+{
+    return QUuid::createUuid().toString(QUuid::Id128).toUpper() + QStringLiteral(".duelark");
+}
+
+QStringList BillStore::ReadBills()
+{
+    QStringList problems;
+    FrozenControls frozen(m_bills);
+    {
+        SuspendedPostSteps suspended(m_bills);
+        const QStringList names = BillFileReader::ListFolder(m_billsFolder);
+        for (const QString &name : names) {
+            BillFileReader::Result read = BillFileReader::Read(m_billsFolder + name);
+            if (read.status == BillFileReader::Vanished)
+                continue;
+            if (read.status == BillFileReader::Unreadable) {
+                problems << name + QStringLiteral(": ") + read.error;
+                continue;
+            }
+            m_bills.Append();
+            try {
+                for (const auto &field : m_bills.Fields()) {
+                    QString text;
+                    // A missing key leaves the new-bill default in place.
+                    if (field->Tag() == 0 && read.ini.tryReadString(kSection, field->FieldName(), text))
+                        field->SetAsString(text);
+                }
+                m_bills.Fields()[BillTables::Filename]->SetAsString(name);
+            } catch (const AppError &error) {
+                // The file stays on disk untouched and out of the table, so no
+                // later edit can write it again under a new name.
+                m_bills.Cancel();
+                problems << name + QStringLiteral(": ") + error.message();
+                continue;
+            }
+            m_bills.Post();
+            if (m_bills.Fields()[BillTables::Archived]->IsFlagSet()) {
+                // Posted with the store's steps detached, so move it by hand. If the
+                // history file cannot be written the bill stays where it is.
+                try {
+                    StoreRecord();
+                } catch (const AppError &error) {
+                    problems << name + QStringLiteral(": ") + error.message();
+                }
+            }
+        }
+        m_bills.SortOnFields(QStringLiteral("DueDate"));
+    }
+    return problems;
+}
+
+void BillStore::NameRecord()
+{
+    Field &filename = *m_bills.Fields()[BillTables::Filename];
+    if (filename.IsNull() && m_bills.IsEditing())
+        filename.SetAsString(NewFileName());
+}
+
+void BillStore::WriteRecord(RecordTable &table, const QString &path)
+{
+    IniFile ini;
+    QString error;
+    // Keep what another program added to the file; never clobber one we cannot read.
+    if (!ini.load(path, &error))
+        throw AppError(QStringLiteral("Unable to write to %1").arg(path));
+    for (const auto &field : table.Fields()) {
+        if (field->Tag() == 0)
+            ini.writeString(kSection, field->FieldName(), field->AsString());
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ini.save(path);
+}
+
+void BillStore::StoreRecord()
+{
+    const bool archived = m_bills.Fields()[BillTables::Archived]->IsFlagSet();
+    const QString name = m_bills.Fields()[BillTables::Filename]->AsString();
+    if (!archived) {
+        WriteRecord(m_bills, m_billsFolder + name);
+        return;
+    }
+    if (m_history.Active()) {
+        m_history.Append();
+        m_history.CopyFields(m_bills);
+        m_history.Post();
+    } else {
+        WriteRecord(m_bills, m_historyFolder + name);
+    }
+    // The history copy exists now, so removing the bill loses nothing.
+    m_bills.Delete();
+}
+
+void BillStore::DeleteFile()
+{
+    const QString name = m_bills.Fields()[BillTables::Filename]->AsString();
+    if (name.isEmpty())
+        return;
+    const QString path = m_billsFolder + name;
+    if (QFileInfo::exists(path))
+        QFile::remove(path);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class RecordTable;
+
+// The archived bills: one file per bill in the history folder, in the bill file
+// format. Dates are read with the tolerant date reader, since history files may
+// come from other regional settings.
+class HistoryStore {
+public:
+    HistoryStore(RecordTable &history, const QString &historyFolder);
+
+    // Loads every history file and sorts the table on PaidOn. A file that
+    // cannot be read is left out; the result names each with the reason.
+    QStringList ReadHistory();
+    // After a post of a record added by archiving: writes its history file.
+    // Throws "Unable to write to <path>".
+    void WriteRecord();
+    bool Loading() const { return m_loading; }
+
+private:
+    RecordTable &m_history;
+    const QString &m_historyFolder;
+    bool m_loading = false;
+};

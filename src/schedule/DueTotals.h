@@ -1,0 +1,22 @@
+#pragma once
+
+class RecordTable;
+
+// The windows of the due totals, each measured from the start of today.
+enum DueWindow { DueToday, DueDays7, DueDays14, DueDays30, DueWindowCount };
+
+// Whole days each window covers: today alone, then today and the next 6, 13 and 29 days.
+inline constexpr int DueWindowDays[DueWindowCount] = {1, 7, 14, 30};
+
+// What falls due in each window; estimate is set where a total holds an amount that is
+// not yet certain (a bill not received, or a projected occurrence).
+struct DueTotals {
+    double amount[DueWindowCount] = {};
+    bool estimate[DueWindowCount] = {};
+};
+
+// Adds up the bills of the bill table in one pass, projecting recurring bills by their
+// period. today is a day number; its time part is ignored. The table's controls stay
+// frozen during the pass, and its current record is current again afterwards, also
+// when the pass fails. Moving through the table ends a pending edit as any move does.
+DueTotals CalculateDueTotals(RecordTable &bills, double today);
