@@ -15,26 +15,22 @@ namespace {
 const QString kSlash = u"/"_s;
 const QString kWeekdays = u",MON,TUE,WED,THU,FRI,SAT,SUN"_s;
 
-std::unique_ptr<QStringList> &defaultFormatsSlot()
-{
+std::unique_ptr<QStringList> &defaultFormatsSlot() {
     static std::unique_ptr<QStringList> slot;
     return slot;
 }
 
-std::unique_ptr<QStringList> &separatorsSlot()
-{
+std::unique_ptr<QStringList> &separatorsSlot() {
     static std::unique_ptr<QStringList> slot;
     return slot;
 }
 
-bool isBlankOrControl(QChar c)
-{
+bool isBlankOrControl(QChar c) {
     return c.unicode() >= 1 && c.unicode() <= 32;
 }
 
 // Only a to z change: month names and weekdays in other scripts compare as typed.
-QString upperAscii(QString text)
-{
+QString upperAscii(QString text) {
     for (QChar &c : text) {
         if (c >= u'a' && c <= u'z')
             c = QChar(c.unicode() - (u'a' - u'A'));
@@ -42,13 +38,11 @@ QString upperAscii(QString text)
     return text;
 }
 
-QChar lowerAscii(QChar c)
-{
+QChar lowerAscii(QChar c) {
     return (c >= u'A' && c <= u'Z') ? QChar(c.unicode() + (u'a' - u'A')) : c;
 }
 
-QString trimBlanks(const QString &text)
-{
+QString trimBlanks(const QString &text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text.at(begin).unicode() <= 32)
@@ -60,8 +54,7 @@ QString trimBlanks(const QString &text)
 
 // An optional sign and ASCII digits only, within int range; anything else is 0, so
 // letters, other scripts' digits and overlong numbers never pass as a day or a year.
-int toWholeNumber(const QString &text)
-{
+int toWholeNumber(const QString &text) {
     qsizetype i = 0;
     bool negative = false;
     if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) {
@@ -89,8 +82,7 @@ int toWholeNumber(const QString &text)
 // Splits at "/" the way a delimited text list does: blanks separate parts as "/" does,
 // "//" leaves an empty part, a trailing "/" an empty last part, and a part in double
 // quotes runs to the closing quote. A NUL character ends the text.
-QStringList splitParts(const QString &text)
-{
+QStringList splitParts(const QString &text) {
     QStringList parts;
     qsizetype n = text.indexOf(QChar(0));
     if (n < 0)
@@ -127,8 +119,7 @@ QStringList splitParts(const QString &text)
 
 // "12/31/2013 10:30:00 AM" loses its time, "12/31/2013 Tue" its weekday (or any
 // beginning of one, so also a trailing blank).
-void dropTrailingTimeOrWeekday(QString &s)
-{
+void dropTrailingTimeOrWeekday(QString &s) {
     qsizetype lastBlank = -1;
     qsizetype i = 0;
     while (i < s.size() && s.at(i) != u':') {
@@ -147,8 +138,7 @@ void dropTrailingTimeOrWeekday(QString &s)
         s.truncate(lastBlank);
 }
 
-int twoDigitYearToFull(int year)
-{
+int twoDigitYearToFull(int year) {
     if (year >= 100)
         return year;
     return year <= 49 ? 2000 + year : 1900 + year;
@@ -162,8 +152,7 @@ struct FormatPositions {
 
 // The positions of day, month and year named by the first letters of a format's
 // three parts; false unless all three appear.
-bool formatPositions(const QString &format, FormatPositions &positions)
-{
+bool formatPositions(const QString &format, FormatPositions &positions) {
     const QStringList parts = splitParts(format);
     if (parts.size() != 3)
         return false;
@@ -185,8 +174,7 @@ bool formatPositions(const QString &format, FormatPositions &positions)
     return true;
 }
 
-bool readWithFormat(const QStringList &parts, const QString &format, QDate &date)
-{
+bool readWithFormat(const QStringList &parts, const QString &format, QDate &date) {
     FormatPositions pos;
     if (!formatPositions(format, pos))
         return false;
@@ -211,8 +199,7 @@ bool readWithFormat(const QStringList &parts, const QString &format, QDate &date
 } // namespace
 
 bool TDateHelper::ConvertDate(QString s, double &aDate, QString &aDateFormat,
-                              const QStringList *DATEFORMATS)
-{
+                              const QStringList *DATEFORMATS) {
     const QStringList &formats = DATEFORMATS ? *DATEFORMATS : GetDefaultDateFormats();
 
     dropTrailingTimeOrWeekday(s);
@@ -268,14 +255,12 @@ bool TDateHelper::ConvertDate(QString s, double &aDate, QString &aDateFormat,
     return false;
 }
 
-bool TDateHelper::ConvertDate(const QString &s, double &aDate)
-{
+bool TDateHelper::ConvertDate(const QString &s, double &aDate) {
     QString format = GetCurrentDateFormat();
     return ConvertDate(s, aDate, format);
 }
 
-int TDateHelper::LocateMonth(const QString &s)
-{
+int TDateHelper::LocateMonth(const QString &s) {
     if (s.isEmpty())
         return 0;
     const QString text = upperAscii(s);
@@ -291,16 +276,14 @@ int TDateHelper::LocateMonth(const QString &s)
     return 0;
 }
 
-const QStringList &TDateHelper::GetDefaultDateFormats()
-{
+const QStringList &TDateHelper::GetDefaultDateFormats() {
     auto &slot = defaultFormatsSlot();
     if (!slot)
         slot = std::make_unique<QStringList>(u"m/d/y,d/m/y,y/m/d"_s.split(u','));
     return *slot;
 }
 
-const QStringList &TDateHelper::GetDateSeparators()
-{
+const QStringList &TDateHelper::GetDateSeparators() {
     auto &slot = separatorsSlot();
     if (!slot) {
         auto list = std::make_unique<QStringList>();
@@ -317,19 +300,17 @@ const QStringList &TDateHelper::GetDateSeparators()
     return *slot;
 }
 
-QString TDateHelper::GetDateFormatByIndex(int i, const QStringList *list)
-{
+QString TDateHelper::GetDateFormatByIndex(int i, const QStringList *list) {
     const QStringList &formats = list ? *list : GetDefaultDateFormats();
     if (i < 0)
         i = 0;
     return i < formats.size() ? formats.at(i) : QString();
 }
 
-int TDateHelper::GetDateFormatIndex(const QString &aShortDateFormat)
-{
-    const QString format =
-        aShortDateFormat.isEmpty() ? RegionalSettings::current().shortDateFormat.trimmed()
-                                   : aShortDateFormat;
+int TDateHelper::GetDateFormatIndex(const QString &aShortDateFormat) {
+    const QString format = aShortDateFormat.isEmpty()
+                               ? RegionalSettings::current().shortDateFormat.trimmed()
+                               : aShortDateFormat;
     if (format.isEmpty())
         return -1;
     const QChar first = lowerAscii(format.at(0));
@@ -341,13 +322,11 @@ int TDateHelper::GetDateFormatIndex(const QString &aShortDateFormat)
     return -1;
 }
 
-QString TDateHelper::GetCurrentDateFormat()
-{
+QString TDateHelper::GetCurrentDateFormat() {
     return GetDateFormatByIndex(GetDateFormatIndex(QString()));
 }
 
-void TDateHelper::ResetSharedLists()
-{
+void TDateHelper::ResetSharedLists() {
     defaultFormatsSlot().reset();
     separatorsSlot().reset();
 }
