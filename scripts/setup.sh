@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Duelark and then builds and starts it (run)
+# or builds it and runs every test (test). Installs only the packages missing.
+#
+#   scripts/setup.sh run     install what is missing, build, start the program
+#   scripts/setup.sh test    install what is missing, build, run every test
+set -euo pipefail
+
+mode=${1:-run}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${DUELARK_BUILD_DIR:-$here/build}
+
+packages=(
+    # compiler and build
+    g++ cmake ninja-build pkg-config
+    # Qt 6 and ICU
+    qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev libqt6svg6
+    qt6-qpa-plugins libicu-dev
+    # tests: headless X server, a tray for it, window tools, a session bus
+    xvfb xauth trayer xdotool x11-utils dbus dbus-x11 python3
+    # desktop integration checks
+    desktop-file-utils appstream
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build"
+
+case "$mode" in
+run)
+    exec "$build/src/app/duelark"
+    ;;
+test)
+    cd "$build"
+    ctest --output-on-failure --timeout 300 -j2
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
