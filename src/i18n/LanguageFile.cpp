@@ -1,0 +1,151 @@
+#include "i18n/LanguageFile.h"
+
+#include <QStringDecoder>
+
+namespace LanguageFile {
+
+namespace {
+
+// Code points of bytes 0x80 to 0x9F in Windows-1252; the other bytes match Latin-1.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+QString decodeLine(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    text.clear();
+    text.reserve(bytes.size());
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        text += QChar(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
+QStringList splitLines(const QByteArray &bytes)
+{
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF"))
+        view = view.sliced(3);
+
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        const char c = view[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines.append(decodeLine(view.sliced(start, i - start)));
+        if (c == '\r' && i + 1 < view.size() && view[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < view.size())
+        lines.append(decodeLine(view.sliced(start)));
+    return lines;
+}
+
+bool isSectionHeader(QStringView line)
+{
+    return line.contains(u'[');
+}
+
+QString sectionName(QStringView line)
+{
+    const qsizetype open = line.indexOf(u'[');
+    if (open < 0)
+        return QString();
+    const qsizetype close = line.indexOf(u']');
+    if (close < 0)
+        return line.sliced(open + 1).toString();
+    if (close < open)
+        return QString();
+    return line.sliced(open + 1, close - open - 1).toString();
+}
+
+QStringView trimmed(QStringView text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start].unicode() <= u' ')
+        ++start;
+    while (end > start && text[end - 1].unicode() <= u' ')
+        --end;
+    return text.sliced(start, end - start);
+}
+
+qint32 parseNumber(QStringView text, bool *ok)
+{
+    if (ok)
+        *ok = false;
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+
+    int base = 10;
+    if (i < text.size() && (text[i] == u'$' || text[i] == u'x' || text[i] == u'X')) {
+        base = 16;
+        ++i;
+    } else if (i + 1 < text.size() && text[i] == u'0' &&
+               (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+        base = 16;
+        i += 2;
+    }
+    if (i >= text.size())
+        return 0;
+
+    // Decimal numbers must fit a signed 32-bit integer; hexadecimal ones may use all
+    // 32 bits ("$FFFFFFFF" is -1).
+    const quint64 limit = base == 16 ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
+    quint64 value = 0;
+    for (; i < text.size(); ++i) {
+        const int digit = hexDigit(text[i]);
+        if (digit < 0 || digit >= base)
+            return 0;
+        value = value * base + digit;
+        if (value > limit)
+            return 0;
+    }
+
+    auto bits = static_cast<quint32>(value);
+    if (negative)
+        bits = 0u - bits;
+    if (ok)
+        *ok = true;
+    return static_cast<qint32>(bits);
+}
+
+Entry parseEntry(QStringView line)
+{
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals < 0)
+        return Entry();
+    Entry entry;
+    entry.key = static_cast<quint16>(
+        static_cast<quint32>(parseNumber(trimmed(line.first(equals)))) & 0xFFFFu);
+    entry.value = trimmed(line.sliced(equals + 1)).toString();
+    return entry;
+}
+
+} // namespace LanguageFile
