@@ -89,6 +89,9 @@ void tst_LanguageFile::sections_data()
                                          << QStringList{u"1=Yes"_s, u"2=No"_s, u"post"_s};
     QTest::newRow("line of blanks is an entry")
         << "1=Yes\n   \n"_ba << u"Alpha"_s << QStringList{u"1=Yes"_s, u"0="_s, u"post"_s};
+    QTest::newRow("each line decoded on its own")
+        << fixtureBytes(u"not-utf8.lng"_s) << u"Alpha"_s
+        << QStringList{u"1=K\u00e4se \u20ac"_s, u"2=\u00e4"_s, u"post"_s};
     QTest::newRow("empty file") << QByteArray() << u"Alpha"_s << QStringList{u"post"_s};
 }
 
