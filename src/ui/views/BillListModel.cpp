@@ -1,0 +1,116 @@
+#include "ui/views/BillListModel.h"
+
+#include "model/BillTables.h"
+#include "ui/views/StatusMark.h"
+#include "util/AppError.h"
+
+namespace {
+
+struct Card {
+    QString dueDate;
+    QString amount;
+    QString payee;
+    QString mark;
+    double dueValue = 0;
+    bool paid = false;
+};
+
+Card readCard(RecordTable &table, int row)
+{
+    Card card;
+    table.WithRow(row, [&] {
+        const auto &f = table.Fields();
+        card.dueDate = f[BillTables::DueDate]->AsString();
+        card.dueValue = f[BillTables::DueDate]->AsDateTime();
+        card.amount = f[BillTables::Amount]->DisplayText();
+        card.payee = f[BillTables::Name]->AsString();
+        card.mark = f[BillTables::Icon]->AsString();
+        card.paid = f[BillTables::Paid]->IsFlagSet();
+    });
+    return card;
+}
+
+// "Rent, due 1/15/2014, 1,200.00, overdue": what a screen reader says for a card.
+QString accessibleText(const Card &card)
+{
+    QStringList parts;
+    if (!card.payee.isEmpty())
+        parts << card.payee;
+    if (!card.dueDate.isEmpty())
+        parts << QStringLiteral("due %1").arg(card.dueDate);
+    if (!card.amount.isEmpty())
+        parts << card.amount;
+    const QString mark = statusMarkName(card.mark);
+    if (!mark.isEmpty())
+        parts << mark;
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+BillListModel::BillListModel(RecordTable &table, QObject *parent)
+    : RecordRowsModel(table, parent)
+{
+}
+
+QVariant BillListModel::data(const QModelIndex &index, int role) const
+{
+    const int row = recordRow(index);
+    if (row < 0)
+        return QVariant();
+    if (role == CurrentRole)
+        return row == table().CurrentRow();
+
+    Card card;
+    try {
+        card = readCard(table(), row);
+    } catch (const AppError &) {
+        return QVariant();
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+    case PayeeRole:
+        return card.payee;
+    case DueDateTextRole:
+        return card.dueDate;
+    case AmountTextRole:
+        return card.amount;
+    case StatusMarkRole:
+        return card.mark;
+    case DueDateRole:
+        return card.dueValue;
+    case PaidRole:
+        return card.paid;
+    case Qt::AccessibleTextRole:
+        return accessibleText(card);
+    case Qt::AccessibleDescriptionRole:
+        return statusMarkName(card.mark);
+    default:
+        return QVariant();
+    }
+}
+
+Qt::ItemFlags BillListModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+QHash<int, QByteArray> BillListModel::roleNames() const
+{
+    QHash<int, QByteArray> names = QAbstractListModel::roleNames();
+    names.insert(DueDateTextRole, "dueDateText");
+    names.insert(AmountTextRole, "amountText");
+    names.insert(PayeeRole, "payee");
+    names.insert(StatusMarkRole, "statusMark");
+    names.insert(DueDateRole, "dueDate");
+    names.insert(PaidRole, "paid");
+    names.insert(CurrentRole, "current");
+    return names;
+}
+
+void BillListModel::currentRowMoved(int row)
+{
+    Q_EMIT currentRowChanged(row);
+}

@@ -1,0 +1,128 @@
+#include "ui/views/BillListView.h"
+
+#include "ui/views/BillCardDelegate.h"
+#include "ui/views/BillCardLayout.h"
+#include "ui/views/BillListModel.h"
+#include "util/AppError.h"
+#include "util/ShellServices.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+BillListView::BillListView(RecordTable &table, QWidget *parent)
+    : QListView(parent)
+    , m_model(new BillListModel(table, this))
+    , m_delegate(new BillCardDelegate(this))
+{
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragDropMode(QAbstractItemView::NoDragDrop);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // A scroll bar that is always there keeps the cards' width steady.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSpacing(0);
+    setWordWrap(true);
+
+    connect(m_model, &BillListModel::currentRowChanged, this, &BillListView::followTable);
+    followTable(m_model->currentRow());
+}
+
+int BillListView::cardCount() const
+{
+    return m_cardCount > 0 ? m_cardCount : BillCardLayout::cardCount(viewport()->height());
+}
+
+int BillListView::cardHeight() const
+{
+    return m_delegate->cardHeight();
+}
+
+void BillListView::calculateRowHeight()
+{
+    m_cardCount = BillCardLayout::cardCount(viewport()->height());
+    applyCardSize();
+}
+
+void BillListView::applyCardSize()
+{
+    const QSize size(viewport()->width(), std::max(1, viewport()->height() / cardCount()));
+    if (size == m_appliedSize)
+        return;
+    m_appliedSize = size;
+    m_delegate->setCardHeight(size.height());
+    // Uniform item sizes are cached by the list: lay the cards out again.
+    doItemsLayout();
+    if (currentIndex().isValid())
+        scrollTo(currentIndex());
+}
+
+void BillListView::resizeEvent(QResizeEvent *event)
+{
+    QListView::resizeEvent(event);
+    applyCardSize();
+}
+
+void BillListView::followTable(int row)
+{
+    QScopedValueRollback guard(m_following, true);
+    const QModelIndex index = row >= 0 ? m_model->index(row) : QModelIndex();
+    if (index != currentIndex() || (index.isValid() && !selectionModel()->isSelected(index)))
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    if (index.isValid())
+        scrollTo(index);
+}
+
+void BillListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QListView::currentChanged(current, previous);
+    if (!m_following && current.isValid())
+        m_model->moveToRow(current.row());
+}
+
+template<typename F> void BillListView::moveTable(F &&step)
+{
+    try {
+        step(m_model->table());
+    } catch (const AppError &error) {
+        ReportError(error.message());
+    }
+    followTable(m_model->currentRow());
+}
+
+void BillListView::keyPressEvent(QKeyEvent *event)
+{
+    const int rows = m_model->rowCount();
+    const int row = m_model->currentRow();
+    if (rows > 0 && event->key() == Qt::Key_Down && row == rows - 1) {
+        // Past the last card: the table sets its end flag and stays on the last bill.
+        moveTable([](RecordTable &table) { table.Next(); });
+        event->accept();
+        return;
+    }
+    if (rows > 0 && event->key() == Qt::Key_Up && row == 0) {
+        moveTable([](RecordTable &table) { table.Prior(); });
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void BillListView::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    QListView::mousePressEvent(event);
+    // A click on the card that is already current puts the table back on it after
+    // a move past the last card.
+    if (index.isValid() && index.row() == m_model->table().CurrentRow())
+        m_model->moveToRow(index.row());
+}
+
+void BillListView::keyboardSearch(const QString &) {}

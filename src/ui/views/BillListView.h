@@ -1,0 +1,50 @@
+#pragma once
+
+#include "model/RecordTable.h"
+
+#include <QListView>
+
+class BillCardDelegate;
+class BillListModel;
+
+// The list of bill cards, bound to the bill table: one card per bill, the
+// table's current bill is the current card. Picking a card makes its bill
+// current; Down on the last card tries to move past it (the table's end flag is
+// then set while it stays on the last bill), and Up or a click puts the table on
+// a bill again. The list never edits, adds or removes a bill itself.
+class BillListView : public QListView {
+    Q_OBJECT
+public:
+    explicit BillListView(RecordTable &table, QWidget *parent = nullptr);
+
+    BillListModel *billModel() const { return m_model; }
+    BillCardDelegate *cardDelegate() const { return m_delegate; }
+
+    // Sets the number of cards from the list's height now (whole card units,
+    // 1 to 100). Until the next call a change of height stretches or shrinks the
+    // cards instead of changing their number.
+    void calculateRowHeight();
+    // The number of cards the list's height is shared by.
+    int cardCount() const;
+    int cardHeight() const;
+
+    // Typing letters does not jump between cards.
+    void keyboardSearch(const QString &search) override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    void followTable(int row);
+    void applyCardSize();
+    template<typename F> void moveTable(F &&step);
+
+    BillListModel *m_model;
+    BillCardDelegate *m_delegate;
+    int m_cardCount = 0; // 0 until the first calculateRowHeight: follow the height
+    QSize m_appliedSize;
+    bool m_following = false;
+};

@@ -1,0 +1,67 @@
+#include "ui/views/HistoryTableModel.h"
+
+#include "util/AppError.h"
+
+HistoryTableModel::HistoryTableModel(RecordTable &table, QObject *parent)
+    : RecordRowsModel(table, parent)
+{
+    for (const auto &field : table.Fields()) {
+        if (field->Def().visible)
+            m_fields.push_back(field->Index());
+    }
+}
+
+const Field &HistoryTableModel::fieldOf(int column) const
+{
+    return *table().Fields()[size_t(m_fields.at(size_t(column)))];
+}
+
+int HistoryTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_fields.size());
+}
+
+QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
+{
+    const int row = recordRow(index);
+    if (row < 0)
+        return QVariant();
+    const Field &field = fieldOf(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        try {
+            return table().DisplayTextAt(row, field.Index());
+        } catch (const AppError &) {
+            return QVariant();
+        }
+    case Qt::TextAlignmentRole:
+        // Amounts line up on the right, as in any ledger.
+        if (field.DataType() == FieldKind::Float || field.DataType() == FieldKind::Integer)
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    default:
+        return QVariant();
+    }
+}
+
+QVariant HistoryTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && section >= 0 && section < columnCount()) {
+        if (role == Qt::DisplayRole)
+            return fieldOf(section).DisplayLabel();
+        return QVariant();
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags HistoryTableModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+void HistoryTableModel::currentRowMoved(int row)
+{
+    Q_EMIT currentRowChanged(row);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/RecordTable.h"
+#include "ui/views/RecordRowsModel.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+// The history table as a read-only grid model: one row per archived bill, one
+// column per visible field in field order, titled with the field's display
+// label; a cell shows the field's display text.
+class HistoryTableModel : public RecordRowsModel<QAbstractTableModel> {
+    Q_OBJECT
+public:
+    explicit HistoryTableModel(RecordTable &table, QObject *parent = nullptr);
+
+    // The table field shown in a column.
+    const Field &fieldOf(int column) const;
+
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+Q_SIGNALS:
+    // The table's current record moved to another row (-1: none).
+    void currentRowChanged(int row);
+
+protected:
+    void currentRowMoved(int row) override;
+
+private:
+    std::vector<int> m_fields; // field index of each column
+};

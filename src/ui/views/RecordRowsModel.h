@@ -1,0 +1,238 @@
+#pragma once
+
+#include "model/RecordTable.h"
+#include "util/AppError.h"
+#include "util/ShellServices.h"
+
+#include <QAbstractItemModel>
+#include <QScopedValueRollback>
+
+#include <memory>
+
+// The rows of a Qt model over a record table, one per record in table order.
+// The model keeps its own row count and moves it only with the table's notices
+// (an insert, a removal, or a reset when rows changed while the controls were
+// frozen), so a view never sees a count the model has not announced. It also
+// tracks the table's current record so a view can follow it, and moves the
+// table when the view picks another row.
+template<class Base> class RecordRowsModel : public Base {
+public:
+    RecordTable &table() const { return m_table; }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : m_count;
+    }
+
+    // The row of the table's current record, -1 when there is none.
+    int currentRow() const
+    {
+        const int row = m_table.CurrentRow();
+        return row >= 0 && row < m_count ? row : -1;
+    }
+
+    // Puts the table on the row's record, which posts a changed pending edit and
+    // drops an unchanged one. On the current row it only ends an end-of-table
+    // state: a pending edit of that row stays. An error while posting is reported
+    // and the table stays where it was; the view is then told to follow it back.
+    void moveToRow(int row)
+    {
+        // While a notice is handled, the view's current index moves because rows
+        // went away under it: that is the table's doing, not a pick of the user.
+        if (m_inNotice || row < 0 || row >= m_count || row >= m_table.RecordCount())
+            return;
+        if (row == m_table.CurrentRow() && m_table.IsEditing())
+            return;
+        try {
+            m_table.MoveTo(row);
+        } catch (const AppError &error) {
+            ReportError(error.message());
+        }
+        if (m_table.CurrentRow() != row) {
+            m_announceCurrent = true;
+            followCurrent();
+        }
+    }
+
+    // Repaints every row, for instance when the day has changed.
+    void refresh()
+    {
+        const int columns = static_cast<const QAbstractItemModel *>(this)->columnCount();
+        if (m_count > 0 && columns > 0)
+            Q_EMIT this->dataChanged(this->index(0, 0), this->index(m_count - 1, columns - 1));
+    }
+
+protected:
+    explicit RecordRowsModel(RecordTable &table, QObject *parent)
+        : Base(parent)
+        , m_table(table)
+        , m_link(std::make_unique<Link>(*this))
+        , m_count(table.RecordCount())
+        , m_current(currentRow())
+    {
+        m_table.AddLink(m_link.get());
+    }
+    ~RecordRowsModel() override { m_table.RemoveLink(m_link.get()); }
+
+    // The table's current record moved to another row (-1: none), or the view
+    // must be told again after a reset or a failed move.
+    virtual void currentRowMoved(int row) = 0;
+
+    // The table row of the record shown in a model row, -1 when there is none.
+    // The table announces an insert or a removal after making it, so while the
+    // model announces it in turn, the rows behind it are one off.
+    int recordRow(const QModelIndex &index) const
+    {
+        if (!this->checkIndex(index, QAbstractItemModel::CheckIndexOption::IndexIsValid |
+                                         QAbstractItemModel::CheckIndexOption::ParentIsInvalid))
+            return -1;
+        int row = index.row();
+        if (m_shiftAt >= 0 && row >= m_shiftAt) {
+            if (m_shift < 0 && row == m_shiftAt)
+                return -1; // the record is gone already
+            row += m_shift;
+        }
+        return row < m_table.RecordCount() ? row : -1;
+    }
+
+private:
+    class Link : public DataLink {
+    public:
+        explicit Link(RecordRowsModel &model)
+            : m_model(model)
+        {
+        }
+        void dataChanged(const Field *field) override
+        {
+            run([&] { m_model.recordChanged(field); });
+        }
+        void dataSetScrolled() override
+        {
+            run([&] {
+                if (m_model.inStep())
+                    m_model.followCurrent();
+            });
+        }
+        void rowInserted(int row) override
+        {
+            run([&] { m_model.recordInserted(row); });
+        }
+        void rowRemoved(int row) override
+        {
+            run([&] { m_model.recordRemoved(row); });
+        }
+        void rowChanged(int row) override
+        {
+            run([&] {
+                if (m_model.inStep())
+                    m_model.repaintRow(row);
+            });
+        }
+        void tableReset() override
+        {
+            run([&] { m_model.resetRows(); });
+        }
+
+    private:
+        template<typename F> void run(F &&f)
+        {
+            QScopedValueRollback guard(m_model.m_inNotice, true);
+            f();
+        }
+        RecordRowsModel &m_model;
+    };
+
+    // False, after starting over, when the table's rows changed unannounced.
+    bool inStep()
+    {
+        if (m_table.RecordCount() == m_count)
+            return true;
+        resetRows();
+        return false;
+    }
+
+    void recordChanged(const Field *field)
+    {
+        if (field || !inStep())
+            return; // a field's change: the row's own notice follows
+        // A whole-record change. While the controls were frozen other records may
+        // have changed unannounced too, so every row is painted again.
+        refresh();
+        followCurrent();
+    }
+
+    void recordInserted(int row)
+    {
+        if (row < 0 || row > m_count || m_table.RecordCount() != m_count + 1) {
+            resetRows();
+            return;
+        }
+        m_shiftAt = row;
+        m_shift = 1;
+        this->beginInsertRows(QModelIndex(), row, row);
+        m_shiftAt = -1;
+        ++m_count;
+        if (m_current >= row)
+            ++m_current;
+        this->endInsertRows();
+        followCurrent();
+    }
+
+    void recordRemoved(int row)
+    {
+        if (row < 0 || row >= m_count || m_table.RecordCount() != m_count - 1) {
+            resetRows();
+            return;
+        }
+        m_shiftAt = row;
+        m_shift = -1;
+        this->beginRemoveRows(QModelIndex(), row, row);
+        m_shiftAt = -1;
+        --m_count;
+        if (m_current == row)
+            m_current = -1;
+        else if (m_current > row)
+            --m_current;
+        this->endRemoveRows();
+        followCurrent();
+    }
+
+    void resetRows()
+    {
+        this->beginResetModel();
+        m_count = m_table.RecordCount();
+        m_current = -1;
+        m_announceCurrent = true;
+        this->endResetModel();
+        followCurrent();
+    }
+
+    void followCurrent()
+    {
+        const int now = currentRow();
+        if (now == m_current && !m_announceCurrent)
+            return;
+        const int old = m_current;
+        m_current = now;
+        m_announceCurrent = false;
+        repaintRow(old);
+        repaintRow(now);
+        currentRowMoved(now);
+    }
+
+    void repaintRow(int row)
+    {
+        const int columns = static_cast<const QAbstractItemModel *>(this)->columnCount();
+        if (row >= 0 && row < m_count && columns > 0)
+            Q_EMIT this->dataChanged(this->index(row, 0), this->index(row, columns - 1));
+    }
+
+    RecordTable &m_table;
+    std::unique_ptr<Link> m_link;
+    int m_count = 0;
+    int m_current = -1;
+    bool m_announceCurrent = true;
+    bool m_inNotice = false;
+    int m_shiftAt = -1; // first model row that is one off while an insert or removal is announced
+    int m_shift = 0;
+};

@@ -1,0 +1,492 @@
+#include "model/BillBook.h"
+#include "model/BillTables.h"
+#include "model/DateValue.h"
+#include "support/TestSupport.h"
+#include "ui/views/BillCardDelegate.h"
+#include "ui/views/BillCardLayout.h"
+#include "ui/views/BillListModel.h"
+#include "ui/views/BillListView.h"
+#include "ui/views/StatusMark.h"
+#include "util/Clock.h"
+
+#include <QAbstractItemModelTester>
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace TestSupport;
+
+namespace {
+
+double at(int y, int m, int d, int hour = 0)
+{
+    return DateValue::fromDate(QDate(y, m, d)) + hour / 24.0;
+}
+
+// The status mark as the main window computes it on every fetch.
+void computeMark(RecordTable &table)
+{
+    const auto &f = table.Fields();
+    const QString mark = BillBook::StatusMark(f[BillTables::Paid]->IsFlagSet(),
+                                              f[BillTables::DueDate]->AsDateTime(), Clock::today());
+    if (!mark.isEmpty())
+        f[BillTables::Icon]->SetAsString(mark);
+}
+
+bool isPureRed(QRgb pixel)
+{
+    return qRed(pixel) == 255 && qGreen(pixel) == 0 && qBlue(pixel) == 0;
+}
+
+// Red text edges blend with the background, so any clearly reddish pixel counts.
+bool isReddish(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qRed(pixel) - qGreen(pixel) > 60 &&
+           std::abs(qGreen(pixel) - qBlue(pixel)) < 12;
+}
+
+int countPixels(const QImage &image, const QRect &deviceRect, bool (*test)(QRgb))
+{
+    int count = 0;
+    const QRect r = deviceRect.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            count += test(image.pixel(x, y)) ? 1 : 0;
+    return count;
+}
+
+QRect toDevice(const QRect &r, int ratio)
+{
+    return QRect(r.topLeft() * ratio, r.size() * ratio);
+}
+
+} // namespace
+
+// The bill cards: colours and marks, card sizes, the model over the bill table
+// and the keyboard and mouse rules of the list. Today is 10 May 2013.
+class TestViewsBillList : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void colourAndMark_data();
+    void colourAndMark();
+    void cardCount_data();
+    void cardCount();
+    void viewSharesItsHeightAmongCards();
+    void modelFollowsTableWithoutStaleRows();
+    void currentCardFollowsTableBothWays();
+    void pendingNewBillSurvivesTheList();
+    void downPastLastCardSetsEof();
+    void accessibleTexts();
+    void cardPaintsMarkAtHighDpi();
+
+private:
+    void addBill(const QString &payee, double due, double amount, const QString &paid = u"N"_s);
+    void showView(int height = 262);
+    QPoint cardCenter(int row) const;
+
+    std::unique_ptr<RegionalGuard> m_regional;
+    std::unique_ptr<FixedClock> m_clock;
+    std::unique_ptr<FakeShell> m_shell;
+    std::unique_ptr<RecordTable> m_bills;
+    std::unique_ptr<BillListView> m_view;
+};
+
+void TestViewsBillList::init()
+{
+    m_regional = std::make_unique<RegionalGuard>(usEnglish());
+    m_clock = std::make_unique<FixedClock>(QDate(2013, 5, 10));
+    m_shell = std::make_unique<FakeShell>();
+    m_bills = BillTables::createBills();
+    m_bills->OnCalcFields = computeMark;
+    m_bills->Open();
+}
+
+void TestViewsBillList::cleanup()
+{
+    m_view.reset();
+    m_bills.reset();
+    m_shell.reset();
+    m_clock.reset();
+    m_regional.reset();
+}
+
+void TestViewsBillList::addBill(const QString &payee, double due, double amount,
+                                const QString &paid)
+{
+    m_bills->Append();
+    auto &f = m_bills->Fields();
+    if (due != 0)
+        f[BillTables::DueDate]->SetAsDateTime(due);
+    f[BillTables::Amount]->SetAsFloat(amount);
+    f[BillTables::Name]->SetAsString(payee);
+    f[BillTables::Paid]->SetAsString(paid);
+    m_bills->Post();
+}
+
+void TestViewsBillList::showView(int height)
+{
+    m_view = std::make_unique<BillListView>(*m_bills);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->resize(185, height);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_view->calculateRowHeight();
+}
+
+QPoint TestViewsBillList::cardCenter(int row) const
+{
+    return m_view->visualRect(m_view->model()->index(row, 0)).center();
+}
+
+void TestViewsBillList::colourAndMark_data()
+{
+    QTest::addColumn<double>("due");
+    QTest::addColumn<QString>("paid");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<bool>("red");
+
+    QTest::newRow("due yesterday: overdue") << at(2013, 5, 9) << u"N"_s << u"O"_s << true;
+    QTest::newRow("due today") << at(2013, 5, 10) << u"N"_s << u"M"_s << true;
+    QTest::newRow("due in 1 day") << at(2013, 5, 11) << u"N"_s << u"M"_s << true;
+    QTest::newRow("due in 2 days") << at(2013, 5, 12) << u"N"_s << u"M"_s << true;
+    QTest::newRow("due in 3 days") << at(2013, 5, 13) << u"N"_s << u"M"_s << true;
+    QTest::newRow("due in 4 days") << at(2013, 5, 14) << u"N"_s << QString() << false;
+    QTest::newRow("due 13 May at noon") << at(2013, 5, 13, 12) << u"N"_s << u"M"_s << true;
+    QTest::newRow("due 14 May at midnight") << at(2013, 5, 14, 0) << u"N"_s << QString() << false;
+    QTest::newRow("paid long overdue") << at(2012, 1, 1) << u"Y"_s << QString() << false;
+    QTest::newRow("paid due today") << at(2013, 5, 10) << u"Y"_s << QString() << false;
+    QTest::newRow("lower-case y is unpaid") << at(2013, 5, 9) << u"y"_s << u"O"_s << true;
+    QTest::newRow("empty due date reads as day zero") << 0.0 << u"N"_s << u"O"_s << true;
+}
+
+void TestViewsBillList::colourAndMark()
+{
+    QFETCH(double, due);
+    QFETCH(QString, paid);
+    QFETCH(QString, mark);
+    QFETCH(bool, red);
+
+    addBill(u"Rent"_s, due, 100, paid);
+    addBill(u"Other"_s, at(2013, 6, 1), 1);
+    m_bills->MoveTo(1); // the card under test is not the current one
+    BillListModel model(*m_bills);
+    const QModelIndex card = model.index(0);
+
+    QCOMPARE(card.data(BillListModel::StatusMarkRole).toString(), mark);
+    QCOMPARE(card.data(Qt::AccessibleDescriptionRole).toString(), statusMarkName(mark));
+    QCOMPARE(cardIsUrgent(card.data(BillListModel::DueDateRole).toDouble(),
+                          card.data(BillListModel::PaidRole).toBool(), Clock::today()),
+             red);
+
+    // The painted card: date and amount in red exactly when the rule says so; the
+    // payee never.
+    BillCardDelegate delegate;
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 168, 65);
+    option.palette = QApplication::palette();
+    option.font = QApplication::font();
+    option.state = QStyle::State_Enabled;
+    QImage image(option.rect.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        delegate.paint(&painter, option, card);
+    }
+    const BillCardLayout::CardRects rects = BillCardLayout::cardRects(option.rect);
+    const QRect topLine = rects.dueDate.united(rects.amount);
+    QCOMPARE(countPixels(image, topLine, isReddish) > 0, red);
+    QCOMPARE(countPixels(image, rects.payee.adjusted(0, 0, -4, 0), isReddish), 0);
+    QCOMPARE(countPixels(image, rects.mark, isPureRed) > 0, !mark.isEmpty());
+}
+
+void TestViewsBillList::cardCount_data()
+{
+    QTest::addColumn<int>("listHeight");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("height");
+
+    QTest::newRow("design height 262") << 262 << 4 << 65;
+    QTest::newRow("lower than one unit") << 64 << 1 << 64;
+    QTest::newRow("two units exactly") << 130 << 2 << 65;
+    QTest::newRow("one pixel short of two units") << 129 << 1 << 129;
+    QTest::newRow("remainder stays empty") << 400 << 6 << 66;
+    QTest::newRow("100 cards at most") << 6500 << 100 << 65;
+    QTest::newRow("beyond 100 cards the cards grow") << 10000 << 100 << 100;
+    QTest::newRow("no height at all") << 0 << 1 << 1;
+}
+
+void TestViewsBillList::cardCount()
+{
+    QFETCH(int, listHeight);
+    QFETCH(int, count);
+    QFETCH(int, height);
+    QCOMPARE(BillCardLayout::cardCount(listHeight), count);
+    QCOMPARE(BillCardLayout::cardHeight(listHeight), height);
+}
+
+void TestViewsBillList::viewSharesItsHeightAmongCards()
+{
+    for (int i = 0; i < 8; ++i)
+        addBill(u"Bill %1"_s.arg(i), at(2013, 6, 1 + i), 10 + i);
+    m_bills->First();
+    showView(262);
+    QCOMPARE(m_view->cardCount(), 4);
+    QCOMPARE(m_view->cardHeight(), 65);
+    const QRect first = m_view->visualRect(m_view->model()->index(0, 0));
+    const QRect second = m_view->visualRect(m_view->model()->index(1, 0));
+    QCOMPARE(first.height(), 65);
+    QCOMPARE(second.top(), 65);
+    QCOMPARE(first.width(), m_view->viewport()->width());
+
+    // A new height without a new count stretches the cards (a splitter drag)...
+    m_view->resize(185, 400);
+    QTRY_COMPARE(m_view->visualRect(m_view->model()->index(1, 0)).top(), 100);
+    QCOMPARE(m_view->cardCount(), 4);
+    // ...until the window asks again.
+    m_view->calculateRowHeight();
+    QCOMPARE(m_view->cardCount(), 6);
+    QCOMPARE(m_view->visualRect(m_view->model()->index(1, 0)).top(), 66);
+
+    // Cards follow the list's width.
+    m_view->resize(300, 400);
+    QTRY_COMPARE(m_view->visualRect(m_view->model()->index(0, 0)).width(),
+                 m_view->viewport()->width());
+}
+
+void TestViewsBillList::modelFollowsTableWithoutStaleRows()
+{
+    addBill(u"Water"_s, at(2013, 6, 3), 30);
+    addBill(u"Rent"_s, at(2013, 6, 1), 1200);
+    showView();
+    BillListModel &model = *m_view->billModel();
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    const auto inStep = [&](const char *step) {
+        const QByteArray what(step);
+        QVERIFY2(model.rowCount() == m_bills->RecordCount(), what.constData());
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QVERIFY2(model.index(row).data(BillListModel::PayeeRole).toString() ==
+                         m_bills->TextAt(row, BillTables::Name),
+                     what.constData());
+        }
+        QVERIFY2(m_view->currentIndex().row() == m_bills->CurrentRow(), what.constData());
+    };
+
+    addBill(u"Phone"_s, at(2013, 5, 20), 45);
+    inStep("append");
+    m_bills->Append();
+    inStep("pending new bill");
+    m_bills->Cancel();
+    inStep("cancelled new bill");
+    m_bills->MoveTo(1);
+    m_bills->Delete();
+    inStep("delete in the middle");
+    m_bills->SortOnFields(u"Name"_s);
+    inStep("sort");
+    QCOMPARE(model.index(0).data(BillListModel::PayeeRole).toString(), u"Phone"_s);
+
+    // While frozen the list keeps what it announced; thawing tells it once.
+    m_bills->DisableControls();
+    const int announced = model.rowCount();
+    addBill(u"Gas"_s, at(2013, 7, 1), 12);
+    addBill(u"Car"_s, at(2013, 7, 2), 99);
+    m_bills->First();
+    m_bills->Delete();
+    QCOMPARE(model.rowCount(), announced);
+    QVERIFY(!model.index(announced - 1).data(BillListModel::PayeeRole).isNull());
+    m_bills->EnableControls();
+    inStep("controls enabled again");
+
+    // A field edit while frozen, and nothing structural: the card still shows it.
+    m_bills->DisableControls();
+    m_bills->MoveTo(0);
+    m_bills->Edit();
+    m_bills->Fields()[BillTables::Name]->SetAsString(u"Renamed"_s);
+    m_bills->Post();
+    m_bills->EnableControls();
+    inStep("frozen edit");
+    QCOMPARE(model.index(0).data(BillListModel::PayeeRole).toString(), u"Renamed"_s);
+
+    m_bills->Close();
+    QCOMPARE(model.rowCount(), 0);
+    m_bills->Open();
+    addBill(u"Fresh"_s, at(2013, 8, 1), 5);
+    inStep("closed and opened");
+}
+
+void TestViewsBillList::currentCardFollowsTableBothWays()
+{
+    for (int i = 0; i < 3; ++i)
+        addBill(u"Bill %1"_s.arg(i), at(2013, 6, 1 + i), 10 + i);
+    showView();
+    const BillListModel &model = *m_view->billModel();
+
+    m_bills->MoveTo(0);
+    QCOMPARE(m_view->currentIndex().row(), 0);
+    QVERIFY(model.index(0).data(BillListModel::CurrentRole).toBool());
+
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, cardCenter(2));
+    QCOMPARE(m_bills->CurrentRow(), 2);
+    QVERIFY(model.index(2).data(BillListModel::CurrentRole).toBool());
+    QVERIFY(!model.index(0).data(BillListModel::CurrentRole).toBool());
+
+    m_view->setFocus();
+    QTest::keyClick(m_view.get(), Qt::Key_Up);
+    QCOMPARE(m_bills->CurrentRow(), 1);
+
+    // Picking another card posts the changed pending edit of the current one.
+    m_bills->Edit();
+    m_bills->Fields()[BillTables::Name]->SetAsString(u"Edited"_s);
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, cardCenter(0));
+    QCOMPARE(m_bills->CurrentRow(), 0);
+    QCOMPARE(m_bills->GetState(), RecordTable::State::Browse);
+    QCOMPARE(m_bills->TextAt(1, BillTables::Name), u"Edited"_s);
+
+    // Typing letters does not jump to a payee.
+    QTest::keyClicks(m_view.get(), u"Bill 2"_s);
+    QCOMPARE(m_bills->CurrentRow(), 0);
+
+    // The wheel scrolls only.
+    QWheelEvent wheel(cardCenter(0), m_view->viewport()->mapToGlobal(cardCenter(0)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_view->viewport(), &wheel);
+    QCOMPARE(m_bills->CurrentRow(), 0);
+}
+
+void TestViewsBillList::pendingNewBillSurvivesTheList()
+{
+    addBill(u"Rent"_s, at(2013, 6, 1), 1200);
+    showView();
+
+    // The list following a new bill must not end that pending bill.
+    m_bills->Append();
+    QCOMPARE(m_bills->GetState(), RecordTable::State::Insert);
+    QCOMPARE(m_view->currentIndex().row(), 1);
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, cardCenter(1));
+    QCOMPARE(m_bills->GetState(), RecordTable::State::Insert);
+    QCOMPARE(m_bills->RecordCount(), 2);
+
+    // Picking another card drops the untouched new bill.
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, cardCenter(0));
+    QCOMPARE(m_bills->GetState(), RecordTable::State::Browse);
+    QCOMPARE(m_bills->RecordCount(), 1);
+    QCOMPARE(m_view->model()->rowCount(), 1);
+    QCOMPARE(m_view->currentIndex().row(), 0);
+}
+
+void TestViewsBillList::downPastLastCardSetsEof()
+{
+    for (int i = 0; i < 3; ++i)
+        addBill(u"Bill %1"_s.arg(i), at(2013, 6, 1 + i), 10 + i);
+    showView();
+    m_view->setFocus();
+
+    m_bills->MoveTo(1);
+    QTest::keyClick(m_view.get(), Qt::Key_Down);
+    QCOMPARE(m_bills->CurrentRow(), 2);
+    QVERIFY(!m_bills->Eof());
+
+    QTest::keyClick(m_view.get(), Qt::Key_Down);
+    QCOMPARE(m_bills->CurrentRow(), 2);
+    QVERIFY(m_bills->Eof());
+    QCOMPARE(m_view->currentIndex().row(), 2);
+
+    // A click on that same card puts the table on it again.
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, cardCenter(2));
+    QVERIFY(!m_bills->Eof());
+    QCOMPARE(m_bills->CurrentRow(), 2);
+
+    // So does Up, which moves to the card above.
+    QTest::keyClick(m_view.get(), Qt::Key_Down);
+    QVERIFY(m_bills->Eof());
+    QTest::keyClick(m_view.get(), Qt::Key_Up);
+    QVERIFY(!m_bills->Eof());
+    QCOMPARE(m_bills->CurrentRow(), 1);
+
+    // With a single bill, Up from its card ends the end state as well.
+    m_bills->First();
+    m_bills->Delete();
+    m_bills->Delete();
+    QCOMPARE(m_view->model()->rowCount(), 1);
+    QTest::keyClick(m_view.get(), Qt::Key_Down);
+    QVERIFY(m_bills->Eof());
+    QTest::keyClick(m_view.get(), Qt::Key_Up);
+    QVERIFY(!m_bills->Eof());
+}
+
+void TestViewsBillList::accessibleTexts()
+{
+    addBill(u"Rent"_s, at(2013, 5, 1), 1200);
+    addBill(u"Water"_s, at(2013, 5, 12), 30.5);
+    addBill(u"Phone"_s, at(2013, 6, 1, 12), 45);
+    addBill(u"Paid"_s, at(2013, 5, 1), 7, u"Y"_s);
+    BillListModel model(*m_bills);
+    QCOMPARE(model.index(0).data(Qt::AccessibleTextRole).toString(),
+             u"Rent, due 5/1/2013, 1,200.00, overdue"_s);
+    QCOMPARE(model.index(1).data(Qt::AccessibleTextRole).toString(),
+             u"Water, due 5/12/2013, 30.50, due soon"_s);
+    QCOMPARE(model.index(2).data(Qt::AccessibleTextRole).toString(),
+             u"Phone, due 6/1/2013 12:00:00 PM, 45.00"_s);
+    QCOMPARE(model.index(3).data(Qt::AccessibleTextRole).toString(), u"Paid, due 5/1/2013, 7.00"_s);
+    QCOMPARE(model.index(1).data(Qt::AccessibleDescriptionRole).toString(), u"due soon"_s);
+    QCOMPARE(model.index(2).data(Qt::AccessibleDescriptionRole).toString(), QString());
+
+    // What assistive technology reads from the list itself.
+    m_view = std::make_unique<BillListView>(*m_bills);
+    m_view->resize(185, 262);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(m_view.get());
+    QVERIFY(list);
+    QStringList names;
+    for (int i = 0; i < list->childCount(); ++i) {
+        if (QAccessibleInterface *child = list->child(i))
+            names << child->text(QAccessible::Name);
+    }
+    QVERIFY2(names.contains(u"Rent, due 5/1/2013, 1,200.00, overdue"_s),
+             qPrintable(names.join(u" | "_s)));
+}
+
+void TestViewsBillList::cardPaintsMarkAtHighDpi()
+{
+    addBill(u"Rent"_s, at(2013, 5, 1), 1200);   // overdue: flag
+    addBill(u"Water"_s, at(2013, 5, 12), 30.5); // due soon: bomb
+    BillListModel model(*m_bills);
+    BillCardDelegate delegate;
+
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 168, 65);
+    option.palette = QApplication::palette();
+    option.font = QApplication::font();
+    option.state = QStyle::State_Enabled;
+    const BillCardLayout::CardRects rects = BillCardLayout::cardRects(option.rect);
+
+    for (int row = 0; row < 2; ++row) {
+        QImage image(option.rect.size() * 2, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            delegate.paint(&painter, option, model.index(row));
+        }
+        const QRect mark = toDevice(rects.mark, 2);
+        // A solid red shape about 27 pixels high: many pure red device pixels,
+        // drawn at full resolution rather than scaled up.
+        QVERIFY2(countPixels(image, mark, isPureRed) > 150, qPrintable(QString::number(row)));
+        QCOMPARE(countPixels(image, QRect(0, mark.bottom() + 1, image.width(), 20), isPureRed), 0);
+    }
+    QCOMPARE(model.index(0).data(BillListModel::StatusMarkRole).toString(), u"O"_s);
+    QCOMPARE(model.index(1).data(BillListModel::StatusMarkRole).toString(), u"M"_s);
+}
+
+QTEST_MAIN(TestViewsBillList)
+#include "tst_viewsBillList.moc"
