@@ -1,1 +1,30 @@
-int main() { return 0; }
+#include "ui/DesktopShell.h"
+#include "ui/TfmMain.h"
+#include "util/AppInfo.h"
+#include "util/SingleInstanceGuard.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    InitAppInfo();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("duelark"));
+    QApplication::setApplicationDisplayName(AppTitle);
+    QApplication::setDesktopFileName(QStringLiteral("duelark"));
+    // The window hides to the tray; only Exit ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SingleInstanceGuard guard;
+    if (!guard.tryToRun()) {
+        guard.activateRunningCopy(QApplication::arguments());
+        return 0;
+    }
+
+    InstallDesktopShell();
+    TfmMain window;
+    QObject::connect(&guard, &SingleInstanceGuard::activationRequested, &window,
+                     [&window] { window.ShowMainWindow1Click(); });
+    window.show();
+    return QApplication::exec();
+}
