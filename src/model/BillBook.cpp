@@ -37,7 +37,8 @@ BillBook::BillBook()
     mtBills.OnCalcFields = std::bind(&BillBook::mtBillsCalcFields, this, _1);
     mtBills.AfterEnableControls = std::bind(&BillBook::mtBillsAfterEnableControls, this, _1);
     mtPeriodTypes.AfterOpen = std::bind(&BillBook::mtPeriodTypesAfterOpen, this, _1);
-    mtReminderRepeatTypes.AfterOpen = std::bind(&BillBook::mtReminderRepeatTypesAfterOpen, this, _1);
+    mtReminderRepeatTypes.AfterOpen =
+        std::bind(&BillBook::mtReminderRepeatTypesAfterOpen, this, _1);
     mtHistory.AfterOpen = std::bind(&BillBook::mtHistoryAfterOpen, this, _1);
     mtHistory.AfterPost = std::bind(&BillBook::mtHistoryAfterPost, this, _1);
 }
@@ -123,7 +124,9 @@ void BillBook::mtBillsCalcFields(RecordTable &table)
 
 void BillBook::mtBillsAfterEnableControls(RecordTable &)
 {
-    if (m_totalsPending)
+    // The pass moves through the table, which would post or drop a bill being
+    // edited; then the totals wait for that bill's own post or the next delete.
+    if (m_totalsPending && !mtBills.IsEditing())
         CalculateTotals();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
 
 namespace BillFileReader {
 
@@ -12,15 +14,28 @@ QStringList ListFolder(const QString &folder)
     if (folder.isEmpty())
         return {};
     QDir dir(folder);
-    return dir.entryList({QStringLiteral("*.duelark")},
-                         QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    return dir.entryList({QStringLiteral("*.duelark")}, QDir::Files | QDir::Hidden | QDir::System,
+                         QDir::Unsorted);
 }
 
 namespace {
 
-// Text files hold no control characters other than tab, CR and LF.
+bool isValidUtf8(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)utf8.decode(bytes);
+    return !utf8.hasError();
+}
+
+// Text holds no NUL. Our own files are UTF-8 and may carry any other character
+// a user pasted into a note, so only text in another code page has to be free
+// of control characters other than tab, CR and LF.
 bool looksLikeText(const QByteArray &bytes)
 {
+    if (bytes.contains('\0'))
+        return false;
+    if (isValidUtf8(bytes))
+        return true;
     for (char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
         if (b < 0x20 && b != '\t' && b != '\r' && b != '\n')
@@ -34,6 +49,18 @@ bool looksLikeText(const QByteArray &bytes)
 Result Read(const QString &path)
 {
     Result result;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        result.status = Vanished;
+        return result;
+    }
+    // Opening a named pipe would wait for a writer for ever; devices and sockets
+    // are no bill files either.
+    if (!info.isFile()) {
+        result.status = Unreadable;
+        result.error = QStringLiteral("not a regular file");
+        return result;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.status = file.exists() ? Unreadable : Vanished;
@@ -49,6 +76,12 @@ Result Read(const QString &path)
     if (file.error() != QFileDevice::NoError) {
         result.status = Unreadable;
         result.error = file.errorString();
+        return result;
+    }
+    // It may have grown since its size was taken.
+    if (bytes.size() > BillStore::kMaxFileSize) {
+        result.status = Unreadable;
+        result.error = QStringLiteral("the file is too large to be a bill file");
         return result;
     }
     if (!looksLikeText(bytes)) {

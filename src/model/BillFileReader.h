@@ -19,8 +19,9 @@ struct Result {
 // Names matching "*.duelark" (hidden ones included) in the order the folder lists them.
 QStringList ListFolder(const QString &folder);
 
-// Reads a bill file. A file that is gone gives Vanished; one that cannot be
-// opened, is too large, or holds bytes that are not text gives Unreadable with the reason.
+// Reads a bill file. A file that is gone gives Vanished; one that is not a regular
+// file, cannot be opened, is too large, or holds bytes that are not text gives
+// Unreadable with the reason, and is never opened for writing.
 Result Read(const QString &path);
 
 } // namespace BillFileReader

@@ -71,7 +71,8 @@ QStringList BillStore::ReadBills()
                 for (const auto &field : m_bills.Fields()) {
                     QString text;
                     // A missing key leaves the new-bill default in place.
-                    if (field->Tag() == 0 && read.ini.tryReadString(kSection, field->FieldName(), text))
+                    if (field->Tag() == 0 &&
+                        read.ini.tryReadString(kSection, field->FieldName(), text))
                         field->SetAsString(text);
                 }
                 m_bills.Fields()[BillTables::Filename]->SetAsString(name);
@@ -131,7 +132,16 @@ void BillStore::StoreRecord()
     if (m_history.Active()) {
         m_history.Append();
         m_history.CopyFields(m_bills);
-        m_history.Post();
+        const Bookmark added = m_history.GetBookmark();
+        try {
+            m_history.Post();
+        } catch (...) {
+            // The bill stays open, so the history must not list it as well: a second
+            // try would list it twice, and the next start not at all.
+            if (m_history.GotoBookmark(added))
+                m_history.Delete();
+            throw;
+        }
     } else {
         WriteRecord(m_bills, m_historyFolder + name);
     }

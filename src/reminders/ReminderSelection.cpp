@@ -39,6 +39,7 @@ QString ReminderLine(const RecordTable &bills)
 
 QStringList GetNotifications(RecordTable &bills, double today)
 {
+    today = std::floor(today);
     QStringList lines;
     FrozenCursor cursor(bills);
     // Going to the first record ends a pending edit, as every move does.
@@ -46,9 +47,18 @@ QStringList GetNotifications(RecordTable &bills, double today)
     while (!bills.Eof()) {
         if (insideReminderWindow(bills, today) && repeatDue(bills, today)) {
             lines << ReminderLine(bills);
+            const Bookmark announced = bills.GetBookmark();
+            const int row = bills.CurrentRow();
             bills.Edit();
             bills.Fields()[BillTables::LastNotified]->SetAsDateTime(today);
             bills.Post();
+            // Posting a bill still marked archived moves it to the history; the bill
+            // after it has taken its row and is not yet scanned.
+            if (!bills.BookmarkValid(announced)) {
+                if (row < bills.RecordCount())
+                    continue;
+                break;
+            }
         }
         bills.Next();
     }
