@@ -128,11 +128,11 @@ void HistoryGrid::resizeEvent(QResizeEvent *event)
 void HistoryGrid::applyRowHeights()
 {
     // Rows and titles are 17 pixels high unless a larger font needs more.
-    const int rows = std::max(rowHeight, fontMetrics().height() + 2);
+    const int rows = std::max(designRowHeight, fontMetrics().height() + 2);
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(rows);
     horizontalHeader()->setFixedHeight(
-        std::max(rowHeight, QFontMetrics(horizontalHeader()->font()).height() + 2));
+        std::max(designRowHeight, QFontMetrics(horizontalHeader()->font()).height() + 2));
 }
 
 void HistoryGrid::changeEvent(QEvent *event)
@@ -185,12 +185,14 @@ void HistoryGrid::deleteSelectedRows()
                 table.Delete();
             return;
         }
-        FrozenControls frozen(table);
         std::vector<Bookmark> marks;
-        for (const int row : rows) {
-            table.MoveTo(row);
-            if (table.CurrentRow() == row)
-                marks.push_back(table.GetBookmark());
+        {
+            FrozenCursor visit(table);
+            for (const int row : rows) {
+                table.MoveTo(row);
+                if (table.CurrentRow() == row)
+                    marks.push_back(table.GetBookmark());
+            }
         }
         for (const Bookmark &mark : marks) {
             if (table.GotoBookmark(mark))

@@ -19,7 +19,7 @@ class HistoryGrid : public QTableView {
     Q_OBJECT
 public:
     static constexpr QColor moneyGreen{192, 220, 192};
-    static constexpr int rowHeight = 17;
+    static constexpr int designRowHeight = 17;
 
     explicit HistoryGrid(RecordTable &table, QWidget *parent = nullptr);
 
