@@ -23,6 +23,30 @@ QString interned(const QString &text)
     return text;
 }
 
+// Ascending order of two values of one field: empty first, texts without regard to case.
+template<typename Value> int compareValues(const Value &x, const Value &y)
+{
+    const bool xNull = std::holds_alternative<std::monostate>(x);
+    const bool yNull = std::holds_alternative<std::monostate>(y);
+    if (xNull || yNull)
+        return xNull == yNull ? 0 : (xNull ? -1 : 1);
+    const auto *xs = std::get_if<QString>(&x);
+    const auto *ys = std::get_if<QString>(&y);
+    if (xs || ys) {
+        if (!xs || !ys)
+            return xs ? 1 : -1;
+        const int c = xs->compare(*ys, Qt::CaseInsensitive);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    const auto number = [](const Value &v) {
+        return std::holds_alternative<double>(v) ? std::get<double>(v)
+                                                 : double(std::get<qint32>(v));
+    };
+    const double xv = number(x);
+    const double yv = number(y);
+    return xv < yv ? -1 : (yv < xv ? 1 : 0);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- Field
@@ -137,6 +161,10 @@ void Field::SetAsFloat(double value)
     case FieldKind::String:
         SetAsString(FieldText::floatToText(value));
         break;
+    case FieldKind::Date:
+        // A date field holds whole days, however it is given its value.
+        m_table->setValue(*this, std::floor(value));
+        break;
     default:
         m_table->setValue(*this, value);
         break;
@@ -157,8 +185,6 @@ double Field::AsDateTime() const
 
 void Field::SetAsDateTime(double value)
 {
-    if (m_def.kind == FieldKind::Date)
-        value = std::floor(value);
     SetAsFloat(value);
 }
 
@@ -202,6 +228,16 @@ void RecordTable::noteStructureChange()
         m_structureChangedWhileDisabled = true;
 }
 
+void RecordTable::noteRowChange(int row)
+{
+    if (m_disableCount == 0 || row < 0 || row >= int(m_records.size()))
+        return;
+    const quint64 id = m_records[size_t(row)]->id;
+    if (std::find(m_rowsChangedWhileDisabled.begin(), m_rowsChangedWhileDisabled.end(), id) ==
+        m_rowsChangedWhileDisabled.end())
+        m_rowsChangedWhileDisabled.push_back(id);
+}
+
 RecordTable::Record *RecordTable::activeRecord() const
 {
     if (m_fetching)
@@ -227,11 +263,15 @@ void RecordTable::setValue(Field &field, Value value)
     record->values[size_t(field.Index())] = std::move(value);
     if (inCalc || field.Def().calculated)
         return;
-    if (!m_inNewRecord)
-        m_modified = true;
     // Computed fields follow every change of the record being edited.
     calcFields(record);
+    // The defaults of a new record are no user change, and its row is announced
+    // to the links only once they are all set.
+    if (m_inNewRecord)
+        return;
+    m_modified = true;
     const int row = m_current;
+    noteRowChange(row);
     notify([&](DataLink *l) {
         l->dataChanged(&field);
         l->rowChanged(row);
@@ -283,7 +323,10 @@ void RecordTable::Open()
     m_current = -1;
     m_eof = m_bof = true;
     noteStructureChange();
-    notify([](DataLink *l) { l->tableReset(); });
+    notify([](DataLink *l) {
+        l->tableReset();
+        l->stateChanged();
+    });
     if (AfterOpen)
         AfterOpen(*this);
 }
@@ -311,8 +354,12 @@ void RecordTable::setCurrent(int row, bool scrolled)
     m_current = row;
     if (row >= 0)
         fetch(m_records[size_t(row)].get());
-    if (moved && scrolled)
-        notify([](DataLink *l) { l->dataSetScrolled(); });
+    if (moved && scrolled) {
+        notify([](DataLink *l) {
+            l->dataChanged(nullptr);
+            l->dataSetScrolled();
+        });
+    }
 }
 
 void RecordTable::CheckBrowseMode()
@@ -331,6 +378,9 @@ void RecordTable::Append()
     if (!Active())
         throw AppError(QStringLiteral("Cannot perform this operation on a closed dataset"));
     CheckBrowseMode();
+    const int previous = m_current;
+    const bool previousEof = m_eof;
+    const bool previousBof = m_bof;
     m_records.push_back(newRecord());
     const int row = int(m_records.size()) - 1;
     m_current = row;
@@ -343,7 +393,13 @@ void RecordTable::Append()
         if (OnNewRecord)
             OnNewRecord(*this);
     } catch (...) {
+        // The links have not heard of the record yet: take it back silently.
         m_inNewRecord = false;
+        m_records.pop_back();
+        m_state = State::Browse;
+        m_current = previous;
+        m_eof = previousEof;
+        m_bof = previousBof;
         throw;
     }
     m_inNewRecord = false;
@@ -361,17 +417,23 @@ void RecordTable::Append()
 void RecordTable::AppendRecord(const QVariantList &values)
 {
     Append();
-    for (int i = 0; i < values.size() && i < FieldCount(); ++i) {
-        const QVariant &v = values.at(i);
-        Field &field = *m_fields[size_t(i)];
-        if (!v.isValid() || v.isNull())
-            field.Clear();
-        else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
-            field.SetAsInteger(v.toInt());
-        else if (v.typeId() == QMetaType::Double)
-            field.SetAsFloat(v.toDouble());
-        else
-            field.SetAsString(v.toString());
+    try {
+        for (int i = 0; i < values.size() && i < FieldCount(); ++i) {
+            const QVariant &v = values.at(i);
+            Field &field = *m_fields[size_t(i)];
+            if (!v.isValid() || v.isNull())
+                field.Clear();
+            else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+                field.SetAsInteger(v.toInt());
+            else if (v.typeId() == QMetaType::Double)
+                field.SetAsFloat(v.toDouble());
+            else
+                field.SetAsString(v.toString());
+        }
+    } catch (...) {
+        // A value that does not convert must not leave half a record to be posted later.
+        Cancel();
+        throw;
     }
     Post();
 }
@@ -405,6 +467,7 @@ void RecordTable::Post()
     m_eof = false;
     const int row = m_current;
     fetch(m_records[size_t(row)].get());
+    noteRowChange(row);
     notify([row](DataLink *l) {
         l->stateChanged();
         l->rowChanged(row);
@@ -454,6 +517,7 @@ void RecordTable::Cancel()
     m_eof = false;
     const int row = m_current;
     fetch(m_records[size_t(row)].get());
+    noteRowChange(row);
     notify([row](DataLink *l) {
         l->stateChanged();
         l->rowChanged(row);
@@ -503,12 +567,21 @@ int RecordTable::CopyFields(const RecordTable &source)
         if (!target)
             continue;
         const Value &v = from->values[size_t(sourceField->Index())];
-        if (std::holds_alternative<std::monostate>(v))
+        // Through the target's own setters, so that its width and kind apply.
+        if (std::holds_alternative<std::monostate>(v)) {
             target->Clear();
-        else if (sourceField->DataType() == target->DataType())
-            setValue(*target, v);
-        else
+        } else if (const auto *text = std::get_if<QString>(&v)) {
+            target->SetAsString(*text);
+        } else if (target->DataType() == FieldKind::String) {
             target->SetAsString(sourceField->AsString());
+        } else if (const auto *i = std::get_if<qint32>(&v)) {
+            target->SetAsInteger(*i);
+        } else if (target->DataType() == FieldKind::Date ||
+                   target->DataType() == FieldKind::DateTime) {
+            target->SetAsDateTime(std::get<double>(v));
+        } else {
+            target->SetAsFloat(std::get<double>(v));
+        }
         ++copied;
     }
     return copied;
@@ -555,13 +628,13 @@ void RecordTable::Prior()
 void RecordTable::Last()
 {
     CheckBrowseMode();
-    m_eof = true;
     if (m_records.empty()) {
-        m_bof = true;
+        m_eof = m_bof = true;
         m_current = -1;
         return;
     }
-    m_bof = false;
+    // A jump to a given record, not a move past the end: EOF stays clear.
+    m_eof = m_bof = false;
     setCurrent(int(m_records.size()) - 1, true);
 }
 
@@ -569,8 +642,8 @@ void RecordTable::MoveTo(int row)
 {
     if (row < 0 || row >= int(m_records.size()))
         return;
-    if (row == m_current && !IsEditing()) {
-        m_eof = m_bof = false;
+    if (row == m_current) {
+        stayOnCurrent();
         return;
     }
     // Ending the edit may remove a pending new record, so find the row again by its record.
@@ -581,6 +654,14 @@ void RecordTable::MoveTo(int row)
         return;
     m_eof = m_bof = false;
     setCurrent(target, true);
+}
+
+void RecordTable::stayOnCurrent()
+{
+    // Not a move to another record: a pending edit or insert stays pending, and a
+    // pending new record keeps EOF set.
+    if (m_state != State::Insert)
+        m_eof = m_bof = false;
 }
 
 Bookmark RecordTable::GetBookmark() const
@@ -611,6 +692,10 @@ bool RecordTable::BookmarkValid(const Bookmark &bookmark) const
 
 bool RecordTable::GotoBookmark(const Bookmark &bookmark)
 {
+    if (bookmark.isValid() && RowOfBookmark(bookmark) == m_current) {
+        stayOnCurrent();
+        return true;
+    }
     CheckBrowseMode();
     const int row = RowOfBookmark(bookmark);
     if (row < 0)
@@ -622,8 +707,10 @@ bool RecordTable::GotoBookmark(const Bookmark &bookmark)
 
 void RecordTable::DisableControls()
 {
-    if (m_disableCount++ == 0)
+    if (m_disableCount++ == 0) {
         m_structureChangedWhileDisabled = false;
+        m_rowsChangedWhileDisabled.clear();
+    }
 }
 
 void RecordTable::EnableControls()
@@ -632,9 +719,22 @@ void RecordTable::EnableControls()
         return;
     const bool structure = m_structureChangedWhileDisabled;
     m_structureChangedWhileDisabled = false;
-    notify([structure](DataLink *l) {
+    // Rows edited while disabled, unless a reset redraws them all anyway.
+    std::vector<int> changedRows;
+    if (!structure) {
+        for (const quint64 id : m_rowsChangedWhileDisabled) {
+            const int row = RowOfBookmark(Bookmark{id, -1});
+            if (row >= 0)
+                changedRows.push_back(row);
+        }
+        std::sort(changedRows.begin(), changedRows.end());
+    }
+    m_rowsChangedWhileDisabled.clear();
+    notify([structure, &changedRows](DataLink *l) {
         if (structure)
             l->tableReset();
+        for (const int row : changedRows)
+            l->rowChanged(row);
         l->stateChanged();
         l->dataChanged(nullptr);
         l->dataSetScrolled();
@@ -649,23 +749,12 @@ void RecordTable::SortOnFields(const QString &fieldName)
     CheckBrowseMode();
     const Bookmark current = GetBookmark();
     const size_t index = size_t(field.Index());
+    // Record ids grow with every append, so they put ties in the order of appending
+    // even when an earlier sort on another field has moved the records.
     std::stable_sort(m_records.begin(), m_records.end(),
                      [index](const std::unique_ptr<Record> &a, const std::unique_ptr<Record> &b) {
-                         const Value &x = a->values[index];
-                         const Value &y = b->values[index];
-                         const bool xNull = std::holds_alternative<std::monostate>(x);
-                         const bool yNull = std::holds_alternative<std::monostate>(y);
-                         if (xNull || yNull)
-                             return xNull && !yNull;
-                         if (const auto *xs = std::get_if<QString>(&x)) {
-                             const auto *ys = std::get_if<QString>(&y);
-                             return ys && xs->compare(*ys, Qt::CaseInsensitive) < 0;
-                         }
-                         const double xv = std::holds_alternative<double>(x) ? std::get<double>(x)
-                                                                              : std::get<qint32>(x);
-                         const double yv = std::holds_alternative<double>(y) ? std::get<double>(y)
-                                                                              : std::get<qint32>(y);
-                         return xv < yv;
+                         const int order = compareValues(a->values[index], b->values[index]);
+                         return order != 0 ? order < 0 : a->id < b->id;
                      });
     m_current = RowOfBookmark(current);
     noteStructureChange();
@@ -712,7 +801,8 @@ bool RecordTable::IsNullAt(int row, int fieldIndex) const
 {
     if (row < 0 || row >= int(m_records.size()) || fieldIndex < 0 || fieldIndex >= FieldCount())
         return true;
-    return std::holds_alternative<std::monostate>(m_records[size_t(row)]->values[size_t(fieldIndex)]);
+    return std::holds_alternative<std::monostate>(
+        m_records[size_t(row)]->values[size_t(fieldIndex)]);
 }
 
 void RecordTable::AddLink(DataLink *link)

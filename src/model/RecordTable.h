@@ -15,12 +15,12 @@ enum class FieldKind { String, Integer, Float, Date, DateTime };
 struct FieldDef {
     QString name;
     FieldKind kind = FieldKind::String;
-    int size = 0;             // most characters a text keeps; 0 for other kinds
-    int tag = 0;              // 0: belongs in the record's file, 1: left out
-    bool calculated = false;  // no stored value; computed on every fetch
-    bool money = false;       // shown with the money pattern
-    QString displayLabel;     // grid title; the name when empty
-    int displayWidth = 0;     // grid width in characters
+    int size = 0;            // most characters a text keeps; 0 for other kinds
+    int tag = 0;             // 0: belongs in the record's file, 1: left out
+    bool calculated = false; // no stored value; computed on every fetch
+    bool money = false;      // shown with the money pattern
+    QString displayLabel;    // grid title; the name when empty
+    int displayWidth = 0;    // grid width in characters
     bool visible = true;
 };
 
@@ -36,7 +36,10 @@ public:
     int Size() const { return m_def.size; }
     int Index() const { return m_index; }
     const FieldDef &Def() const { return m_def; }
-    QString DisplayLabel() const { return m_def.displayLabel.isEmpty() ? m_def.name : m_def.displayLabel; }
+    QString DisplayLabel() const
+    {
+        return m_def.displayLabel.isEmpty() ? m_def.name : m_def.displayLabel;
+    }
 
     bool IsNull() const;
     void Clear();
@@ -74,7 +77,8 @@ public:
     virtual void rowInserted(int row) { (void)row; }
     virtual void rowRemoved(int row) { (void)row; }
     virtual void rowChanged(int row) { (void)row; }
-    // Rows were reordered, added or removed while controls were disabled, or the table opened or closed.
+    // Rows were reordered, added or removed while controls were disabled, or the table opened or
+    // closed.
     virtual void tableReset() {}
 };
 
@@ -190,9 +194,11 @@ private:
     void setCurrent(int row, bool scrolled);
     void cancelInsert();
     void restoreEdit();
+    void stayOnCurrent();
 
     template<typename F> void notify(F &&f);
     void noteStructureChange();
+    void noteRowChange(int row);
 
     QString m_name;
     std::vector<std::unique_ptr<Field>> m_fields;
@@ -209,6 +215,7 @@ private:
     bool m_calculating = false;
     int m_disableCount = 0;
     bool m_structureChangedWhileDisabled = false;
+    std::vector<quint64> m_rowsChangedWhileDisabled; // record ids
     quint64 m_nextId = 1;
 };
 

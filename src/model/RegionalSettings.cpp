@@ -1,6 +1,10 @@
 #include "model/RegionalSettings.h"
 
+#include <QRegularExpression>
+
 #include <optional>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -34,25 +38,58 @@ QString withFourDigitYear(const QString &format)
     return result;
 }
 
-// Removes the time-zone field (t) and the blanks that lead up to it.
+// Removes the time-zone field (t) together with what only frames it: brackets around
+// it ("(t)", "[t]") and the blanks or comma that lead up to it ("HH:mm:ss, t").
 QString withoutTimeZone(const QString &format)
 {
+    const QChar zone(0x1); // stands for a removed field while the frame is cleaned up
     QString result;
     bool quoted = false;
     for (QChar c : format) {
         if (c == u'\'')
             quoted = !quoted;
-        if (!quoted && c == u't')
+        if (!quoted && c == u't') {
+            if (!result.endsWith(zone))
+                result += zone;
             continue;
+        }
         result += c;
     }
+    static const QRegularExpression bracketed(u"[(\\[]\\s*\x01\\s*[)\\]]"_s,
+                                              QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression leadIn(u"[\\s,]*\x01[\\s,]*"_s,
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    result.replace(bracketed, QString(zone));
+    // Whatever framed the field at either end goes; a field in the middle leaves one blank.
+    result.replace(leadIn, u" "_s);
     return result.trimmed();
+}
+
+// Qt has no day periods of its own (B, "in the afternoon"): they are written as AM/PM.
+QString withDesignatorForDayPeriod(const QString &format)
+{
+    QString result;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == u'\'')
+            quoted = !quoted;
+        if (!quoted && c == u'B') {
+            while (i + 1 < format.size() && format.at(i + 1) == u'B')
+                ++i;
+            result += u"AP"_s;
+            continue;
+        }
+        result += c;
+    }
+    return result;
 }
 
 QString firstSeparator(const QString &format, const QString &fallback)
 {
     for (QChar c : format) {
-        if (!c.isLetter() && c != u'\'' && !c.isSpace())
+        // Invisible direction marks of right-to-left formats are no separator.
+        if (!c.isLetter() && c != u'\'' && !c.isSpace() && c.category() != QChar::Other_Format)
             return QString(c);
     }
     return fallback;
@@ -85,7 +122,8 @@ RegionalSettings RegionalSettings::fromLocale(const QLocale &locale)
         return invariant();
     RegionalSettings s;
     s.shortDateFormat = withFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
-    s.longTimeFormat = withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
+    s.longTimeFormat =
+        withDesignatorForDayPeriod(withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
     s.dateSeparator = firstSeparator(s.shortDateFormat, QStringLiteral("/"));
     s.timeSeparator = firstSeparator(s.longTimeFormat, QStringLiteral(":"));
     s.decimalSeparator = locale.decimalPoint();
