@@ -102,6 +102,8 @@ TfmMain::~TfmMain()
         JvTrayIcon1->hide();
     m_book.OnTotalsChanged = nullptr;
     m_billsSource.reset();
+    // The views and editors watch the book's tables: they go before the book does.
+    delete takeCentralWidget();
 }
 
 bool TfmMain::guarded(const std::function<void()> &handler)
@@ -520,8 +522,13 @@ void TfmMain::writeTotals()
     const DueTotals &totals = m_book.Totals();
     QLabel *values[] = {laDueToday, laDueDays7, laDueDays14, laDueDays30};
     QLabel *marks[] = {laTodayEstimateFlag, laDays7Estimate, laDays14Estimate, laDays30Estimate};
+    const char16_t *spoken[] = {u"Due today", u"Due within 7 days", u"Due within 14 days",
+                                u"Due within 30 days"};
     for (int i = 0; i < 4; ++i) {
-        values[i]->setText(FieldText::formatMoney(totals.amount[i]));
+        const QString text = FieldText::formatMoney(totals.amount[i]);
+        values[i]->setText(text);
+        // A screen reader hears the window, the amount and whether it is estimated.
+        values[i]->setAccessibleName(QString::fromUtf16(spoken[i]) + QStringLiteral(": ") + text);
         values[i]->setAccessibleDescription(totals.estimate[i] ? QStringLiteral("estimated")
                                                                : QString());
         marks[i]->setVisible(totals.estimate[i]);
@@ -610,7 +617,14 @@ void TfmMain::FormDeactivate()
 void TfmMain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    FormResize();
+    // The page's own layouts settle after the window's resize; count the cards then.
+    if (!m_resizePending) {
+        m_resizePending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_resizePending = false;
+            FormResize();
+        });
+    }
 }
 
 void TfmMain::FormResize()

@@ -147,4 +147,5 @@ private:
     bool FirstTime = false;
     bool DoClose = false;
     bool m_exposed = false;
+    bool m_resizePending = false;
 };

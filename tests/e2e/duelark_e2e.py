@@ -174,8 +174,11 @@ class Desktop:
         return wait_for(found, timeout, what="the program on the accessibility bus")
 
     def main_window(self, timeout=30.0):
-        return wait_for(lambda: self.x_window(lambda title: title.startswith("Duelark")),
-                        timeout, what="the main window")
+        window = wait_for(lambda: self.x_window(lambda title: title.startswith("Duelark")),
+                          timeout, what="the main window")
+        # Let the first idle moment (the start-up reminder check) pass before driving it.
+        time.sleep(1.0)
+        return window
 
     # ------------------------------------------------------------ X11
 
@@ -272,3 +275,49 @@ def text_of(node):
         return t.getText(0, t.characterCount)
     except NotImplementedError:
         return node.name
+
+
+# ---------------------------------------------------------------- input as a user gives it
+
+def focus_window(desktop, window):
+    """Gives a top-level window the keyboard, as a window manager would on a click."""
+    window.set_input_focus(X.RevertToParent, X.CurrentTime)
+    desktop.x.sync()
+    time.sleep(0.2)
+
+
+def keys(desktop, *names):
+    subprocess.run(["xdotool", "key", "--delay", "30", *names], env=desktop.env, check=True)
+    time.sleep(0.2)
+
+
+def type_text(desktop, text):
+    subprocess.run(["xdotool", "type", "--delay", "20", text], env=desktop.env, check=True)
+    time.sleep(0.2)
+
+
+def click(desktop, node):
+    """Clicks the middle of an accessible object with the real mouse."""
+    x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2), "click", "1"],
+                   env=desktop.env, check=True)
+    time.sleep(0.3)
+
+
+def read_ini(path):
+    """The keys of a bill file in file order, as (key, value) pairs of section main."""
+    pairs = []
+    with open(path, "rb") as f:
+        raw = f.read()
+    if b"\r\n" not in raw and raw:
+        fail("%s does not end its lines in CR LF" % path)
+    for line in raw.decode("utf-8").split("\r\n"):
+        if "=" in line and not line.startswith("["):
+            key, value = line.split("=", 1)
+            pairs.append((key, value))
+    return pairs
+
+
+BILL_KEYS = ["DueDate", "Amount", "Name", "Notes", "RemindStartingDaysBefore", "RepeatReminder",
+             "Period", "RemindSMS", "RemindEmail", "Received", "RemindMessageBox", "Paid", "icon",
+             "Archived", "PaidOn", "LastNotified"]
