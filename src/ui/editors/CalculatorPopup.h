@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/editors/DropDownPopup.h"
+
+#include <functional>
+
+class QLineEdit;
+class QToolButton;
+
+// The drop-down calculator of a number box: a display that takes typed
+// expressions, keys for digits, + − × ÷, parentheses, "C" and "=". "=" (or Enter)
+// evaluates; a good result is handed over, an error shows in the display.
+class CalculatorPopup : public DropDownPopup {
+    Q_OBJECT
+public:
+    explicit CalculatorPopup(QWidget *owner);
+
+    QLineEdit *display() const { return m_display; }
+    // Starts with the given text in the display, all selected, so typing replaces it.
+    void start(const QString &text);
+    // Evaluates the display; emits resultAccepted on success.
+    void evaluate();
+    // The key with the given accessible name, for keyboard-less callers and tests.
+    QToolButton *key(const QString &accessibleName) const;
+
+Q_SIGNALS:
+    void resultAccepted(double value);
+
+private:
+    void addKey(int row, int column, const QString &text, const QString &name,
+                const std::function<void()> &action);
+    void insertText(const QString &text);
+
+    QLineEdit *m_display;
+    QList<QToolButton *> m_keys;
+};

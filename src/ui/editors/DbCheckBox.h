@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/FieldLink.h"
+
+#include <QCheckBox>
+
+// Check box bound to a flag field: ticked exactly when the field holds "Y"; a user
+// toggle writes "Y" or "N".
+class DbCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    DbCheckBox(RecordTable &table, const QString &fieldName, QWidget *parent = nullptr);
+
+    FieldLink &link() { return m_link; }
+
+Q_SIGNALS:
+    // The user toggled the box and the flag has been written.
+    void userToggled();
+
+private:
+    void refresh();
+
+    FieldLink m_link;
+};

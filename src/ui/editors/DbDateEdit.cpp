@@ -1,0 +1,86 @@
+#include "ui/editors/DbDateEdit.h"
+
+#include "model/DateValue.h"
+#include "model/FieldText.h"
+#include "ui/editors/DropDownPopup.h"
+#include "util/Clock.h"
+
+#include <QCalendarWidget>
+#include <QVBoxLayout>
+
+DbDateEdit::DbDateEdit(RecordTable &table, const QString &fieldName, QWidget *parent)
+    : DbDropDownEdit(table, fieldName, QStringLiteral("Open calendar"), parent)
+{
+    refresh();
+}
+
+bool DbDateEdit::withTime() const
+{
+    return link().field().DataType() == FieldKind::DateTime;
+}
+
+DbDropDownEdit::Reading DbDateEdit::read(const QString &text, double &value) const
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return Reading::Empty;
+    const bool ok =
+        withTime() ? FieldText::tryTextToDateTime(t, value) : FieldText::tryTextToDate(t, value);
+    return ok ? Reading::Value : Reading::Invalid;
+}
+
+QString DbDateEdit::textOf(double value, bool editing) const
+{
+    Q_UNUSED(editing);
+    return withTime() ? FieldText::dateTimeToText(value) : FieldText::dateToText(value);
+}
+
+void DbDateEdit::assign(Field &field, double value) const
+{
+    field.SetAsDateTime(value);
+}
+
+QCalendarWidget *DbDateEdit::calendar()
+{
+    popup();
+    return m_calendar;
+}
+
+DropDownPopup *DbDateEdit::createPopup()
+{
+    auto *popup = new DropDownPopup(this);
+    auto *layout = new QVBoxLayout(popup);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_calendar = new QCalendarWidget(popup);
+    m_calendar->setMinimumDate(DateValue::toDate(DateValue::minimum()));
+    m_calendar->setMaximumDate(DateValue::toDate(DateValue::maximum()));
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_calendar->setAccessibleName(QStringLiteral("Calendar"));
+    layout->addWidget(m_calendar);
+    // A click picks the day; Enter on the keyboard-selected day picks it too.
+    connect(m_calendar, &QCalendarWidget::clicked, this, &DbDateEdit::pickDate);
+    connect(m_calendar, &QCalendarWidget::activated, this, &DbDateEdit::pickDate);
+    return popup;
+}
+
+QWidget *DbDateEdit::preparePopup()
+{
+    double value = 0;
+    const QDate shown = currentValue(value) ? DateValue::toDate(value) : Clock::todayDate();
+    m_calendar->setSelectedDate(shown);
+    m_calendar->setCurrentPage(shown.year(), shown.month());
+    return m_calendar;
+}
+
+void DbDateEdit::pickDate(const QDate &date)
+{
+    if (!popupVisible() || !date.isValid())
+        return;
+    double value = DateValue::fromDate(date);
+    double before = 0;
+    if (withTime() && currentValue(before))
+        value = DateValue::fromDateAndMsecs(date, DateValue::toTime(before).msecsSinceStartOfDay());
+    hidePopup();
+    setFocus(Qt::PopupFocusReason);
+    pick(value);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/editors/DbDropDownEdit.h"
+
+class QCalendarWidget;
+
+// Date box bound to a date or date-and-time field: the regional short date format
+// (and the time of day where the field has one), an empty box for an empty date,
+// and a drop-down calendar (button, F4 or Alt+Down). Picking a day in the calendar
+// keeps the time of day of a date-and-time field.
+class DbDateEdit : public DbDropDownEdit {
+    Q_OBJECT
+public:
+    DbDateEdit(RecordTable &table, const QString &fieldName, QWidget *parent = nullptr);
+
+    // The calendar of the drop-down (created with it).
+    QCalendarWidget *calendar();
+
+protected:
+    Reading read(const QString &text, double &value) const override;
+    QString textOf(double value, bool editing) const override;
+    void assign(Field &field, double value) const override;
+    DropDownPopup *createPopup() override;
+    QWidget *preparePopup() override;
+
+private:
+    void pickDate(const QDate &date);
+    bool withTime() const;
+
+    QCalendarWidget *m_calendar = nullptr;
+};

@@ -1,0 +1,191 @@
+#include "ui/editors/DbDropDownEdit.h"
+
+#include "ui/editors/DropDownPopup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolButton>
+
+DbDropDownEdit::DbDropDownEdit(RecordTable &table, const QString &fieldName,
+                               const QString &buttonName, QWidget *parent)
+    : QLineEdit(parent)
+    , m_link(
+          table, fieldName, [this] { refresh(); }, [this] { commit(true); })
+{
+    m_dropAction = new QAction(style()->standardIcon(QStyle::SP_ArrowDown), buttonName, this);
+    addAction(m_dropAction, QLineEdit::TrailingPosition);
+    const auto buttons = findChildren<QToolButton *>(Qt::FindDirectChildrenOnly);
+    for (QToolButton *button : buttons) {
+        if (button->defaultAction() == m_dropAction)
+            m_dropButton = button;
+    }
+    if (m_dropButton) {
+        m_dropButton->setAccessibleName(buttonName);
+        m_dropButton->setToolTip(buttonName + QStringLiteral(" (Alt+Down)"));
+        m_dropButton->setFocusPolicy(Qt::NoFocus);
+        m_dropButton->setCursor(Qt::ArrowCursor);
+    }
+    connect(m_dropAction, &QAction::triggered, this, [this] {
+        if (popupVisible())
+            hidePopup();
+        else
+            showPopup();
+    });
+    connect(this, &QLineEdit::textEdited, this, [this] { m_pending = true; });
+}
+
+DbDropDownEdit::~DbDropDownEdit() = default;
+
+DropDownPopup *DbDropDownEdit::popup()
+{
+    if (!m_popup) {
+        m_popup = createPopup();
+        m_popup->setToggleButton(m_dropButton);
+    }
+    return m_popup;
+}
+
+bool DbDropDownEdit::popupVisible() const
+{
+    return m_popup && m_popup->isVisible();
+}
+
+void DbDropDownEdit::showPopup()
+{
+    if (!isEnabled() || popupVisible())
+        return;
+    DropDownPopup *p = popup();
+    QWidget *focus = preparePopup();
+    p->popUp(focus);
+}
+
+void DbDropDownEdit::hidePopup()
+{
+    if (popupVisible())
+        m_popup->hide();
+}
+
+bool DbDropDownEdit::currentValue(double &value) const
+{
+    if (m_pending && read(text(), value) == Reading::Value)
+        return true;
+    const Field &field = m_link.field();
+    if (!m_link.hasRecord() || field.IsNull())
+        return false;
+    value = field.AsFloat();
+    return true;
+}
+
+bool DbDropDownEdit::commit(bool revertInvalid)
+{
+    if (!m_pending)
+        return true;
+    double value = 0;
+    const Reading reading = read(text(), value);
+    if (reading == Reading::Invalid) {
+        if (revertInvalid)
+            refresh();
+        return false;
+    }
+    return writeReading(reading, value);
+}
+
+void DbDropDownEdit::pick(double value)
+{
+    writeReading(Reading::Value, value);
+}
+
+bool DbDropDownEdit::writeReading(Reading reading, double value)
+{
+    m_pending = false;
+    const Field &field = m_link.field();
+    const bool stored = m_link.hasRecord() && !field.IsNull();
+    bool ok = true;
+    // Only a change is an edit: an unchanged value leaves the record alone.
+    if (reading == Reading::Empty) {
+        if (stored)
+            ok = m_link.write([](Field &f) { f.Clear(); });
+    } else if (!stored || field.AsFloat() != value) {
+        ok = m_link.write([this, value](Field &f) { assign(f, value); });
+    }
+    // The link does not refresh the writer; show the value in its stored form.
+    refresh();
+    return ok;
+}
+
+void DbDropDownEdit::refresh()
+{
+    m_pending = false;
+    const bool active = m_link.active();
+    if (isEnabled() != active)
+        setEnabled(active);
+    if (!active)
+        hidePopup();
+    showStored();
+}
+
+void DbDropDownEdit::showStored()
+{
+    const Field &field = m_link.field();
+    QString shown;
+    if (m_link.hasRecord() && !field.IsNull())
+        shown = textOf(field.AsFloat(), hasFocus());
+    if (text() != shown) {
+        const QSignalBlocker blocker(this);
+        setText(shown);
+    }
+}
+
+void DbDropDownEdit::keyPressEvent(QKeyEvent *event)
+{
+    const bool altArrow = (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) &&
+                          (event->modifiers() & Qt::AltModifier);
+    if (event->key() == Qt::Key_F4 || altArrow) {
+        event->accept();
+        showPopup();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!commit(false))
+            QApplication::beep();
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && m_pending) {
+        event->accept();
+        refresh();
+        selectAll();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void DbDropDownEdit::focusInEvent(QFocusEvent *event)
+{
+    // While the box has the focus it shows the value in its plain editing form.
+    if (!m_pending)
+        showStored();
+    QLineEdit::focusInEvent(event);
+}
+
+void DbDropDownEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Opening the drop-down keeps the edit going; any other focus change ends it.
+    if (event->reason() == Qt::PopupFocusReason && popupVisible())
+        return;
+    if (!commit(true))
+        return;
+    if (!m_pending)
+        showStored();
+}
+
+void DbDropDownEdit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        hidePopup();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ui/FieldLink.h"
+
+#include <QLineEdit>
+
+class DropDownPopup;
+class QToolButton;
+
+// A text box bound to a date or number field, with a drop-down helper (a calendar,
+// a calculator). Typed text is written when the user commits it: Enter, leaving
+// the box, a pick in the drop-down, or a post of the record. Text that does not
+// read is never written; it stays for correction after Enter and reverts when the
+// box is left. An empty box is an empty field.
+class DbDropDownEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    ~DbDropDownEdit() override;
+
+    FieldLink &link() { return m_link; }
+    const FieldLink &link() const { return m_link; }
+    QToolButton *dropDownButton() const { return m_dropButton; }
+    // The drop-down, created on first use.
+    DropDownPopup *popup();
+    bool popupVisible() const;
+    void showPopup();
+    void hidePopup();
+
+    // Writes pending typed text. Text that does not read is kept when revertInvalid
+    // is false, else replaced by the stored value; returns false in both cases.
+    bool commit(bool revertInvalid = true);
+    // True while the box holds typed text not yet written.
+    bool hasPendingText() const { return m_pending; }
+
+protected:
+    DbDropDownEdit(RecordTable &table, const QString &fieldName, const QString &buttonName,
+                   QWidget *parent);
+
+    enum class Reading { Empty, Value, Invalid };
+    virtual Reading read(const QString &text, double &value) const = 0;
+    // The text of a stored value; editing is true while the box has the focus.
+    virtual QString textOf(double value, bool editing) const = 0;
+    virtual void assign(Field &field, double value) const = 0;
+    virtual DropDownPopup *createPopup() = 0;
+    // Readies the drop-down for showing; returns the widget that takes the focus.
+    virtual QWidget *preparePopup() = 0;
+
+    // The value the box stands for: valid pending text, else the stored value.
+    bool currentValue(double &value) const;
+    // Writes a value picked in the drop-down, unless the field already holds it.
+    void pick(double value);
+    void refresh();
+
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    bool writeReading(Reading reading, double value);
+    void showStored();
+
+    FieldLink m_link;
+    QAction *m_dropAction = nullptr;
+    QToolButton *m_dropButton = nullptr;
+    DropDownPopup *m_popup = nullptr;
+    bool m_pending = false;
+};

@@ -1,0 +1,27 @@
+#include "ui/editors/DbLineEdit.h"
+
+#include <QSignalBlocker>
+
+DbLineEdit::DbLineEdit(RecordTable &table, const QString &fieldName, QWidget *parent)
+    : QLineEdit(parent)
+    , m_link(table, fieldName, [this] { refresh(); })
+{
+    if (m_link.field().Size() > 0)
+        setMaxLength(m_link.field().Size());
+    connect(this, &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_link.write([&text](Field &field) { field.SetAsString(text); });
+    });
+    refresh();
+}
+
+void DbLineEdit::refresh()
+{
+    if (isEnabled() != m_link.active())
+        setEnabled(m_link.active());
+    const QString shown = m_link.hasRecord() ? m_link.field().DisplayText() : QString();
+    // Leave an equal text alone so the cursor and selection stay where they are.
+    if (text() != shown) {
+        const QSignalBlocker blocker(this);
+        setText(shown);
+    }
+}

@@ -1,0 +1,84 @@
+#include "ui/editors/DbMemo.h"
+
+#include "model/FieldText.h"
+
+#include <QSignalBlocker>
+#include <QTextCursor>
+
+namespace {
+
+int characterCount(const QString &text)
+{
+    int count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!(text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate()))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+DbMemo::DbMemo(RecordTable &table, const QString &fieldName, QWidget *parent)
+    : QPlainTextEdit(parent)
+    , m_link(table, fieldName, [this] { refresh(); })
+{
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_refreshing)
+            userChanged();
+    });
+    refresh();
+}
+
+void DbMemo::userChanged()
+{
+    cutToWidth();
+    const QString text = toPlainText();
+    m_link.write([&text](Field &field) { field.SetAsString(text); });
+}
+
+void DbMemo::cutToWidth()
+{
+    const int width = m_link.field().Size();
+    if (width <= 0)
+        return;
+    const QString text = toPlainText();
+    int excess = characterCount(text) - width;
+    if (excess <= 0)
+        return;
+    const QSignalBlocker blocker(this);
+    QTextCursor cursor = textCursor();
+    cursor.clearSelection();
+    qsizetype from = cursor.position();
+    while (excess > 0 && from > 0) {
+        --from;
+        if (from > 0 && text.at(from).isLowSurrogate() && text.at(from - 1).isHighSurrogate())
+            --from;
+        --excess;
+    }
+    cursor.setPosition(int(from), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    // Whatever is still too long (a cursor near the start) goes from the end.
+    if (excess > 0) {
+        const QString rest = FieldText::cutToWidth(toPlainText(), width);
+        QTextCursor tail(document());
+        tail.setPosition(int(rest.size()));
+        tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        tail.removeSelectedText();
+    }
+    setTextCursor(cursor);
+}
+
+void DbMemo::refresh()
+{
+    if (isEnabled() != m_link.active())
+        setEnabled(m_link.active());
+    const QString shown = m_link.hasRecord() ? m_link.field().AsString() : QString();
+    // Leave an equal text alone so the cursor, selection and undo history stay.
+    if (toPlainText() == shown)
+        return;
+    m_refreshing = true;
+    setPlainText(shown);
+    m_refreshing = false;
+}
