@@ -711,20 +711,24 @@ void tst_RecordTable::notNotifiedWhileControlsDisabled_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList refresh{u"state"_s, u"data:*"_s, u"scrolled"_s, u"AfterEnableControls"_s};
+    // One refresh at the end; a scroll notice only when another record is current by then.
+    const QStringList scrolled{u"state"_s, u"data:*"_s, u"scrolled"_s, u"AfterEnableControls"_s};
+    const QStringList sameRecord{u"state"_s, u"data:*"_s, u"AfterEnableControls"_s};
     QTest::newRow("nested: the inner enable keeps them disabled")
         << u"disable; disable; first; enable"_s << QStringList{};
     QTest::newRow("moving: one refresh without a reset")
-        << u"disable; disable; first; enable; enable"_s << refresh;
+        << u"disable; disable; first; enable; enable"_s << scrolled;
+    QTest::newRow("moving away and back is no scroll")
+        << u"disable; first; last; enable"_s << sameRecord;
     QTest::newRow("rows added: reset")
-        << u"disable; append; set Name=c; post; enable"_s << QStringList{u"reset"_s} + refresh;
+        << u"disable; append; set Name=c; post; enable"_s << QStringList{u"reset"_s} + scrolled;
     QTest::newRow("rows removed: reset")
-        << u"disable; delete; enable"_s << QStringList{u"reset"_s} + refresh;
+        << u"disable; delete; enable"_s << QStringList{u"reset"_s} + scrolled;
     QTest::newRow("rows sorted: reset")
-        << u"disable; sort Name; enable"_s << QStringList{u"reset"_s} + refresh;
+        << u"disable; sort Name; enable"_s << QStringList{u"reset"_s} + sameRecord;
     QTest::newRow("rows edited: each changed row")
         << u"disable; first; edit; set Name=x; next; edit; set Name=y; post; enable"_s
-        << QStringList{u"row:0"_s, u"row:1"_s} + refresh;
+        << QStringList{u"row:0"_s, u"row:1"_s} + sameRecord;
     QTest::newRow("unmatched enable is ignored") << u"enable"_s << QStringList{};
 }
 
