@@ -4,6 +4,7 @@
 #include "util/AppError.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <cmath>
 
 namespace {
@@ -710,6 +711,7 @@ void RecordTable::DisableControls()
     if (m_disableCount++ == 0) {
         m_structureChangedWhileDisabled = false;
         m_rowsChangedWhileDisabled.clear();
+        m_currentWhenDisabled = GetBookmark().recordId;
     }
 }
 
@@ -721,23 +723,27 @@ void RecordTable::EnableControls()
     m_structureChangedWhileDisabled = false;
     // Rows edited while disabled, unless a reset redraws them all anyway.
     std::vector<int> changedRows;
-    if (!structure) {
-        for (const quint64 id : m_rowsChangedWhileDisabled) {
-            const int row = RowOfBookmark(Bookmark{id, -1});
-            if (row >= 0)
-                changedRows.push_back(row);
+    if (!structure && !m_rowsChangedWhileDisabled.empty()) {
+        // One pass over the rows, so a scan that changed every record stays linear.
+        const std::unordered_set<quint64> changed(m_rowsChangedWhileDisabled.begin(),
+                                                  m_rowsChangedWhileDisabled.end());
+        for (size_t row = 0; row < m_records.size(); ++row) {
+            if (changed.count(m_records[row]->id))
+                changedRows.push_back(int(row));
         }
-        std::sort(changedRows.begin(), changedRows.end());
     }
     m_rowsChangedWhileDisabled.clear();
-    notify([structure, &changedRows](DataLink *l) {
+    // Moving through the table and back to the same record is no scroll.
+    const bool scrolled = GetBookmark().recordId != m_currentWhenDisabled;
+    notify([structure, scrolled, &changedRows](DataLink *l) {
         if (structure)
             l->tableReset();
         for (const int row : changedRows)
             l->rowChanged(row);
         l->stateChanged();
         l->dataChanged(nullptr);
-        l->dataSetScrolled();
+        if (scrolled)
+            l->dataSetScrolled();
     });
     if (AfterEnableControls)
         AfterEnableControls(*this);

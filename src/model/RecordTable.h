@@ -215,6 +215,7 @@ private:
     bool m_calculating = false;
     int m_disableCount = 0;
     bool m_structureChangedWhileDisabled = false;
+    quint64 m_currentWhenDisabled = 0;
     std::vector<quint64> m_rowsChangedWhileDisabled; // record ids
     quint64 m_nextId = 1;
 };

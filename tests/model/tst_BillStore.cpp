@@ -512,10 +512,8 @@ void tst_BillStore::failedWriteKeepsTheOldFile()
         FileSizeLimit limit(64);
         error = errorOf([&] { b.bills.Post(); });
     }
-    // Qt 6.4's QSaveFile commits even when the flush of its write buffer fails (as on
-    // a full disk), so the old file is replaced by a truncated one until IniFile
-    // flushes, and checks, before it commits.
-    QEXPECT_FAIL("", "IniFile::trySave commits a save whose buffered write failed", Abort);
+    // QSaveFile commits even when the flush of its write buffer fails (as on a full
+    // disk), so the old file stays only because the save flushes and checks first.
     QCOMPARE(error, u"Unable to write to "_s + path);
     QCOMPARE(TestSupport::readFile(path), before);
     QCOMPARE(b.billFiles(), QStringList{hexName(1)});

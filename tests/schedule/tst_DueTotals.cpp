@@ -239,8 +239,9 @@ void tst_DueTotals::currentRecordAndControlsAreRestored() {
     QCOMPARE(table->GetState(), RecordTable::State::Browse);
     QVERIFY(!table->ControlsDisabled());
     // Frozen for the whole pass: the controls hear of one refresh at the end, not of
-    // every record passed.
-    QCOMPARE(link.scrolls, 1);
+    // every record passed, and no scroll, since the same record is current again.
+    QCOMPARE(link.notices, 1);
+    QCOMPARE(link.scrolls, 0);
     table->RemoveLink(&link);
 }
 
@@ -258,7 +259,8 @@ void tst_DueTotals::nestedFreezeStaysFrozen() {
     QCOMPARE(link.notices + link.scrolls, 0);
     table->EnableControls();
     QVERIFY(!table->ControlsDisabled());
-    QCOMPARE(link.scrolls, 1);
+    QCOMPARE(link.notices, 1);
+    QCOMPARE(link.scrolls, 0);
     table->RemoveLink(&link);
 }
 
