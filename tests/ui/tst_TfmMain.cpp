@@ -1,0 +1,482 @@
+#include "i18n/TVormelTranslator.h"
+#include "model/BillTables.h"
+#include "support/TestSupport.h"
+#include "ui/Balloons.h"
+#include "ui/TfmAbout.h"
+#include "ui/TfmMain.h"
+#include "ui/editors/DbCheckBox.h"
+#include "ui/editors/DbDateEdit.h"
+#include "ui/editors/DbLineEdit.h"
+#include "ui/views/BillListView.h"
+#include "util/AppInfo.h"
+#include "util/Clock.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace TestSupport;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct RecordedBalloons : Balloons {
+    struct Shown {
+        QString title;
+        QString text;
+        Icon icon;
+        int msecs;
+    };
+    QList<Shown> shown;
+    void show(const QString &title, const QString &text, Icon icon, int msecs) override
+    {
+        shown.append({title, text, icon, msecs});
+    }
+};
+
+// A private home for one window: documents, configuration and runtime folders.
+struct Home {
+    Home()
+    {
+        qputenv("HOME", dir.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (dir.path() + u"/.config"_s).toUtf8());
+        qunsetenv("XDG_DOCUMENTS_DIR");
+    }
+    QString bills() const { return dir.path() + u"/Documents/Duelark/"_s; }
+    QString history() const { return bills() + u"History/"_s; }
+    QString settings() const { return dir.path() + u"/.config/duelark.ini"_s; }
+    QStringList billFiles() const
+    {
+        return QDir(bills()).entryList({u"*.duelark"_s}, QDir::Files, QDir::Name);
+    }
+    QTemporaryDir dir;
+};
+
+QString billText(const QString &due, const QString &name, const QString &extra = QString())
+{
+    return u"[main]\r\nDueDate="_s + due + u"\r\nName="_s + name + u"\r\nAmount=10\r\n"_s + extra;
+}
+
+} // namespace
+
+class TestTfmMain : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Home> home;
+    std::unique_ptr<FakeShell> shell;
+    std::unique_ptr<RegionalGuard> regional;
+    std::unique_ptr<FixedClock> clock;
+    RecordedBalloons balloons;
+
+    std::unique_ptr<TfmMain> makeWindow()
+    {
+        auto window = std::make_unique<TfmMain>();
+        window->setBalloons(&balloons);
+        return window;
+    }
+    void showAndSettle(TfmMain &window)
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::processEvents();
+        QTest::qWait(20);
+    }
+    void addBill(const QString &due, const QString &name, const QString &extra = QString())
+    {
+        writeFile(home->bills() +
+                      QStringLiteral("%1.duelark").arg(name.toUpper().leftJustified(32, u'0')),
+                  billText(due, name, extra).toUtf8());
+    }
+
+private Q_SLOTS:
+    void initTestCase() { InitAppInfo(); }
+    void init()
+    {
+        home = std::make_unique<Home>();
+        shell = std::make_unique<FakeShell>();
+        regional = std::make_unique<RegionalGuard>(RegionalSettings::invariant());
+        clock = std::make_unique<FixedClock>(QDateTime(QDate(2013, 12, 20), QTime(9, 0)));
+        balloons.shown.clear();
+    }
+    void cleanup()
+    {
+        clock.reset();
+        regional.reset();
+        shell.reset();
+        home.reset();
+        resetTranslator();
+    }
+
+    void startUpFoldersCaptionAndPages()
+    {
+        auto w = makeWindow();
+        QCOMPARE(w->BillsFolder(), home->bills());
+        QCOMPARE(w->HistoryFolder(), home->history());
+        QVERIFY(QDir(home->history()).exists());
+        QCOMPARE(w->windowTitle(), u"Duelark (1.0.0.1)"_s);
+        QCOMPARE(w->pcMain->currentWidget(), w->tsReminders);
+        QVERIFY(!w->mtHistory().Active());
+        QCOMPARE(w->book().mtPeriodTypes.RecordCount(), 6);
+        QCOMPARE(w->book().mtReminderRepeatTypes.RecordCount(), 3);
+        QVERIFY(w->Keepminimized1->isChecked());
+        QCOMPARE(w->Timer1->interval(), 3600000);
+        QVERIFY(w->Timer1->isActive());
+        QCOMPARE(w->btSave->text(), u"Archive and Create next"_s);
+        QVERIFY(!QFile::exists(home->settings()));
+        QVERIFY(shell->errors.isEmpty());
+        QVERIFY(shell->folderPrompts.isEmpty());
+    }
+
+    void keepMinimizedIsRead_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("missing key") << QByteArray("[main]\r\nlanguage=\r\n") << true;
+        QTest::newRow("no") << QByteArray("[main]\r\nkeepminimized=no\r\n") << false;
+        QTest::newRow("No") << QByteArray("[main]\r\nkeepminimized=No\r\n") << false;
+        QTest::newRow("N") << QByteArray("[main]\r\nkeepminimized=N\r\n") << false;
+        QTest::newRow("0") << QByteArray("[main]\r\nkeepminimized=0\r\n") << false;
+        QTest::newRow("7") << QByteArray("[main]\r\nkeepminimized=7\r\n") << true;
+        QTest::newRow("FALSE") << QByteArray("[MAIN]\r\nKeepMinimized=FALSE\r\n") << false;
+        QTest::newRow("garbage word") << QByteArray("[main]\r\nkeepminimized=maybe\r\n") << true;
+        QTest::newRow("binary file")
+            << QByteArray("\x00\x01\xff\xfe[main\x00]keepminimized=0", 30) << true;
+    }
+    void keepMinimizedIsRead()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, checked);
+        writeFile(home->settings(), file);
+        auto w = makeWindow();
+        QCOMPARE(w->Keepminimized1->isChecked(), checked);
+        QVERIFY(shell->errors.isEmpty());
+    }
+
+    void languageKeyIsApplied_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("no file: the translator's own") << QByteArray() << u"default"_s;
+        QTest::newRow("stored language") << QByteArray("[main]\r\nlanguage=de\r\n") << u"de"_s;
+        QTest::newRow("empty value is assigned")
+            << QByteArray("[main]\r\nlanguage=\r\n") << QString();
+    }
+    void languageKeyIsApplied()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, language);
+        if (!file.isEmpty())
+            writeFile(home->settings(), file);
+        auto w = makeWindow();
+        QCOMPARE(Translator()->Language(), language);
+        // The language is never written back.
+        if (file.isEmpty())
+            QVERIFY(!QFile::exists(home->settings()));
+    }
+
+    void closeHidesAndEndsAsTheMenuSays()
+    {
+        auto w = makeWindow();
+        showAndSettle(*w);
+        QVERIFY(!w->close());
+        if (w->trayAvailable())
+            QVERIFY(!w->isVisible());
+        else
+            QVERIFY(w->isMinimized()); // without a tray the window stays reachable
+        QCOMPARE(balloons.shown.size(), 1);
+        QCOMPARE(balloons.shown[0].title, u"Duelark (1.0.0.1)"_s);
+        QCOMPARE(balloons.shown[0].text, u"...is minimized here"_s);
+        QCOMPARE(balloons.shown[0].icon, Balloons::NoIcon);
+        QVERIFY(readFile(home->settings()).contains("keepminimized=TRUE"));
+
+        // Again: the balloon comes again.
+        w->ShowMainWindow1Click();
+        QVERIFY(!w->close());
+        QCOMPARE(balloons.shown.size(), 2);
+
+        // Unchecked: the close goes through and the setting says so.
+        w->ShowMainWindow1Click();
+        w->Keepminimized1->trigger();
+        QVERIFY(!w->Keepminimized1->isChecked());
+        QVERIFY(w->close());
+        QCOMPARE(balloons.shown.size(), 2);
+        QVERIFY(readFile(home->settings()).contains("keepminimized=FALSE"));
+    }
+
+    void exitEndsEvenWhenHidden()
+    {
+        auto w = makeWindow();
+        showAndSettle(*w);
+        QVERIFY(!w->close());
+        w->Exit1Click();
+        QVERIFY(!w->isVisible());
+        QVERIFY(readFile(home->settings()).contains("keepminimized=TRUE"));
+    }
+
+    void closingPostsAPendingEdit()
+    {
+        auto w = makeWindow();
+        showAndSettle(*w);
+        w->btAddNewClick();
+        QTest::keyClicks(w->edPayee, u"Gas"_s);
+        QVERIFY(w->mtBills().IsEditing());
+        w->Keepminimized1->setChecked(false);
+        QVERIFY(w->close());
+        QCOMPARE(home->billFiles().size(), 1);
+    }
+
+    void addNewTwiceAddsOneBill()
+    {
+        auto w = makeWindow();
+        showAndSettle(*w);
+        QTest::mouseClick(w->btAddNew, Qt::LeftButton);
+        QTest::mouseClick(w->btAddNew, Qt::LeftButton);
+        QCOMPARE(w->mtBills().RecordCount(), 1);
+        QCOMPARE(w->mtBills().GetState(), RecordTable::State::Insert);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->ckReceived));
+        // The defaults of a new bill, from the fixed clock.
+        const auto &f = w->mtBills().Fields();
+        QCOMPARE(f[BillTables::DueDate]->AsString(), u"01/09/2014"_s);
+        QCOMPARE(f[BillTables::Period]->AsInteger(), 1);
+        QCOMPARE(f[BillTables::RepeatReminder]->AsInteger(), 6);
+
+        // Changing only the due date keeps the bill blank: still one pending bill.
+        w->mtBills().Fields()[BillTables::DueDate]->SetAsString(u"01/10/2014"_s);
+        QTest::mouseClick(w->btAddNew, Qt::LeftButton);
+        QCOMPARE(w->mtBills().RecordCount(), 1);
+        QVERIFY(home->billFiles().isEmpty());
+
+        // A payee makes it a bill: it is saved and a second one added.
+        QTest::keyClicks(w->edPayee, u"Rent"_s);
+        QTest::mouseClick(w->btAddNew, Qt::LeftButton);
+        QCOMPARE(w->mtBills().RecordCount(), 2);
+        QCOMPARE(home->billFiles().size(), 1);
+    }
+
+    void deleteAsksOnlyOnARecord()
+    {
+        addBill(u"12/30/2013"_s, u"Water"_s);
+        addBill(u"12/31/2013"_s, u"Power"_s);
+        auto w = makeWindow();
+        showAndSettle(*w);
+
+        // A pending new bill: nothing asked, nothing changed.
+        w->btAddNewClick();
+        w->btDeleteClick();
+        QVERIFY(shell->boxes.isEmpty());
+        QCOMPARE(w->mtBills().RecordCount(), 3);
+        w->mtBills().Cancel();
+
+        // Down past the last card: nothing asked.
+        w->grBillList->setFocus();
+        w->mtBills().MoveTo(1);
+        QTest::keyClick(w->grBillList, Qt::Key_Down);
+        QVERIFY(w->mtBills().Eof());
+        w->btDeleteClick();
+        QVERIFY(shell->boxes.isEmpty());
+
+        // Back on a record: the question, and No keeps the bill.
+        w->mtBills().MoveTo(0);
+        shell->answers = {IDNO};
+        w->btDeleteClick();
+        QCOMPARE(shell->boxes.size(), 1);
+        QCOMPARE(shell->boxes[0].text, u"Delete record?"_s);
+        QCOMPARE(shell->boxes[0].flags, quint16(36));
+        QCOMPARE(shell->boxes[0].caption, u"Duelark"_s);
+        QCOMPARE(w->mtBills().RecordCount(), 2);
+
+        shell->answers = {IDYES};
+        w->btDeleteClick();
+        QCOMPARE(w->mtBills().RecordCount(), 1);
+        QCOMPARE(home->billFiles().size(), 1);
+    }
+
+    void saveCaptionFollowsPaid()
+    {
+        addBill(u"12/30/2013"_s, u"Water"_s);
+        auto w = makeWindow();
+        showAndSettle(*w);
+        QCOMPARE(w->btSave->text(), u"Save"_s);
+        QVERIFY(w->edPaidOn->isHidden());
+
+        w->ckPaid->click();
+        QCOMPARE(w->btSave->text(), u"Archive"_s);
+        QVERIFY(!w->edPaidOn->isHidden());
+        QCOMPARE(w->mtBills().Fields()[BillTables::PaidOn]->AsString(), u"12/20/2013"_s);
+
+        w->ckPaid->click();
+        QCOMPARE(w->btSave->text(), u"Save"_s);
+        QVERIFY(w->edPaidOn->isHidden());
+        QCOMPARE(w->mtBills().Fields()[BillTables::PaidOn]->AsString(), u"12/20/2013"_s);
+    }
+
+    void archiveButtonArchivesAPaidBill()
+    {
+        addBill(u"01/31/2013"_s, u"Water"_s, u"Notes=first\r\n"_s);
+        auto w = makeWindow();
+        showAndSettle(*w);
+        // Browsing: a click does nothing whatever the caption says.
+        w->mtBills().Edit();
+        w->mtBills().Fields()[BillTables::Paid]->SetAsString(u"Y"_s);
+        w->mtBills().Post();
+        QCOMPARE(w->btSave->text(), u"Archive"_s);
+        QTest::mouseClick(w->btSave, Qt::LeftButton);
+        QCOMPARE(QDir(home->history()).entryList(QDir::Files).size(), 0);
+
+        w->ckPaid->click();
+        w->ckPaid->click(); // an edit has begun; Paid is ticked again
+        QCOMPARE(w->btSave->text(), u"Archive"_s);
+        QTest::mouseClick(w->btSave, Qt::LeftButton);
+        QCOMPARE(QDir(home->history()).entryList(QDir::Files).size(), 1);
+        QCOMPARE(w->mtBills().RecordCount(), 1);
+        QCOMPARE(w->mtBills().Fields()[BillTables::DueDate]->AsString(), u"02/28/2013"_s);
+        QCOMPARE(w->btSave->text(), u"Save"_s);
+        QVERIFY(w->edPaidOn->isHidden());
+    }
+
+    void aboutBoxPostsAPendingEdit()
+    {
+        auto w = makeWindow();
+        showAndSettle(*w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->btAddNewClick();
+        QTest::keyClicks(w->edPayee, u"Phone"_s);
+        QTimer::singleShot(50, this, [] {
+            if (auto *box = qobject_cast<TfmAbout *>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+        w->mnAboutClick();
+        QCOMPARE(home->billFiles().size(), 1);
+        QVERIFY(!w->mtBills().IsEditing());
+    }
+
+    void blankEditStaysPendingOnDeactivate()
+    {
+        addBill(u"12/30/2013"_s, u"Water"_s);
+        auto w = makeWindow();
+        showAndSettle(*w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto &f = w->mtBills().Fields();
+        w->mtBills().Edit();
+        f[BillTables::Name]->Clear();
+        f[BillTables::Amount]->Clear();
+        QTimer::singleShot(50, this, [] {
+            if (auto *box = qobject_cast<TfmAbout *>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+        w->mnAboutClick();
+        QVERIFY(w->mtBills().IsEditing());
+        // Add New posts it anyway.
+        w->btAddNewClick();
+        QVERIFY(!readFile(home->bills() + home->billFiles().first()).contains("Name=Water"));
+    }
+
+    void remindersGoToBoxAndBalloon()
+    {
+        addBill(u"12/25/2013"_s, u"Water"_s);
+        addBill(u"12/21/2013"_s, u"Power"_s);
+        addBill(u"03/01/2014"_s, u"Later"_s);
+        auto w = makeWindow();
+        showAndSettle(*w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->setFocus();
+        // The first idle moment has run once already.
+        QTRY_COMPARE(balloons.shown.size(), 1);
+        // Whether its box came depends on whether the window had the focus by then.
+        const qsizetype boxesAtStart = shell->boxes.size();
+        QVERIFY(boxesAtStart <= 1);
+        const QString lines = u"12/21/2013 10.00 Power\n12/25/2013 10.00 Water\n"_s;
+        QCOMPARE(balloons.shown[0].text, lines);
+        QCOMPARE(balloons.shown[0].title, u"Duelark (1.0.0.1)"_s);
+        QCOMPARE(balloons.shown[0].icon, Balloons::Information);
+        QCOMPARE(balloons.shown[0].msecs, 5000);
+        for (const QString &file : home->billFiles()) {
+            const QByteArray text = readFile(home->bills() + file);
+            QCOMPARE(text.contains("LastNotified=12/20/2013"), !text.contains("Later"));
+        }
+
+        // The same day: nothing again, neither box nor balloon.
+        w->ApplicationEvents1Idle();
+        w->Timer1Timer();
+        QCOMPARE(balloons.shown.size(), 1);
+        QCOMPARE(shell->boxes.size(), boxesAtStart);
+
+        // The next day, with the window itself holding the focus: box and balloon.
+        clock->advanceDays(1);
+        w->Timer1Timer();
+        QCOMPARE(balloons.shown.size(), 2);
+        QCOMPARE(shell->boxes.size(), boxesAtStart + 1);
+        QCOMPARE(shell->boxes.last().caption, u"Pay your bills!"_s);
+        QCOMPARE(shell->boxes.last().flags, quint16(48));
+        QCOMPARE(shell->boxes.last().text, lines);
+
+        // Focus in a control: the balloon only.
+        clock->advanceDays(1);
+        w->edPayee->setFocus();
+        w->Timer1Timer();
+        QCOMPARE(balloons.shown.size(), 3);
+        QCOMPARE(shell->boxes.size(), boxesAtStart + 1);
+
+        // Hidden: the balloon only.
+        clock->advanceDays(1);
+        w->hide();
+        w->Timer1Timer();
+        QCOMPARE(balloons.shown.size(), 4);
+        QCOMPARE(shell->boxes.size(), boxesAtStart + 1);
+    }
+
+    void historyLoadsOnFirstShowOnly()
+    {
+        writeFile(home->history() + u"A.duelark"_s, "[main]\r\nPaidOn=12/01/2013\r\nName=Old\r\n");
+        auto w = makeWindow();
+        showAndSettle(*w);
+        QVERIFY(!w->mtHistory().Active());
+        w->pcMain->setCurrentWidget(w->tsHistory);
+        QVERIFY(w->mtHistory().Active());
+        QCOMPARE(w->mtHistory().RecordCount(), 1);
+        writeFile(home->history() + u"B.duelark"_s, "[main]\r\nPaidOn=12/02/2013\r\nName=New\r\n");
+        w->pcMain->setCurrentWidget(w->tsReminders);
+        w->pcMain->setCurrentWidget(w->tsHistory);
+        QCOMPARE(w->mtHistory().RecordCount(), 1);
+    }
+
+    void unreadableBillIsReportedOthersLoad()
+    {
+        addBill(u"12/30/2013"_s, u"Water"_s);
+        writeFile(home->bills() + u"BAD.duelark"_s, "[main]\r\nAmount=abc\r\n");
+        auto w = makeWindow();
+        QCOMPARE(w->mtBills().RecordCount(), 1);
+        QCOMPARE(shell->errors.size(), 1);
+        QVERIFY(shell->errors[0].contains(u"BAD.duelark"_s));
+        QVERIFY(shell->errors[0].contains(
+            u"'abc' is not a valid floating point value for field 'Amount'"_s));
+        QCOMPARE(w->windowTitle(), u"Duelark (1.0.0.1)"_s);
+    }
+
+    void cardCountFollowsTheWindow()
+    {
+        for (int i = 0; i < 12; ++i)
+            addBill(u"12/30/2013"_s, u"Bill"_s + QString::number(i));
+        auto w = makeWindow();
+        showAndSettle(*w);
+        w->resize(700, 600);
+        QTest::qWait(50);
+        const int height = w->grBillList->viewport()->height();
+        const int expected = std::max(1, height / 65);
+        QCOMPARE(w->grBillList->sizeHintForRow(0), height / expected);
+    }
+};
+
+QTEST_MAIN(TestTfmMain)
+#include "tst_TfmMain.moc"
