@@ -60,6 +60,8 @@ TfmAbout::TfmAbout(QWidget *parent)
         connect(link, &LinkLabel::mouseLeft, this, [this, link] { wwwMouseLeave(link); });
     }
     connect(laCopyright, &LinkLabel::clicked, this, &TfmAbout::laCopyrightClick);
+    // Enter closes the box from the start: the focus begins on its default button.
+    OKButton->setFocus();
     setTabOrder(OKButton, www);
     setTabOrder(www, laMaker);
 }

@@ -124,7 +124,9 @@ private Q_SLOTS:
             QVERIFY(box);
             seen = true;
             QCOMPARE(box->windowTitle(), QStringLiteral("About"));
-            QTest::keyClick(box, Qt::Key_Return);
+            // Enter goes to whatever holds the focus: the box's default button from the start.
+            QCOMPARE(box->focusWidget(), static_cast<QWidget *>(box->OKButton));
+            QTest::keyClick(box->focusWidget(), Qt::Key_Return);
         });
         TfmAbout::ShowForm(QStringLiteral("Duelark"), QStringLiteral("1.0"),
                            QStringLiteral("https://x/"), 2013);
