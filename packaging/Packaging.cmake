@@ -17,9 +17,11 @@ set(CPACK_PACKAGE_DESCRIPTION
 notification area. It adds up what falls due today and within 7, 14 and 30
 days, and with one click archives a paid bill and creates its next occurrence.
 All data lives in plain files: one small INI file per bill.")
+# Install with DESTDIR and the real prefix, whatever prefix the build was set up
+# with, so that the autostart entry lands in /etc/xdg/autostart as for any
+# system-wide install.
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
-# Install with DESTDIR and the real prefix so that the autostart entry lands in
-# /etc/xdg/autostart, as for any system-wide install.
+set(CPACK_INSTALL_PREFIX "/usr")
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_STRIP_FILES ON)
 
@@ -29,15 +31,17 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Duelark developers <dev@duelark.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${DUELARK_PRODUCT_URL}")
-# Libraries come from dpkg-shlibdeps (package dpkg-dev). The SVG icon engine and
-# image plugin are loaded at run time, which dpkg-shlibdeps cannot see. The X11
-# platform plugin ships in libqt6gui6, which the libraries already pull in.
+# Libraries come from dpkg-shlibdeps (package dpkg-dev). The program links QtSvg
+# itself, so libqt6svg6, which also carries the SVG icon engine and image plugins
+# that are only loaded at run time, is among them. The X11 platform plugin ships
+# in libqt6gui6.
 find_program(DUELARK_DPKG_SHLIBDEPS dpkg-shlibdeps)
-if(DUELARK_DPKG_SHLIBDEPS)
+find_program(DUELARK_FILE_TOOL file)
+if(DUELARK_DPKG_SHLIBDEPS AND DUELARK_FILE_TOOL)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 else()
-    message(STATUS "dpkg-shlibdeps not found (package dpkg-dev): the package lists its libraries by hand")
+    message(STATUS "dpkg-shlibdeps or file not found (packages dpkg-dev, file): "
+                   "the package lists its libraries by hand")
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
         "libc6, libstdc++6, libgcc-s1, libicu72, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4), libqt6dbus6 (>= 6.4), libqt6svg6 (>= 6.4)")
 endif()

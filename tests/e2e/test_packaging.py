@@ -288,11 +288,11 @@ class PackageTest(unittest.TestCase):
         env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
         title = "Duelark (%s)" % cache_value("CMAKE_PROJECT_VERSION")
-        # Inside the private X server: start the program, wait for its window,
-        # then end it. Exit 3 when no window came, 4 when the program died.
+        # Inside a private X server and session bus: start the program, wait for
+        # its window, then end it. Exit 3 when no window came, 4 when it died.
         script = r"""
             "$1" & pid=$!
-            for _ in $(seq 1 300); do
+            for _ in $(seq 1 600); do
                 if xdotool search --name "$2" >/dev/null 2>&1; then
                     sleep 0.5; kill "$pid"; wait "$pid"; exit 0
                 fi
@@ -303,11 +303,12 @@ class PackageTest(unittest.TestCase):
         """
         pattern = "^" + re.sub(r"([.()\\[\]^$*+?{}|])", r"\\\1", title) + "$"
         process = subprocess.Popen(
-            ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "bash", "-c", script, "duelark",
+            ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "dbus-run-session", "--",
+             "bash", "-c", script, "duelark",
              os.path.join(root, "usr/bin/duelark"), pattern],
             env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, start_new_session=True)
         try:
-            output, _ = process.communicate(timeout=120)
+            output, _ = process.communicate(timeout=180)
         except subprocess.TimeoutExpired:
             os.killpg(process.pid, signal.SIGKILL)
             output, _ = process.communicate()
