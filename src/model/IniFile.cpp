@@ -20,7 +20,10 @@ constexpr char16_t kCp1252High[32] = {
 QString decodeText(const QByteArray &bytes)
 {
     QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
+    // Every leading byte-order mark goes: one left in the text would be written back
+    // as the mark of the saved file and dropped on the next read, so the first line
+    // would change its meaning between a save and the next load.
+    while (view.startsWith("\xEF\xBB\xBF"))
         view = view.sliced(3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(view);
