@@ -18,8 +18,10 @@ packages=(
     qt6-qpa-plugins libicu-dev
     # tests: headless X server, a tray for it, window tools, a session bus
     xvfb xauth trayer xdotool x11-utils dbus dbus-x11 python3
-    # desktop integration checks
-    desktop-file-utils appstream
+    # end-to-end tests read the window through the accessibility bus
+    at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-xlib imagemagick
+    # desktop integration checks and the Debian package
+    desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -10,7 +10,6 @@ int main(int argc, char *argv[])
     InitAppInfo();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("duelark"));
-    QApplication::setApplicationDisplayName(AppTitle);
     QApplication::setDesktopFileName(QStringLiteral("duelark"));
     // The window hides to the tray; only Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

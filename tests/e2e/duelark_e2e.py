@@ -85,6 +85,7 @@ class Desktop:
                     process.wait(timeout=5)
                 except subprocess.TimeoutExpired:
                     process.kill()
+        self.close()
         if not self.keep:
             shutil.rmtree(self.root, ignore_errors=True)
         return False
@@ -321,3 +322,20 @@ def read_ini(path):
 BILL_KEYS = ["DueDate", "Amount", "Name", "Notes", "RemindStartingDaysBefore", "RepeatReminder",
              "Period", "RemindSMS", "RemindEmail", "Received", "RemindMessageBox", "Paid", "icon",
              "Archived", "PaidOn", "LastNotified"]
+
+
+def focused(app):
+    """The innermost object that holds the keyboard focus."""
+    found = find_all(app, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED)
+                     and n.getRoleName() not in ("frame", "page tab", "list item", "filler"), 5)
+    return found[-1] if found else None
+
+
+def tab_to(desktop, app, role, name, limit=30):
+    """Presses Tab until the named control holds the focus, as a keyboard user would."""
+    for _ in range(limit):
+        node = focused(app)
+        if node is not None and node.getRoleName() == role and node.name == name:
+            return node
+        keys(desktop, "Tab")
+    fail("Tab never reached %s %r" % (role, name))
