@@ -36,8 +36,9 @@ def wait_for(predicate, timeout=20.0, interval=0.1, what="condition"):
 class Desktop:
     """A private desktop session. Use as a context manager."""
 
-    def __init__(self, program, tray=False, keep=False, locale="C.UTF-8"):
+    def __init__(self, program, tray=False, keep=False, locale="C.UTF-8", screen="1280x800"):
         self.program = program
+        self.screen = screen
         self.tray = tray
         self.keep = keep
         self.root = tempfile.mkdtemp(prefix="duelark-e2e-")
@@ -99,7 +100,7 @@ class Desktop:
     def _start_x(self):
         read_end, write_end = os.pipe()
         process = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                    "1280x800x24", "-nolisten", "tcp"],
+                                    self.screen + "x24", "-nolisten", "tcp"],
                                    pass_fds=(write_end,), stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL, start_new_session=True)
         os.close(write_end)

@@ -87,7 +87,11 @@ void BillCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const int amountWidth = QFontMetrics(bold).horizontalAdvance(amount);
     painter->setFont(bold);
     painter->setPen(dateAndAmount);
-    painter->drawText(rects.amount, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, amount);
+    // An amount is never cut: a large one takes room from the date instead.
+    QRect amountRect = rects.amount;
+    amountRect.setLeft(std::max(rects.dueDate.left(),
+                                std::min(amountRect.left(), amountRect.right() - amountWidth)));
+    painter->drawText(amountRect, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, amount);
 
     // The date gives way to the amount where a long date and time would run into it.
     QRect dateRect = rects.dueDate;
