@@ -1,0 +1,183 @@
+#include "Probes.h"
+
+#include "model/BillBook.h"
+#include "model/DateValue.h"
+#include "util/Clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace Probes {
+
+qint64 nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+double median(std::vector<double> samples)
+{
+    if (samples.empty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    const size_t n = samples.size();
+    return n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
+}
+
+qint64 residentKb()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+double readFloor(const QString &folder, qint64 *bytes)
+{
+    const QByteArray dirPath = QFile::encodeName(folder);
+    static char buffer[64 * 1024];
+    qint64 total = 0;
+    const qint64 start = nowNs();
+    DIR *dir = opendir(dirPath.constData());
+    if (!dir)
+        throw std::runtime_error("cannot list the bench folder");
+    while (const dirent *entry = readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() < 8 || name.substr(name.size() - 8) != ".duelark")
+            continue;
+        const int fd = openat(dirfd(dir), entry->d_name, O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        ssize_t got;
+        while ((got = read(fd, buffer, sizeof buffer)) > 0)
+            total += got;
+        close(fd);
+    }
+    closedir(dir);
+    const qint64 elapsed = nowNs() - start;
+    if (bytes)
+        *bytes = total;
+    return double(elapsed);
+}
+
+Files loadFiles(const QString &folder)
+{
+    Files files;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({u"*.duelark"_s}, QDir::Files)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read a bench file");
+        files.emplace_back(file.fileName(), file.readAll());
+    }
+    return files;
+}
+
+double writeFloor(const Files &files)
+{
+    std::vector<QByteArray> paths;
+    for (const auto &f : files)
+        paths.push_back(QFile::encodeName(f.first));
+    const qint64 start = nowNs();
+    for (size_t i = 0; i < files.size(); ++i) {
+        const int fd = open(paths[i].constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const QByteArray &bytes = files[i].second;
+        if (fd < 0 || write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size())
+            throw std::runtime_error("cannot write a bench file");
+        close(fd);
+    }
+    return double(nowNs() - start);
+}
+
+double writeSaveFile(const Files &files)
+{
+    const qint64 start = nowNs();
+    for (const auto &[path, bytes] : files) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+            !file.flush() || !file.commit())
+            throw std::runtime_error("cannot save a bench file");
+    }
+    return double(nowNs() - start);
+}
+
+double writeRenameNoSync(const Files &files)
+{
+    std::vector<QByteArray> paths;
+    for (const auto &f : files)
+        paths.push_back(QFile::encodeName(f.first));
+    const qint64 start = nowNs();
+    for (size_t i = 0; i < files.size(); ++i) {
+        const QByteArray temp = paths[i] + ".tmp";
+        const int fd = open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        const QByteArray &bytes = files[i].second;
+        if (fd < 0 || write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size() ||
+            close(fd) != 0 || rename(temp.constData(), paths[i].constData()) != 0)
+            throw std::runtime_error("cannot replace a bench file");
+    }
+    return double(nowNs() - start);
+}
+
+void pointAt(BillBook &book, const QString &billsFolder)
+{
+    book.BillsFolder = billsFolder;
+    book.HistoryFolder = billsFolder + u"History/"_s;
+    QDir().mkpath(book.HistoryFolder);
+}
+
+double readBills(const QString &billsFolder, int *count)
+{
+    BillBook book;
+    pointAt(book, billsFolder);
+    const qint64 start = nowNs();
+    book.OpenTables();
+    const qint64 elapsed = nowNs() - start;
+    if (count)
+        *count = book.mtBills.RecordCount();
+    return double(elapsed);
+}
+
+double calculateTotals(BillBook &book, int repetitions)
+{
+    // Enough passes per sample that one sample takes a few milliseconds.
+    const int bills = std::max(1, book.mtBills.RecordCount());
+    const int passes = std::max(1, 200000 / bills);
+    std::vector<double> samples;
+    for (int r = 0; r < repetitions; ++r) {
+        const qint64 start = nowNs();
+        for (int p = 0; p < passes; ++p)
+            book.CalculateTotals();
+        samples.push_back(double(nowNs() - start) / passes);
+    }
+    return median(samples);
+}
+
+double getNotifications(BillBook &book, double day, int *announced)
+{
+    Clock::setFixed(QDateTime(DateValue::toDate(day), QTime(9, 0)));
+    const qint64 start = nowNs();
+    const QStringList lines = book.GetNotifications();
+    const qint64 elapsed = nowNs() - start;
+    Clock::reset();
+    if (announced)
+        *announced = int(lines.size());
+    return double(elapsed);
+}
+
+} // namespace Probes

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+class BillBook;
+
+// Timings of single operations, in nanoseconds of the monotonic clock, and the
+// floors they are held against.
+namespace Probes {
+
+qint64 nowNs();
+// Median of the samples (the mean of the middle two for an even count).
+double median(std::vector<double> samples);
+// VmRSS of this process in kB, from /proc/self/status.
+qint64 residentKb();
+
+// Lists the folder and reads every byte of each "*.duelark" file with plain reads;
+// the least any loader must do. Returns the nanoseconds; bytes gets the total read.
+double readFloor(const QString &folder, qint64 *bytes = nullptr);
+
+using Files = std::vector<std::pair<QString, QByteArray>>;
+// The paths and contents of the "*.duelark" files of a folder.
+Files loadFiles(const QString &folder);
+// Overwrites each file with plain writes (open, write, close).
+double writeFloor(const Files &files);
+// Replaces each file as the store does: QSaveFile, which writes a temporary file,
+// syncs it to disk and renames it over the old one.
+double writeSaveFile(const Files &files);
+// Replaces each file with a temporary file renamed over it, without syncing.
+double writeRenameNoSync(const Files &files);
+
+// A bill book over the folder (ending with a separator), not yet opened.
+void pointAt(BillBook &book, const QString &billsFolder);
+// Opens the tables of a fresh book over the folder: every bill file is read,
+// sorted and added up. Returns the nanoseconds; count gets the bills loaded.
+double readBills(const QString &billsFolder, int *count = nullptr);
+// One totals pass over the loaded bills, in nanoseconds (the median of several
+// passes, each repeated enough times to be timed).
+double calculateTotals(BillBook &book, int repetitions);
+// One reminder scan with the clock fixed on the given day; announced gets the
+// number of lines.
+double getNotifications(BillBook &book, double day, int *announced = nullptr);
+
+} // namespace Probes
