@@ -3,12 +3,62 @@
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+QByteArray processName(qint64 pid)
+{
+    QFile comm(pid > 0 ? QStringLiteral("/proc/%1/comm").arg(pid)
+                       : QStringLiteral("/proc/self/comm"));
+    return comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
+}
+
+enum class LockState { Held, Abandoned, Settling };
+
+// QLockFile judges a lock by the process id written in it, and a lock that names no
+// process (a copy killed between creating the file and writing it) it honours for
+// ever. But the owner of a lock also holds an flock on the file for as long as it
+// runs, so a lock file that nobody holds is left over, whatever it says. Only a file
+// that is a moment old may still be in the hands of a copy that is just creating it.
+LockState judgeLock(const QString &path, QLockFile &lock)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? LockState::Settling : LockState::Held;
+    LockState state = LockState::Held;
+    struct stat opened {};
+    struct stat named {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
+        ::stat(name.constData(), &named) == 0 && opened.st_ino == named.st_ino &&
+        opened.st_dev == named.st_dev) {
+        qint64 pid = 0;
+        QString host;
+        QString app;
+        const bool namesLiveCopy = lock.getLockInfo(&pid, &host, &app) && pid > 0 &&
+                                   ::kill(pid_t(pid), 0) == 0 && processName(pid) == processName(0);
+        if (namesLiveCopy)
+            state = LockState::Held;
+        else if (::time(nullptr) - opened.st_mtime < 1)
+            state = LockState::Settling;
+        else
+            state = ::unlink(name.constData()) == 0 ? LockState::Abandoned : LockState::Held;
+    }
+    ::close(fd);
+    return state;
+}
 
 QString guardFolder(const QString &folder)
 {
@@ -42,8 +92,18 @@ SingleInstanceGuard::~SingleInstanceGuard()
 
 bool SingleInstanceGuard::tryToRun()
 {
-    if (!m_lock->tryLock(0))
-        return false;
+    // A lock still being created settles within a second; wait a little longer.
+    for (int attempt = 0;; ++attempt) {
+        if (m_lock->tryLock(0))
+            break;
+        if (m_lock->error() != QLockFile::LockFailedError || attempt == 50)
+            return false;
+        const LockState state = judgeLock(m_lockPath, *m_lock);
+        if (state == LockState::Held)
+            return false;
+        if (state == LockState::Settling)
+            QThread::msleep(50);
+    }
     // The socket of a copy that crashed may still be there; we own the lock, so it is ours.
     QLocalServer::removeServer(m_socketPath);
     m_server = new QLocalServer(this);
