@@ -45,6 +45,14 @@ inline const QStringList &billKeys()
     return list;
 }
 
+// The keys of a history file written through the history table, in order.
+inline const QStringList &historyKeys()
+{
+    static const QStringList list{u"PaidOn"_s, u"DueDate"_s,  u"Amount"_s, u"Name"_s,
+                                  u"Notes"_s,  u"Received"_s, u"Paid"_s};
+    return list;
+}
+
 inline QString payeeName(int payee)
 {
     return u"Payee "_s + QString::number(payee);

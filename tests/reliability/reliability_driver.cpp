@@ -3,7 +3,9 @@
 //   reliability_driver loop ROOT SEED
 //       edits, adds and archives bills of ROOT/Duelark/ for ever, writing each step
 //       to ROOT/driver.log before it starts ("begin ...") and after it has been
-//       stored ("done ..."); meant to be killed.
+//       stored ("done ..."); meant to be killed. With an odd SEED the history
+//       table is opened first, as when the History page has been shown, so that
+//       archived bills go through it.
 //   reliability_driver edit ROOT FILE AMOUNT
 //   reliability_driver archive ROOT FILE
 //       loads the folder, prints "loaded", waits for a line on standard input,
@@ -216,7 +218,11 @@ int main(int argc, char *argv[])
     }
     try {
         if (mode == u"loop"_s) {
-            log(u"start %1"_s.arg(QCoreApplication::applicationPid()));
+            const bool historyShown = args.at(3).toUInt() % 2 == 1;
+            if (historyShown)
+                book.OpenHistory();
+            log(u"start %1%2"_s.arg(QCoreApplication::applicationPid())
+                    .arg(historyShown ? u" history"_s : QString()));
             loop(book, args.at(3).toUInt(), log);
         }
         return changeOne(book, mode, args.at(3), args.value(4));

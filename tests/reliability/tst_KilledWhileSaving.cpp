@@ -74,7 +74,16 @@ std::optional<Content> readBillFile(const QString &path, bool inHistory, QString
             return fault(u"holds a bare line break"_s);
         keys << line.section(u'=', 0, 0);
     }
-    if (keys != billKeys())
+    // A history file is written from the bill, or through the history table once
+    // the History page has been shown; a bill archived again over its own history
+    // file (after a kill left it in both folders) merges into that file's keys.
+    const bool fromHistoryTable = inHistory && keys == historyKeys();
+    auto sorted = [](QStringList list) {
+        list.sort();
+        return list;
+    };
+    const bool merged = inHistory && sorted(keys) == sorted(billKeys());
+    if (keys != billKeys() && !fromHistoryTable && !merged)
         return fault(u"keys are "_s + keys.join(u','));
     const IniFile ini = IniFile::fromBytes(bytes);
     auto value = [&](const QString &key) { return ini.readString(u"main"_s, key, QString()); };
@@ -88,7 +97,7 @@ std::optional<Content> readBillFile(const QString &path, bool inHistory, QString
         return fault(u"Amount is "_s + content.amount);
     if (!notes().contains(content.notes))
         return fault(u"Notes are not one the program wrote: "_s + content.notes.left(40));
-    if (value(u"Period"_s) != QString::number(periodOf(content.payee)))
+    if (!fromHistoryTable && value(u"Period"_s) != QString::number(periodOf(content.payee)))
         return fault(u"Period is "_s + value(u"Period"_s));
     if (!QDate::fromString(value(u"DueDate"_s), u"M/d/yyyy"_s).isValid())
         return fault(u"DueDate is "_s + value(u"DueDate"_s));
@@ -107,6 +116,8 @@ std::optional<Content> readBillFile(const QString &path, bool inHistory, QString
         {u"LastNotified"_s, {QString()}},
     };
     for (auto it = allowed.begin(); it != allowed.end(); ++it) {
+        if (fromHistoryTable && !historyKeys().contains(it.key()))
+            continue;
         if (!it.value().contains(value(it.key())))
             return fault(it.key() + u" is "_s + value(it.key()));
     }
@@ -137,6 +148,7 @@ struct Figures {
     int successorsBeforeArchive = 0;
     int duplicates = 0;
     int leftovers = 0;
+    int runsWithHistoryShown = 0;
 };
 
 class Run {
@@ -155,6 +167,7 @@ public:
             if (!name.endsWith(u".duelark"_s)) {
                 // A temporary file of an interrupted save; never read as a bill.
                 ++figures.leftovers;
+                qInfo("left over: %s", qPrintable(dir.filePath(name)));
                 QFile::remove(dir.filePath(name));
                 continue;
             }
@@ -196,7 +209,9 @@ public:
         for (const QString &line : QString::fromUtf8(bytes).split(u'\n', Qt::SkipEmptyParts)) {
             const QStringList w = line.split(u' ');
             const QString &what = w.value(0);
-            if (what == u"problem"_s || what == u"error"_s) {
+            if (what == u"start"_s && w.value(2) == u"history"_s) {
+                ++figures.runsWithHistoryShown;
+            } else if (what == u"problem"_s || what == u"error"_s) {
                 faults << u"driver: "_s + line;
             } else if (what == u"begin"_s && w.value(1) == u"add"_s) {
                 const int payee = w.value(2).toInt();
@@ -388,9 +403,10 @@ void tst_KilledWhileSaving::everyBillSurvivesEveryKill()
     const Figures &f = run.figures;
     qInfo("%d kills in %.1f s (%d during a step), %d steps done, %lld files checked, "
           "%d edits found written, %d next occurrences written before their archive, "
-          "%d bills left in both places, %d temporary files left",
+          "%d bills left in both places, %d temporary files left, %d runs with the history shown",
           f.kills, elapsed.elapsed() / 1000.0, f.killsDuringAStep, f.stepsDone, f.filesChecked,
-          f.newTextFound, f.successorsBeforeArchive, f.duplicates, f.leftovers);
+          f.newTextFound, f.successorsBeforeArchive, f.duplicates, f.leftovers,
+          f.runsWithHistoryShown);
     QVERIFY(f.kills > 0);
     QVERIFY2(f.stepsDone > f.kills, "the driver hardly ever got to work before it was killed");
 }
