@@ -5,59 +5,27 @@
 #include "schedule/PeriodArithmetic.h"
 
 #include <QHash>
-#include <QVariant>
 
-#include <vector>
+#include <utility>
 
 namespace {
 
-// The stored values of the record being edited, each by its kind, so that an edit
-// that was set aside can be made again exactly (a due date keeps its fraction).
-class EditedValues {
-public:
-    explicit EditedValues(const RecordTable &table)
-    {
-        for (const auto &field : table.Fields()) {
-            QVariant value;
-            if (!field->IsNull()) {
-                switch (field->DataType()) {
-                case FieldKind::String:
-                    value = field->AsString();
-                    break;
-                case FieldKind::Integer:
-                    value = field->AsInteger();
-                    break;
-                case FieldKind::Float:
-                case FieldKind::Date:
-                case FieldKind::DateTime:
-                    value = field->AsFloat();
-                    break;
-                }
-            }
-            m_values.push_back(value);
-        }
+// Ends the edit in memory only: the bound controls hand over what they still hold
+// and the record is stored in the table, but no file is written or named.
+void postInMemory(RecordTable &bills)
+{
+    RecordTable::Event beforePost = std::exchange(bills.BeforePost, nullptr);
+    RecordTable::Event afterPost = std::exchange(bills.AfterPost, nullptr);
+    try {
+        bills.Post();
+    } catch (...) {
+        bills.BeforePost = std::move(beforePost);
+        bills.AfterPost = std::move(afterPost);
+        throw;
     }
-
-    void restore(RecordTable &table) const
-    {
-        for (const auto &field : table.Fields()) {
-            if (field->Def().calculated)
-                continue;
-            const QVariant &value = m_values[size_t(field->Index())];
-            if (!value.isValid())
-                field->Clear();
-            else if (value.typeId() == QMetaType::QString)
-                field->SetAsString(value.toString());
-            else if (value.typeId() == QMetaType::Int)
-                field->SetAsInteger(value.toInt());
-            else
-                field->SetAsFloat(value.toDouble());
-        }
-    }
-
-private:
-    std::vector<QVariant> m_values;
-};
+    bills.BeforePost = std::move(beforePost);
+    bills.AfterPost = std::move(afterPost);
+}
 
 } // namespace
 
@@ -71,6 +39,17 @@ void SaveOrArchive(RecordTable &bills)
         bills.Post();
         return;
     }
+    if (f[Period]->AsInteger() == 0) {
+        f[Archived]->SetAsString(QStringLiteral("Y"));
+        bills.Post();
+        return;
+    }
+
+    // The next occurrence is stored before the paid bill leaves the bills folder, so
+    // that a crash in between leaves the bill open twice, never not at all. Until its
+    // archive the paid bill's file stays as it was.
+    postInMemory(bills);
+    const Bookmark paidBill = bills.GetBookmark();
 
     // Everything but the file name, as the bill stands now (an unsaved edit included).
     QHash<QString, QString> snapshot;
@@ -78,29 +57,6 @@ void SaveOrArchive(RecordTable &bills)
         if (field->Index() != Filename && !field->IsNull())
             snapshot.insert(field->FieldName(), field->AsString());
     }
-    const int period = f[Period]->AsInteger();
-    if (period == 0) {
-        f[Archived]->SetAsString(QStringLiteral("Y"));
-        bills.Post();
-        return;
-    }
-
-    // The next occurrence is stored before the paid bill leaves the bills folder, so
-    // that a crash in between leaves the bill open twice, never not at all. The edit
-    // is set aside meanwhile and made again for the archive.
-    const EditedValues edited(bills);
-    const bool wasNew = bills.GetState() == RecordTable::State::Insert;
-    const Bookmark paidBill = bills.GetBookmark();
-    auto reopenPaidBill = [&] {
-        if (wasNew) {
-            bills.Append();
-        } else {
-            bills.GotoBookmark(paidBill);
-            bills.Edit();
-        }
-        edited.restore(bills);
-    };
-    bills.Cancel();
 
     bills.Append();
     const Bookmark next = bills.GetBookmark();
@@ -116,22 +72,24 @@ void SaveOrArchive(RecordTable &bills)
             AdvanceDate(f[DueDate]->AsDateTime(), quint8(f[Period]->AsInteger())));
         bills.Post();
 
-        reopenPaidBill();
+        bills.GotoBookmark(paidBill);
+        bills.Edit();
         f[Archived]->SetAsString(QStringLiteral("Y"));
         archiving = true;
         bills.Post();
     } catch (...) {
         // A bill that is still open gets no next occurrence: take it back, file and all.
         try {
-            const Bookmark failed = bills.GetBookmark();
             if (bills.IsEditing())
                 bills.Cancel();
             if (bills.GotoBookmark(next))
                 bills.Delete();
-            if (archiving)
-                bills.GotoBookmark(failed);
-            else
-                reopenPaidBill(); // the user's edit, as it was before the click
+            bills.GotoBookmark(paidBill);
+            if (!archiving) {
+                // The user's edit, pending again as before the click, so that it is saved.
+                bills.Edit();
+                f[Paid]->SetAsString(QStringLiteral("Y"));
+            }
         } catch (...) {
             // The first error is the one to report.
         }
