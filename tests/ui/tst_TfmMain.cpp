@@ -148,7 +148,7 @@ private Q_SLOTS:
         QTest::newRow("FALSE") << QByteArray("[MAIN]\r\nKeepMinimized=FALSE\r\n") << false;
         QTest::newRow("garbage word") << QByteArray("[main]\r\nkeepminimized=maybe\r\n") << true;
         QTest::newRow("binary file")
-            << QByteArray("\x00\x01\xff\xfe[main\x00]keepminimized=0", 30) << true;
+            << QByteArray("\x00\x01\xff\xfe[main\x00]keepminimized=0", 26) << true;
     }
     void keepMinimizedIsRead()
     {
