@@ -26,5 +26,10 @@ inline QString registerBuiltinLanguages()
                process.errorString();
     if (!QResource::registerResource(output))
         return QStringLiteral("cannot register ") + output;
+    // Qt frees a registered resource only when it is unregistered; do so at the end.
+    static const struct Unregister {
+        QString path;
+        ~Unregister() { QResource::unregisterResource(path); }
+    } unregister{output};
     return QString();
 }
