@@ -1,9 +1,11 @@
 // The program killed (SIGKILL) at random moments while it edits, adds and archives
 // bills: after every kill each file of the bills and history folders must hold a
 // whole bill, with the text it had before the step under way or the text that step
-// writes, and every bill must still be somewhere. A kill between writing a history
-// file and removing the bill file may leave a bill in both folders; that loses
-// nothing and is counted, not failed.
+// writes, and every bill must still be somewhere; a repeating bill must always have
+// an open bill. Archiving writes the next occurrence first, then the history file,
+// and removes the paid bill's file last, so a kill in between may leave the paid
+// bill open beside its next occurrence or in both folders: that loses nothing and
+// is counted, not failed.
 //
 // DUELARK_RELIABILITY_SEED repeats a run; DUELARK_RELIABILITY_KILLS and
 // DUELARK_RELIABILITY_SECONDS bound it (500 kills, 60 s by default, whichever ends first).
