@@ -4,8 +4,8 @@
 #include "util/AppError.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <cmath>
+#include <unordered_set>
 
 namespace {
 
@@ -231,12 +231,12 @@ void RecordTable::noteStructureChange()
 
 void RecordTable::noteRowChange(int row)
 {
-    if (m_disableCount == 0 || row < 0 || row >= int(m_records.size()))
+    // Once the rows have moved, the release resets the views and repaints every row anyway.
+    if (m_disableCount == 0 || m_structureChangedWhileDisabled || row < 0 ||
+        row >= int(m_records.size()))
         return;
-    const quint64 id = m_records[size_t(row)]->id;
-    if (std::find(m_rowsChangedWhileDisabled.begin(), m_rowsChangedWhileDisabled.end(), id) ==
-        m_rowsChangedWhileDisabled.end())
-        m_rowsChangedWhileDisabled.push_back(id);
+    // A set, so that a frozen scan that changes every record stays linear.
+    m_rowsChangedWhileDisabled.insert(m_records[size_t(row)]->id);
 }
 
 RecordTable::Record *RecordTable::activeRecord() const
@@ -725,10 +725,8 @@ void RecordTable::EnableControls()
     std::vector<int> changedRows;
     if (!structure && !m_rowsChangedWhileDisabled.empty()) {
         // One pass over the rows, so a scan that changed every record stays linear.
-        const std::unordered_set<quint64> changed(m_rowsChangedWhileDisabled.begin(),
-                                                  m_rowsChangedWhileDisabled.end());
         for (size_t row = 0; row < m_records.size(); ++row) {
-            if (changed.count(m_records[row]->id))
+            if (m_rowsChangedWhileDisabled.count(m_records[row]->id))
                 changedRows.push_back(int(row));
         }
     }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -216,7 +217,7 @@ private:
     int m_disableCount = 0;
     bool m_structureChangedWhileDisabled = false;
     quint64 m_currentWhenDisabled = 0;
-    std::vector<quint64> m_rowsChangedWhileDisabled; // record ids
+    std::unordered_set<quint64> m_rowsChangedWhileDisabled; // record ids
     quint64 m_nextId = 1;
 };
 
