@@ -15,6 +15,37 @@ void throwProblems(const QString &heading, const QStringList &problems)
 
 } // namespace
 
+// Fixes today for one pass over the bill table (loading, totals, reminders). The
+// status mark of every bill fetched and the defaults of every bill loaded need
+// the day, and asking the clock costs far more than the rest of their work.
+class BillBook::PassDay {
+public:
+    explicit PassDay(BillBook &book)
+        : m_book(book)
+        , m_outer(!book.m_passDay)
+    {
+        if (m_outer)
+            m_book.m_passDay = Clock::today();
+    }
+    ~PassDay()
+    {
+        if (m_outer)
+            m_book.m_passDay.reset();
+    }
+    PassDay(const PassDay &) = delete;
+    PassDay &operator=(const PassDay &) = delete;
+    double today() const { return *m_book.m_passDay; }
+
+private:
+    BillBook &m_book;
+    bool m_outer;
+};
+
+double BillBook::today() const
+{
+    return m_passDay ? *m_passDay : Clock::today();
+}
+
 BillBook::BillBook()
     : m_bills(BillTables::createBills())
     , m_history(BillTables::createHistory())
@@ -70,11 +101,12 @@ void BillBook::mtReminderRepeatTypesAfterOpen(RecordTable &table)
 
 void BillBook::mtBillsNewRecord(RecordTable &table)
 {
-    BillTables::setNewBillDefaults(table);
+    BillTables::setNewBillDefaultsOn(table, today());
 }
 
 void BillBook::mtBillsAfterOpen(RecordTable &)
 {
+    PassDay day(*this);
     const QStringList problems = m_billStore.ReadBills();
     CalculateTotals();
     throwProblems(QStringLiteral("These bill files could not be read and were left untouched:"),
@@ -116,8 +148,8 @@ QString BillBook::StatusMark(bool paid, double dueDate, double today)
 void BillBook::mtBillsCalcFields(RecordTable &table)
 {
     const auto &f = table.Fields();
-    const QString mark = StatusMark(f[BillTables::Paid]->IsFlagSet(),
-                                    f[BillTables::DueDate]->AsDateTime(), Clock::today());
+    const QString mark =
+        StatusMark(f[BillTables::Paid]->IsFlagSet(), f[BillTables::DueDate]->AsDateTime(), today());
     if (!mark.isEmpty())
         f[BillTables::Icon]->SetAsString(mark);
 }
@@ -148,14 +180,18 @@ void BillBook::CalculateTotals()
         return;
     }
     m_totalsPending = false;
-    m_totals = CalculateDueTotals(mtBills, Clock::today());
+    {
+        PassDay day(*this);
+        m_totals = CalculateDueTotals(mtBills, day.today());
+    }
     if (OnTotalsChanged)
         OnTotalsChanged();
 }
 
 QStringList BillBook::GetNotifications()
 {
-    return ::GetNotifications(mtBills, Clock::today());
+    PassDay day(*this);
+    return ::GetNotifications(mtBills, day.today());
 }
 
 bool BillBook::PendingBillIsBlank() const

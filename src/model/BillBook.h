@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The program's data while it runs: the four tables, the two folders, and the
 // store and totals steps attached to the tables' events. The main window owns
@@ -78,8 +79,13 @@ private:
     void mtHistoryAfterOpen(RecordTable &table);
     void mtHistoryAfterPost(RecordTable &table);
 
+    class PassDay;
+    // Today, or the day fixed for the pass in progress.
+    double today() const;
+
     BillStore m_billStore;
     HistoryStore m_historyStore;
     DueTotals m_totals{};
     bool m_totalsPending = false;
+    std::optional<double> m_passDay;
 };

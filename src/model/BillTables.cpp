@@ -131,13 +131,18 @@ void fillLookup(RecordTable &table, const LookupRows &rows)
 
 void setNewBillDefaults(RecordTable &bills)
 {
+    setNewBillDefaultsOn(bills, Clock::today());
+}
+
+void setNewBillDefaultsOn(RecordTable &bills, double today)
+{
     const auto &f = bills.Fields();
     f[Paid]->SetAsString(QStringLiteral("N"));
     f[Received]->SetAsString(QStringLiteral("N"));
     f[Period]->SetAsInteger(1);
     f[RepeatReminder]->SetAsInteger(6);
     f[RemindStartingDaysBefore]->SetAsInteger(10);
-    f[DueDate]->SetAsDateTime(Clock::today() + 20);
+    f[DueDate]->SetAsDateTime(today + 20);
     f[RemindSMS]->Clear();
     f[RemindEmail]->Clear();
 }

@@ -61,5 +61,7 @@ void fillLookup(RecordTable &table, const LookupRows &rows);
 
 // Defaults of a freshly appended bill.
 void setNewBillDefaults(RecordTable &bills);
+// The same with today given, for a pass that appends many bills.
+void setNewBillDefaultsOn(RecordTable &bills, double today);
 
 } // namespace BillTables
