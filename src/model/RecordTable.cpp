@@ -208,8 +208,11 @@ RecordTable::RecordTable(QString name, const std::vector<FieldDef> &fields)
     : m_name(std::move(name))
 {
     int index = 0;
-    for (const FieldDef &def : fields)
+    for (const FieldDef &def : fields) {
+        if (def.calculated)
+            m_calculatedFields.push_back(size_t(index));
         m_fields.push_back(std::make_unique<Field>(this, index++, def));
+    }
 }
 
 RecordTable::~RecordTable() = default;
@@ -264,12 +267,13 @@ void RecordTable::setValue(Field &field, Value value)
     record->values[size_t(field.Index())] = std::move(value);
     if (inCalc || field.Def().calculated)
         return;
-    // Computed fields follow every change of the record being edited.
-    calcFields(record);
     // The defaults of a new record are no user change, and its row is announced
-    // to the links only once they are all set.
+    // to the links only once they are all set; the record is fetched, and its
+    // computed fields computed, after that.
     if (m_inNewRecord)
         return;
+    // Computed fields follow every change of the record being edited.
+    calcFields(record);
     m_modified = true;
     const int row = m_current;
     noteRowChange(row);
@@ -294,10 +298,8 @@ void RecordTable::calcFields(Record *record)
     Record *const saved = m_fetching;
     m_fetching = record;
     m_calculating = true;
-    for (const auto &field : m_fields) {
-        if (field->Def().calculated)
-            record->values[size_t(field->Index())] = std::monostate();
-    }
+    for (const size_t index : m_calculatedFields)
+        record->values[index] = std::monostate();
     try {
         if (OnCalcFields)
             OnCalcFields(*this);

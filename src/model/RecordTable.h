@@ -203,6 +203,7 @@ private:
 
     QString m_name;
     std::vector<std::unique_ptr<Field>> m_fields;
+    std::vector<size_t> m_calculatedFields; // indexes, so a fetch need not look at every field
     std::vector<std::unique_ptr<Record>> m_records;
     std::vector<DataLink *> m_links;
     std::vector<Value> m_editBackup;
