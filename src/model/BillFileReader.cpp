@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 namespace BillFileReader {
 
@@ -20,13 +19,6 @@ QStringList ListFolder(const QString &folder)
 
 namespace {
 
-bool isValidUtf8(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)utf8.decode(bytes);
-    return !utf8.hasError();
-}
-
 // Text holds no NUL. Our own files are UTF-8 and may carry any other character
 // a user pasted into a note, so only text in another code page has to be free
 // of control characters other than tab, CR and LF.
@@ -34,7 +26,7 @@ bool looksLikeText(const QByteArray &bytes)
 {
     if (bytes.contains('\0'))
         return false;
-    if (isValidUtf8(bytes))
+    if (QByteArrayView(bytes).isValidUtf8())
         return true;
     for (char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
@@ -49,30 +41,36 @@ bool looksLikeText(const QByteArray &bytes)
 Result Read(const QString &path)
 {
     Result result;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        result.status = Vanished;
-        return result;
-    }
     // Opening a named pipe would wait for a writer for ever; devices and sockets
-    // are no bill files either.
+    // are no bill files either. One look at the file tells both.
+    const QFileInfo info(path);
     if (!info.isFile()) {
-        result.status = Unreadable;
-        result.error = QStringLiteral("not a regular file");
+        if (info.exists()) {
+            result.status = Unreadable;
+            result.error = QStringLiteral("not a regular file");
+        } else {
+            result.status = Vanished;
+        }
         return result;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read in one piece, without a buffer of its own for a file of a few hundred bytes.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         result.status = file.exists() ? Unreadable : Vanished;
         result.error = file.errorString();
         return result;
     }
-    if (file.size() > BillStore::kMaxFileSize) {
+    const qint64 size = file.size();
+    if (size > BillStore::kMaxFileSize) {
         result.status = Unreadable;
         result.error = QStringLiteral("the file is too large to be a bill file");
         return result;
     }
-    const QByteArray bytes = file.read(BillStore::kMaxFileSize + 1);
+    // As much as the file holds, so that reading a bill takes no more memory than the
+    // bill; a file that has grown since goes on being read up to the largest size allowed.
+    QByteArray bytes = file.read(size + 1);
+    if (bytes.size() > size && file.error() == QFileDevice::NoError)
+        bytes += file.read(BillStore::kMaxFileSize + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError) {
         result.status = Unreadable;
         result.error = file.errorString();
