@@ -3,6 +3,7 @@
 #include "model/BillStore.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -12,9 +13,18 @@ QStringList ListFolder(const QString &folder)
 {
     if (folder.isEmpty())
         return {};
-    QDir dir(folder);
-    return dir.entryList({QStringLiteral("*.duelark")}, QDir::Files | QDir::Hidden | QDir::System,
-                         QDir::Unsorted);
+    // The suffix is checked here rather than by a name filter, which would run a
+    // wildcard pattern over every name of a folder that may hold thousands of bills.
+    // Like that filter, it ignores case.
+    QStringList names;
+    QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        entries.next();
+        QString name = entries.fileName();
+        if (name.endsWith(QStringLiteral(".duelark"), Qt::CaseInsensitive))
+            names << std::move(name);
+    }
+    return names;
 }
 
 namespace {
