@@ -54,6 +54,30 @@ QString trimBlanks(QStringView text)
     return text.mid(start, end - start).toString();
 }
 
+char16_t asciiLower(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+// Names compared without regard to case, as QString::compare does it, but with the
+// plain ASCII names of our own files settled without its per-character folding:
+// loading thousands of bills looks up every key of every file. Case-blind comparison
+// folds unit by unit, so texts of different lengths never match.
+bool sameName(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a.at(i).unicode();
+        const char16_t y = b.at(i).unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return a.mid(i).compare(b.mid(i), Qt::CaseInsensitive) == 0;
+        if (asciiLower(x) != asciiLower(y))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 IniFile::Line IniFile::parseLine(const QString &text)
@@ -119,8 +143,7 @@ bool IniFile::load(const QString &path, QString *error)
 int IniFile::findSection(const QString &section) const
 {
     for (size_t i = 0; i < m_lines.size(); ++i) {
-        if (m_lines[i].kind == Line::Section &&
-            m_lines[i].name.compare(section, Qt::CaseInsensitive) == 0)
+        if (m_lines[i].kind == Line::Section && sameName(m_lines[i].name, section))
             return int(i);
     }
     return -1;
@@ -132,7 +155,7 @@ int IniFile::findKey(int sectionLine, const QString &key) const
         const Line &line = m_lines[i];
         if (line.kind == Line::Section)
             break;
-        if (line.kind == Line::Key && line.name.compare(key, Qt::CaseInsensitive) == 0)
+        if (line.kind == Line::Key && sameName(line.name, key))
             return int(i);
     }
     return -1;
@@ -251,7 +274,7 @@ QString IniFile::encodeValue(const QString &value)
 
 QString IniFile::decodeValue(const QString &raw)
 {
-    if (!raw.startsWith(kLinesMarker))
+    if (raw.isEmpty() || raw.front() != kLinesMarker.front() || !raw.startsWith(kLinesMarker))
         return raw;
     QString out;
     for (qsizetype i = kLinesMarker.size(); i < raw.size(); ++i) {
