@@ -72,6 +72,11 @@ void tst_IniFile::read_data()
     const QString name = u"Name"_s;
     QTest::newRow("section and key without regard to case")
         << QByteArray("[Main]\r\nNAME=Rent\r\n") << u"MAIN"_s << u"name"_s << u"Rent"_s;
+    QTest::newRow("key without regard to case beyond ASCII")
+        << QByteArray("[main]\r\nM\xC3\x9CNZE=5\r\n") << main << u"münze"_s << u"5"_s;
+    // The Kelvin sign folds to a plain k, so a name may match across the ASCII border.
+    QTest::newRow("Kelvin sign matching k")
+        << QByteArray("[main]\r\n\xE2\x84\xAAind=5\r\n") << main << u"KIND"_s << u"5"_s;
     QTest::newRow("blanks around the value")
         << QByteArray("[main]\r\nName = \t Rent \t\r\n") << main << name << u"Rent"_s;
     QTest::newRow("blanks around the key")
