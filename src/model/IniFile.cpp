@@ -43,7 +43,7 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t';
 }
 
-QString trimBlanks(QStringView text)
+QStringView trimmedBlanks(QStringView text)
 {
     qsizetype start = 0;
     qsizetype end = text.size();
@@ -51,7 +51,12 @@ QString trimBlanks(QStringView text)
         ++start;
     while (end > start && isBlank(text.at(end - 1)))
         --end;
-    return text.mid(start, end - start).toString();
+    return text.mid(start, end - start);
+}
+
+QString trimBlanks(QStringView text)
+{
+    return trimmedBlanks(text).toString();
 }
 
 char16_t asciiLower(char16_t c)
@@ -80,38 +85,69 @@ bool sameName(QStringView a, QStringView b)
 
 } // namespace
 
-IniFile::Line IniFile::parseLine(const QString &text)
+IniFile::Line IniFile::parseLine(QStringView text)
 {
     Line line;
-    line.text = text;
+    line.length = text.size();
+    const auto setName = [&line, text](QStringView name) {
+        const QStringView trimmed = trimmedBlanks(name);
+        line.nameStart = trimmed.isEmpty() ? 0 : trimmed.data() - text.data();
+        line.nameLength = trimmed.size();
+    };
     qsizetype i = 0;
     while (i < text.size() && isBlank(text.at(i)))
         ++i;
     if (i < text.size() && text.at(i) == u'[') {
         const qsizetype close = text.indexOf(u']', i + 1);
         line.kind = Line::Section;
-        line.name = trimBlanks(QStringView(text).mid(i + 1, (close < 0 ? text.size() : close) - i - 1));
+        setName(text.mid(i + 1, (close < 0 ? text.size() : close) - i - 1));
         return line;
     }
     const qsizetype eq = text.indexOf(u'=');
     if (eq >= 0) {
         line.kind = Line::Key;
-        line.name = trimBlanks(QStringView(text).left(eq));
+        setName(text.left(eq));
     }
     return line;
+}
+
+IniFile::Line IniFile::ownLine(QString text, Line::Kind kind, qsizetype nameStart,
+                               qsizetype nameLength)
+{
+    Line line;
+    line.length = text.size();
+    line.own = std::move(text);
+    line.owned = true;
+    line.kind = kind;
+    line.nameStart = nameStart;
+    line.nameLength = nameLength;
+    return line;
+}
+
+QStringView IniFile::textOf(const Line &line) const
+{
+    return line.owned ? QStringView(line.own) : QStringView(m_text).mid(line.start, line.length);
+}
+
+QStringView IniFile::nameOf(const Line &line) const
+{
+    return textOf(line).mid(line.nameStart, line.nameLength);
 }
 
 IniFile IniFile::fromBytes(const QByteArray &bytes)
 {
     IniFile ini;
-    const QString text = decodeText(bytes);
+    ini.m_text = decodeText(bytes);
+    const QString &text = ini.m_text;
     qsizetype start = 0;
     const qsizetype n = text.size();
     while (start < n) {
         qsizetype end = start;
         while (end < n && text.at(end) != u'\r' && text.at(end) != u'\n')
             ++end;
-        ini.m_lines.push_back(parseLine(text.mid(start, end - start)));
+        Line line = parseLine(QStringView(text).mid(start, end - start));
+        line.start = start;
+        ini.m_lines.push_back(line);
         if (end < n && text.at(end) == u'\r' && end + 1 < n && text.at(end + 1) == u'\n')
             ++end;
         start = end + 1;
@@ -122,6 +158,7 @@ IniFile IniFile::fromBytes(const QByteArray &bytes)
 bool IniFile::load(const QString &path, QString *error)
 {
     m_lines.clear();
+    m_text.clear();
     QFile file(path);
     if (!file.exists())
         return true;
@@ -143,7 +180,9 @@ bool IniFile::load(const QString &path, QString *error)
 int IniFile::findSection(const QString &section) const
 {
     for (size_t i = 0; i < m_lines.size(); ++i) {
-        if (m_lines[i].kind == Line::Section && sameName(m_lines[i].name, section))
+        const Line &line = m_lines[i];
+        if (line.kind == Line::Section && line.nameLength == section.size() &&
+            sameName(nameOf(line), section))
             return int(i);
     }
     return -1;
@@ -155,7 +194,7 @@ int IniFile::findKey(int sectionLine, const QString &key) const
         const Line &line = m_lines[i];
         if (line.kind == Line::Section)
             break;
-        if (line.kind == Line::Key && sameName(line.name, key))
+        if (line.kind == Line::Key && line.nameLength == key.size() && sameName(nameOf(line), key))
             return int(i);
     }
     return -1;
@@ -180,8 +219,8 @@ bool IniFile::tryReadString(const QString &section, const QString &key, QString 
     const int k = s < 0 ? -1 : findKey(s, key);
     if (k < 0)
         return false;
-    const QString &text = m_lines[size_t(k)].text;
-    QString v = trimBlanks(QStringView(text).mid(text.indexOf(u'=') + 1));
+    const QStringView text = textOf(m_lines[size_t(k)]);
+    QString v = trimBlanks(text.mid(text.indexOf(u'=') + 1));
     if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
         v = v.mid(1, v.size() - 2);
     value = decodeValue(v);
@@ -190,17 +229,10 @@ bool IniFile::tryReadString(const QString &section, const QString &key, QString 
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    Line line;
-    line.kind = Line::Key;
-    line.name = key;
-    line.text = key + u'=' + encodeValue(value);
+    const Line line = ownLine(key + u'=' + encodeValue(value), Line::Key, 0, key.size());
     int s = findSection(section);
     if (s < 0) {
-        Line header;
-        header.kind = Line::Section;
-        header.name = section;
-        header.text = u'[' + section + u']';
-        m_lines.push_back(header);
+        m_lines.push_back(ownLine(u'[' + section + u']', Line::Section, 1, section.size()));
         m_lines.push_back(line);
         return;
     }
@@ -212,7 +244,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     // A new key goes after the last non-empty line of its section.
     size_t insertAt = size_t(s) + 1;
     for (size_t i = size_t(s) + 1; i < m_lines.size() && m_lines[i].kind != Line::Section; ++i) {
-        if (!m_lines[i].text.trimmed().isEmpty())
+        if (!textOf(m_lines[i]).trimmed().isEmpty())
             insertAt = i + 1;
     }
     m_lines.insert(m_lines.begin() + qsizetype(insertAt), line);
@@ -222,7 +254,7 @@ QByteArray IniFile::toBytes() const
 {
     QString text;
     for (const Line &line : m_lines) {
-        text += line.text;
+        text += textOf(line);
         text += u"\r\n";
     }
     return text.toUtf8();

@@ -42,15 +42,27 @@ public:
     static QString decodeValue(const QString &raw);
 
 private:
+    // A line read from a file is a stretch of the file's text, so that loading
+    // thousands of bill files does not copy every line and every name; a line
+    // written since holds a text of its own.
     struct Line {
-        QString text;
+        QString own;
+        bool owned = false;
+        qsizetype start = 0; // in m_text, when not owned
+        qsizetype length = 0;
         enum Kind { Other, Section, Key } kind = Other;
-        QString name; // section name or key, trimmed
+        qsizetype nameStart = 0; // section name or key, trimmed, within the line
+        qsizetype nameLength = 0;
     };
-    static Line parseLine(const QString &text);
+    // The kind and the name of a line's text.
+    static Line parseLine(QStringView text);
+    static Line ownLine(QString text, Line::Kind kind, qsizetype nameStart, qsizetype nameLength);
+    QStringView textOf(const Line &line) const;
+    QStringView nameOf(const Line &line) const;
     // Index of the section header, -1 when absent.
     int findSection(const QString &section) const;
     int findKey(int sectionLine, const QString &key) const;
 
+    QString m_text; // what the lines were read from
     std::vector<Line> m_lines;
 };
