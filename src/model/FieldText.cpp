@@ -5,6 +5,7 @@
 #include "util/Clock.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -519,35 +520,37 @@ QString floatToText(double value, const RegionalSettings &rs)
 bool tryTextToFloat(const QString &text, double &value, const RegionalSettings &rs)
 {
     const QString t = text.trimmed();
-    QString normal;
-    normal.reserve(t.size());
+    // Only ASCII digits, signs, "." and "e" make up the normal form, so it is built as
+    // bytes and read without a locale: every amount of every bill loaded comes here.
+    QVarLengthArray<char, 64> normal;
+    const auto take = [&normal, &t](qsizetype &at) { normal.append(char(t.at(at++).unicode())); };
     qsizetype pos = 0;
     if (pos < t.size() && (t.at(pos) == u'-' || t.at(pos) == u'+'))
-        normal += t.at(pos++);
+        take(pos);
     int mantissaDigits = 0;
     while (pos < t.size() && t.at(pos) >= u'0' && t.at(pos) <= u'9') {
-        normal += t.at(pos++);
+        take(pos);
         ++mantissaDigits;
     }
     if (!rs.decimalSeparator.isEmpty() &&
-        t.mid(pos, rs.decimalSeparator.size()) == rs.decimalSeparator) {
+        QStringView(t).mid(pos, rs.decimalSeparator.size()) == rs.decimalSeparator) {
         pos += rs.decimalSeparator.size();
-        normal += u'.';
+        normal.append('.');
         while (pos < t.size() && t.at(pos) >= u'0' && t.at(pos) <= u'9') {
-            normal += t.at(pos++);
+            take(pos);
             ++mantissaDigits;
         }
     }
     if (mantissaDigits == 0)
         return false;
     if (pos < t.size() && (t.at(pos) == u'e' || t.at(pos) == u'E')) {
-        normal += u'e';
+        normal.append('e');
         ++pos;
         if (pos < t.size() && (t.at(pos) == u'-' || t.at(pos) == u'+'))
-            normal += t.at(pos++);
+            take(pos);
         int expDigits = 0;
         while (pos < t.size() && t.at(pos) >= u'0' && t.at(pos) <= u'9') {
-            normal += t.at(pos++);
+            take(pos);
             ++expDigits;
         }
         if (expDigits == 0)
@@ -556,7 +559,7 @@ bool tryTextToFloat(const QString &text, double &value, const RegionalSettings &
     if (pos != t.size())
         return false;
     bool ok = false;
-    const double v = QLocale::c().toDouble(normal, &ok);
+    const double v = QByteArrayView(normal.constData(), normal.size()).toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return false;
     value = v;
