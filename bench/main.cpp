@@ -351,11 +351,33 @@ std::vector<int> parseSizes(const QString &text)
     return sizes;
 }
 
+QString withSeparator(const QString &folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+// For profiling one step by hand: the bench's bill files in a folder of one's choice.
+int makeBills(const QStringList &args)
+{
+    const QString folder = withSeparator(args.at(2));
+    const int n = args.at(3).toInt();
+    const QString mix = args.value(4, u"tenth"_s);
+    QDir().mkpath(folder);
+    BenchData::makeBills(folder, n,
+                         mix == u"all"_s    ? BenchData::Mix::AllDue
+                         : mix == u"none"_s ? BenchData::Mix::NoneDue
+                                            : BenchData::Mix::TenthDue,
+                         Clock::today());
+    return 0;
+}
+
 int usage()
 {
     std::fputs("usage: duelark-bench [--sizes 100,1000,10000] [--reps 5] [--dir FOLDER]\n"
                "                     [--only read,totals,reminders,startup,memory]\n"
-               "Makes its own bill files in a temporary folder and prints the figures.\n",
+               "       duelark-bench --make-bills FOLDER N [tenth|all|none]\n"
+               "Makes its own bill files in a temporary folder and prints the figures;\n"
+               "--make-bills only writes N such bill files into FOLDER, for profiling.\n",
                stderr);
     return 1;
 }
@@ -371,11 +393,13 @@ int main(int argc, char **argv)
     // One set of regional formats for the files and every process that reads them.
     qputenv("LC_ALL", "en_US.UTF-8");
     QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() >= 4 && args.at(1) == u"--make-bills"_s)
+        return makeBills(args);
     std::vector<int> sizes = {100, 1000, 10000};
     int reps = 5;
     QString base = QDir::tempPath();
     Parts parts;
-    const QStringList args = QCoreApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
         const bool hasValue = i + 1 < args.size();
         if (args.at(i) == u"--sizes"_s && hasValue) {
