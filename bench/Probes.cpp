@@ -134,6 +134,33 @@ double writeRenameNoSync(const Files &files)
     return double(nowNs() - start);
 }
 
+double writeRenameOneSync(const Files &files)
+{
+    std::vector<QByteArray> paths;
+    for (const auto &f : files)
+        paths.push_back(QFile::encodeName(f.first));
+    const qint64 start = nowNs();
+    for (size_t i = 0; i < files.size(); ++i) {
+        const QByteArray temp = paths[i] + ".tmp";
+        const int fd = open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        const QByteArray &bytes = files[i].second;
+        if (fd < 0 || write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size() ||
+            close(fd) != 0)
+            throw std::runtime_error("cannot write a bench file");
+    }
+    if (!paths.empty()) {
+        const int fd = open(paths.front().constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || syncfs(fd) != 0)
+            throw std::runtime_error("cannot sync the bench's file system");
+        close(fd);
+    }
+    for (const QByteArray &path : paths) {
+        if (rename((path + ".tmp").constData(), path.constData()) != 0)
+            throw std::runtime_error("cannot replace a bench file");
+    }
+    return double(nowNs() - start);
+}
+
 void pointAt(BillBook &book, const QString &billsFolder)
 {
     book.BillsFolder = billsFolder;

@@ -32,6 +32,9 @@ double writeFloor(const Files &files);
 double writeSaveFile(const Files &files);
 // Replaces each file with a temporary file renamed over it, without syncing.
 double writeRenameNoSync(const Files &files);
+// Writes a temporary file for each, syncs the file system once, then renames each
+// over its file: atomic and durable with one sync for all of them.
+double writeRenameOneSync(const Files &files);
 
 // A bill book over the folder (ending with a separator), not yet opened.
 void pointAt(BillBook &book, const QString &billsFolder);

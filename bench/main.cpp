@@ -48,6 +48,7 @@ struct Figures {
     double notifications = 0;
     double saveFile = 0;
     double renameNoSync = 0;
+    double renameOneSync = 0;
     double startUp = 0;
     double startUpBuilt = 0;
     int startUpAnnounced = 0;
@@ -203,7 +204,7 @@ Figures measure(int n, int reps, const QString &root, const QString &warmFolder,
     if (parts.reminders) {
         progress(u"N=%1: reminders"_s.arg(n));
         const Files files = loadFiles(scratch);
-        std::vector<double> floors, saves, renames;
+        std::vector<double> floors, saves, renames, batches;
         writeFloor(files);
         for (int r = 0; r < reps; ++r)
             floors.push_back(writeFloor(files));
@@ -211,10 +212,12 @@ Figures measure(int n, int reps, const QString &root, const QString &warmFolder,
         for (int r = 0; r < std::min(reps, 3); ++r) {
             saves.push_back(writeSaveFile(files));
             renames.push_back(writeRenameNoSync(files));
+            batches.push_back(writeRenameOneSync(files));
         }
         f.writeFloor = median(floors);
         f.saveFile = median(saves);
         f.renameNoSync = median(renames);
+        f.renameOneSync = median(batches);
 
         BillBook book;
         pointAt(book, all);
@@ -293,6 +296,8 @@ void printTable(const std::vector<Figures> &figures, const Figures &empty, int r
         [](const Figures &f) { return withRatio(f.saveFile, f.writeFloor); });
     row(u"    reference: temp file and rename, no sync"_s,
         [](const Figures &f) { return withRatio(f.renameNoSync, f.writeFloor); });
+    row(u"    reference: temp files, one syncfs, renames"_s,
+        [](const Figures &f) { return withRatio(f.renameOneSync, f.writeFloor); });
     out() << u"5 start-up to first idle, 0 bills"_s.leftJustified(labelWidth)
           << ms(empty.startUp).rightJustified(cellWidth) << '\n';
     row(u"  start-up, N bills, a tenth announced and saved"_s,
