@@ -255,7 +255,11 @@ const RecordTable::Value &RecordTable::valueOf(int fieldIndex) const
 {
     static const Value empty;
     const Record *record = activeRecord();
-    return record ? record->values[size_t(fieldIndex)] : empty;
+    if (!record)
+        return empty;
+    if (m_calcWaiting && m_fields[size_t(fieldIndex)]->Def().calculated)
+        settleCalcFields(record);
+    return record->values[size_t(fieldIndex)];
 }
 
 void RecordTable::setValue(Field &field, Value value)
@@ -272,8 +276,13 @@ void RecordTable::setValue(Field &field, Value value)
     // computed fields computed, after that.
     if (m_inNewRecord)
         return;
-    // Computed fields follow every change of the record being edited.
-    calcFields(record);
+    // Computed fields follow every change of the record being edited. While the
+    // controls are frozen nobody shows it, so they wait until they are read or the
+    // record is fetched: loading a bill sets every field of a new record.
+    if (m_disableCount > 0)
+        m_calcWaiting = record->id;
+    else
+        calcFields(record);
     m_modified = true;
     const int row = m_current;
     noteRowChange(row);
@@ -295,6 +304,8 @@ void RecordTable::calcFields(Record *record)
 {
     if (!record || m_calculating)
         return;
+    if (record->id == m_calcWaiting)
+        m_calcWaiting = 0;
     Record *const saved = m_fetching;
     m_fetching = record;
     m_calculating = true;
@@ -310,6 +321,12 @@ void RecordTable::calcFields(Record *record)
     }
     m_calculating = false;
     m_fetching = saved;
+}
+
+void RecordTable::settleCalcFields(const Record *record) const
+{
+    if (record && record->id == m_calcWaiting && !m_calculating)
+        const_cast<RecordTable *>(this)->calcFields(const_cast<Record *>(record));
 }
 
 void RecordTable::fetch(Record *record)
@@ -502,6 +519,9 @@ void RecordTable::cancelInsert()
 
 void RecordTable::restoreEdit()
 {
+    // The values from before the edit, computed fields included.
+    if (m_records[size_t(m_current)]->id == m_calcWaiting)
+        m_calcWaiting = 0;
     m_records[size_t(m_current)]->values = std::move(m_editBackup);
     m_editBackup.clear();
     m_state = State::Browse;
@@ -565,6 +585,7 @@ int RecordTable::CopyFields(const RecordTable &source)
     const Record *from = source.activeRecord();
     if (!from)
         return 0;
+    source.settleCalcFields(from);
     for (const auto &sourceField : source.m_fields) {
         Field *target = FindField(sourceField->FieldName());
         if (!target)
@@ -807,6 +828,8 @@ bool RecordTable::IsNullAt(int row, int fieldIndex) const
 {
     if (row < 0 || row >= int(m_records.size()) || fieldIndex < 0 || fieldIndex >= FieldCount())
         return true;
+    if (m_calcWaiting && m_fields[size_t(fieldIndex)]->Def().calculated)
+        settleCalcFields(m_records[size_t(row)].get());
     return std::holds_alternative<std::monostate>(
         m_records[size_t(row)]->values[size_t(fieldIndex)]);
 }

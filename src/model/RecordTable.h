@@ -192,6 +192,9 @@ private:
     std::unique_ptr<Record> newRecord();
     void fetch(Record *record);
     void calcFields(Record *record);
+    // Computes the record's computed fields now when a change made while the controls
+    // were frozen left them waiting.
+    void settleCalcFields(const Record *record) const;
     void setCurrent(int row, bool scrolled);
     void cancelInsert();
     void restoreEdit();
@@ -215,6 +218,7 @@ private:
     bool m_modified = false;
     bool m_inNewRecord = false;
     bool m_calculating = false;
+    quint64 m_calcWaiting = 0; // record whose computed fields wait for a read or a fetch
     int m_disableCount = 0;
     bool m_structureChangedWhileDisabled = false;
     quint64 m_currentWhenDisabled = 0;

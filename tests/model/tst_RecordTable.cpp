@@ -185,6 +185,7 @@ private Q_SLOTS:
     void bookmarks();
     void computedFieldsRecomputedOnFetch_data();
     void computedFieldsRecomputedOnFetch();
+    void computedFieldsFollowEditsWhileFrozen();
     void textCutToWidth_data();
     void textCutToWidth();
     void flagSetOnlyByY_data();
@@ -507,6 +508,40 @@ void tst_RecordTable::computedFieldsRecomputedOnFetch()
     QVERIFY(bills->Fields()[BillTables::RemindSMS]->IsNull());
     QCOMPARE(bills->Fields()[BillTables::Icon]->AsString(), icon);
     QCOMPARE(bills->Fields()[BillTables::Name]->AsString(), u"Rent"_s);
+}
+
+// While the controls are frozen the computed fields of a record being edited may
+// wait, but whoever reads them sees them computed from the record as it is now.
+void tst_RecordTable::computedFieldsFollowEditsWhileFrozen()
+{
+    auto bills = BillTables::createBills();
+    bills->OnCalcFields = [](RecordTable &t) {
+        if (!t.Fields()[BillTables::Paid]->IsFlagSet())
+            t.Fields()[BillTables::Icon]->SetAsString(u"M"_s);
+    };
+    bills->Open();
+    bills->AppendRecord({QVariant(), 1.0, u"Gas"_s});
+    const Field &icon = *bills->Fields()[BillTables::Icon];
+    Field &paid = *bills->Fields()[BillTables::Paid];
+
+    bills->DisableControls();
+    bills->Edit();
+    paid.SetAsString(u"Y"_s);
+    QVERIFY(bills->IsNullAt(0, BillTables::Icon));
+    paid.SetAsString(u"N"_s);
+    QCOMPARE(icon.AsString(), u"M"_s);
+    paid.SetAsString(u"Y"_s);
+    QVERIFY(icon.IsNull());
+    paid.SetAsString(u"N"_s);
+    bills->Post();
+    QCOMPARE(icon.AsString(), u"M"_s);
+
+    bills->Edit();
+    paid.SetAsString(u"Y"_s);
+    bills->Cancel();
+    QCOMPARE(icon.AsString(), u"M"_s);
+    bills->EnableControls();
+    QCOMPARE(bills->TextAt(0, BillTables::Icon), u"M"_s);
 }
 
 void tst_RecordTable::textCutToWidth_data()
