@@ -68,6 +68,17 @@ char16_t asciiLower(char16_t c)
 // plain ASCII names of our own files settled without its per-character folding:
 // loading thousands of bills looks up every key of every file. Case-blind comparison
 // folds unit by unit, so texts of different lengths never match.
+// Where the first "=" is, -1 when there is none; a plain loop is quicker for the
+// short lines of an INI file than the general search.
+qsizetype indexOfEquals(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'=')
+            return i;
+    }
+    return -1;
+}
+
 bool sameName(QStringView a, QStringView b)
 {
     if (a.size() != b.size())
@@ -103,7 +114,7 @@ IniFile::Line IniFile::parseLine(QStringView text)
         setName(text.mid(i + 1, (close < 0 ? text.size() : close) - i - 1));
         return line;
     }
-    const qsizetype eq = text.indexOf(u'=');
+    const qsizetype eq = indexOfEquals(text);
     if (eq >= 0) {
         line.kind = Line::Key;
         setName(text.left(eq));
@@ -220,7 +231,7 @@ bool IniFile::tryReadString(const QString &section, const QString &key, QString 
     if (k < 0)
         return false;
     const QStringView text = textOf(m_lines[size_t(k)]);
-    QString v = trimBlanks(text.mid(text.indexOf(u'=') + 1));
+    QString v = trimBlanks(text.mid(indexOfEquals(text) + 1));
     if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
         v = v.mid(1, v.size() - 2);
     value = decodeValue(v);
@@ -308,24 +319,28 @@ QString IniFile::decodeValue(const QString &raw)
 {
     if (raw.isEmpty() || raw.front() != kLinesMarker.front() || !raw.startsWith(kLinesMarker))
         return raw;
-    QString out;
+    // Written straight into a text of the largest size it can have: the notes of
+    // many bills come here.
+    QString out(raw.size() - kLinesMarker.size(), Qt::Uninitialized);
+    QChar *to = out.data();
     for (qsizetype i = kLinesMarker.size(); i < raw.size(); ++i) {
         const QChar c = raw.at(i);
         if (c != u'\\' || i + 1 >= raw.size()) {
-            out += c;
+            *to++ = c;
             continue;
         }
         const QChar e = raw.at(++i);
         if (e == u'n')
-            out += u'\n';
+            *to++ = u'\n';
         else if (e == u'r')
-            out += u'\r';
+            *to++ = u'\r';
         else if (e == u's')
-            out += u' ';
+            *to++ = u' ';
         else if (e == u't')
-            out += u'\t';
+            *to++ = u'\t';
         else
-            out += e;
+            *to++ = e;
     }
+    out.truncate(to - out.constData());
     return out;
 }
