@@ -3,6 +3,7 @@
 #include "model/BillTables.h"
 #include "reminders/ReminderSelection.h"
 #include "util/AppError.h"
+#include "util/AtomicFileBatch.h"
 #include "util/Clock.h"
 
 namespace {
@@ -191,7 +192,12 @@ void BillBook::CalculateTotals()
 QStringList BillBook::GetNotifications()
 {
     PassDay day(*this);
-    return ::GetNotifications(mtBills, day.today());
+    // Every announced bill is saved: the files are put in place together, with one
+    // sync of the disk instead of one per bill.
+    AtomicFileBatch batch;
+    QStringList lines = ::GetNotifications(mtBills, day.today());
+    BillStore::placeKeptFiles();
+    return lines;
 }
 
 bool BillBook::PendingBillIsBlank() const

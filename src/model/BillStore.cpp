@@ -6,6 +6,7 @@
 #include "model/RecordTable.h"
 #include "model/TableGuards.h"
 #include "util/AppError.h"
+#include "util/AtomicFileBatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,6 +100,13 @@ QStringList BillStore::ReadBills()
     return problems;
 }
 
+void BillStore::placeKeptFiles()
+{
+    QString failed;
+    if (!AtomicFileBatch::commitOpen(&failed))
+        throw AppError(QStringLiteral("Unable to write to %1").arg(failed));
+}
+
 void BillStore::NameRecord()
 {
     Field &filename = *m_bills.Fields()[BillTables::Filename];
@@ -135,6 +143,7 @@ void BillStore::StoreRecord()
         const Bookmark added = m_history.GetBookmark();
         try {
             m_history.Post();
+            placeKeptFiles();
         } catch (...) {
             // The bill stays open, so the history must not list it as well: a second
             // try would list it twice, and the next start not at all.
@@ -144,6 +153,7 @@ void BillStore::StoreRecord()
         }
     } else {
         WriteRecord(m_bills, m_historyFolder + name);
+        placeKeptFiles();
     }
     // The history copy exists now, so removing the bill loses nothing.
     m_bills.Delete();
@@ -154,6 +164,8 @@ void BillStore::DeleteFile()
     const QString name = m_bills.Fields()[BillTables::Filename]->AsString();
     if (name.isEmpty())
         return;
+    // Whatever a batch keeps was saved before this delete, so it lands first.
+    placeKeptFiles();
     const QString path = m_billsFolder + name;
     if (QFileInfo::exists(path))
         QFile::remove(path);

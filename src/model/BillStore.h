@@ -33,6 +33,10 @@ public:
     // Files larger than this are not bill files; they are reported instead of read.
     static constexpr qint64 kMaxFileSize = 1024 * 1024;
 
+    // Puts in place the files an open AtomicFileBatch keeps, before a step that
+    // relies on them being on disk. Throws "Unable to write to <path>".
+    static void placeKeptFiles();
+
 private:
     RecordTable &m_bills;
     RecordTable &m_history;

@@ -1,10 +1,10 @@
 #include "model/IniFile.h"
 
 #include "util/AppError.h"
+#include "util/AtomicFileBatch.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -170,6 +170,9 @@ bool IniFile::load(const QString &path, QString *error)
 {
     m_lines.clear();
     m_text.clear();
+    // A replacement still kept by an open batch is what this file holds now.
+    if (AtomicFileBatch::keeps(path) && !AtomicFileBatch::commitOpen(nullptr, error))
+        return false;
     QFile file(path);
     if (!file.exists())
         return true;
@@ -273,17 +276,7 @@ QByteArray IniFile::toBytes() const
 
 bool IniFile::trySave(const QString &path, QString *error) const
 {
-    QSaveFile file(path);
-    const QByteArray bytes = toBytes();
-    // QSaveFile buffers small writes, and a failing flush inside commit() can go unnoticed:
-    // flush first so a full disk or a size limit is reported and the old file stays.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return AtomicFileBatch::replaceFile(path, toBytes(), error);
 }
 
 void IniFile::save(const QString &path) const

@@ -24,7 +24,8 @@ public:
     // that exists but cannot be read gives false and leaves the document empty.
     bool load(const QString &path, QString *error = nullptr);
 
-    QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
+    QString readString(const QString &section, const QString &key,
+                       const QString &defaultValue) const;
     bool hasKey(const QString &section, const QString &key) const;
     // The value when the key exists; false and value untouched otherwise.
     bool tryReadString(const QString &section, const QString &key, QString &value) const;
@@ -32,8 +33,9 @@ public:
 
     // The whole text, lines ending in CR LF, UTF-8.
     QByteArray toBytes() const;
-    // Replaces the file at once (a temporary file renamed over it), so a crash never
-    // leaves half a file. Throws AppError "Unable to write to <path>" on failure.
+    // Replaces the whole file (a temporary file renamed over it), so a crash never
+    // leaves half a file; while an AtomicFileBatch is open the rename waits for its
+    // commit. Throws AppError "Unable to write to <path>" on failure.
     void save(const QString &path) const;
     // As save, but reports failure by its result.
     bool trySave(const QString &path, QString *error = nullptr) const;

@@ -147,6 +147,8 @@ void tst_ReminderSelection::linesInTableOrderAndBillsStamped()
                                  u"1/15/2013 1,234.50 Rent"_s}));
     for (const QString &path : {rent, gas, water})
         QVERIFY2(fileLines(path).contains(u"LastNotified=1/10/2013"_s), qPrintable(path));
+    // Nothing of the scan's saves is left behind beside the bills.
+    QCOMPARE(QDir(b.book.BillsFolder).entryList(QDir::Files | QDir::Hidden).size(), 4);
     QCOMPARE(TestSupport::readFile(phone), phoneBefore);
     QCOMPARE(field(b.bills, u"filename"_s), hexName(4));
     QVERIFY(!b.bills.ControlsDisabled());
@@ -185,8 +187,18 @@ void tst_ReminderSelection::billMovedToHistoryByItsPostDoesNotHideTheNext()
     QCOMPARE(b.bills.RecordCount(), 3);
     QVERIFY(QFile::remove(history.chopped(1)));
 
+    // The paid bill's file goes only once its history file is in place, although the
+    // scan's saves are put in place together at its end.
+    bool historyInPlaceAtDelete = false;
+    const auto deleteFile = b.bills.BeforeDelete;
+    b.bills.BeforeDelete = [&](RecordTable &table) {
+        deleteFile(table);
+        historyInPlaceAtDelete = QFile::exists(history + hexName(1));
+    };
+
     // Announcing it posts it, which now moves it; the scan goes on with the bill after it.
     const QStringList lines = b.book.GetNotifications();
+    QVERIFY(historyInPlaceAtDelete);
     QCOMPARE(lines, (QStringList{u"1/5/2013 0.00 Insurance"_s, u"1/6/2013 0.00 Rent"_s,
                                  u"1/7/2013 0.00 Gas"_s}));
     QCOMPARE(filenames(b.bills), (QStringList{hexName(2), hexName(3)}));

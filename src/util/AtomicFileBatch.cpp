@@ -1,0 +1,254 @@
+#include "util/AtomicFileBatch.h"
+
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSaveFile>
+
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
+
+namespace {
+
+thread_local AtomicFileBatch *t_openBatch = nullptr;
+
+bool replaceAtOnce(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    // QSaveFile buffers small writes, and a failing flush inside commit() can go unnoticed:
+    // flush first so a full disk or a size limit is reported and the old file stays.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+#ifdef Q_OS_LINUX
+
+QByteArray encoded(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath().toLocal8Bit();
+}
+
+QString lastError()
+{
+    return qt_error_string(errno);
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+// A new file beside the target, with the target's permissions when it exists.
+int createTemporary(const QByteArray &target, QByteArray &name)
+{
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = target + '.';
+        for (int i = 0; i < 6; ++i)
+            name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            struct stat existing {};
+            if (::stat(target.constData(), &existing) == 0)
+                ::fchmod(fd, existing.st_mode & 07777);
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
+QByteArray folderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash > 0 ? path.left(slash) : QByteArray("/");
+}
+
+#endif
+
+} // namespace
+
+AtomicFileBatch::AtomicFileBatch()
+    : m_outer(t_openBatch)
+    , m_joined(t_openBatch != nullptr)
+{
+    if (!m_joined)
+        t_openBatch = this;
+}
+
+AtomicFileBatch::~AtomicFileBatch()
+{
+    if (m_joined)
+        return;
+    commit();
+    t_openBatch = m_outer;
+}
+
+AtomicFileBatch *AtomicFileBatch::open()
+{
+    return t_openBatch;
+}
+
+bool AtomicFileBatch::commitOpen(QString *failedPath, QString *error)
+{
+    return t_openBatch ? t_openBatch->commit(failedPath, error) : true;
+}
+
+bool AtomicFileBatch::keeps(const QString &path)
+{
+    return t_openBatch && t_openBatch->m_targets.contains(path);
+}
+
+bool AtomicFileBatch::isLeftoverOf(QStringView fileName, QStringView targetSuffix)
+{
+    constexpr qsizetype kRandomPart = 7; // "." and six letters or digits
+    if (fileName.size() <= targetSuffix.size() + kRandomPart)
+        return false;
+    const QStringView random = fileName.last(kRandomPart);
+    if (random.front() != u'.')
+        return false;
+    for (const QChar c : random.sliced(1)) {
+        if (c.unicode() > 127 || !c.isLetterOrNumber())
+            return false;
+    }
+    return fileName.chopped(kRandomPart).endsWith(targetSuffix, Qt::CaseInsensitive);
+}
+
+bool AtomicFileBatch::replaceFile(const QString &path, const QByteArray &bytes, QString *error)
+{
+    if (t_openBatch)
+        return t_openBatch->keep(path, bytes, error);
+    return replaceAtOnce(path, bytes, error);
+}
+
+#ifdef Q_OS_LINUX
+
+bool AtomicFileBatch::keep(const QString &path, const QByteArray &bytes, QString *error)
+{
+    // A second save of the same file in one batch must land after the first.
+    if (keeps(path) && !commit(nullptr, error))
+        return false;
+    const QByteArray target = encoded(path);
+    QByteArray temporary;
+    const int fd = createTemporary(target, temporary);
+    if (fd < 0) {
+        if (error)
+            *error = lastError();
+        return false;
+    }
+    const bool written = writeAll(fd, bytes);
+    const QString writeError = written ? QString() : lastError();
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        if (error)
+            *error = written ? lastError() : writeError;
+        ::unlink(temporary.constData());
+        return false;
+    }
+    m_kept.push_back({path, QString::fromLocal8Bit(temporary)});
+    m_targets.insert(path);
+    return true;
+}
+
+bool AtomicFileBatch::commit(QString *failedPath, QString *error)
+{
+    if (m_kept.empty())
+        return true;
+    std::vector<Kept> kept;
+    kept.swap(m_kept);
+    m_targets.clear();
+
+    // One sync per file system makes every kept file's data durable before any
+    // rename can point a name at it.
+    std::vector<QByteArray> folders;
+    for (const Kept &k : kept) {
+        QByteArray folder = folderOf(encoded(k.target));
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(std::move(folder));
+    }
+    std::vector<dev_t> synced;
+    for (const QByteArray &folder : folders) {
+        const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        struct stat info {};
+        bool ok = fd >= 0 && ::fstat(fd, &info) == 0;
+        if (ok && std::find(synced.begin(), synced.end(), info.st_dev) == synced.end()) {
+            ok = ::syncfs(fd) == 0;
+            synced.push_back(info.st_dev);
+        }
+        const QString syncError = ok ? QString() : lastError();
+        if (fd >= 0)
+            ::close(fd);
+        if (!ok) {
+            if (failedPath)
+                *failedPath = kept.front().target;
+            if (error)
+                *error = syncError;
+            for (const Kept &k : kept)
+                ::unlink(encoded(k.temporary).constData());
+            return false;
+        }
+    }
+
+    bool allPlaced = true;
+    for (const Kept &k : kept) {
+        const QByteArray temporary = encoded(k.temporary);
+        if (::rename(temporary.constData(), encoded(k.target).constData()) == 0)
+            continue;
+        if (allPlaced) {
+            allPlaced = false;
+            if (failedPath)
+                *failedPath = k.target;
+            if (error)
+                *error = lastError();
+        }
+        ::unlink(temporary.constData());
+    }
+
+    // The renames themselves are made durable by syncing their folders.
+    for (const QByteArray &folder : folders) {
+        const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+    return allPlaced;
+}
+
+#else
+
+// Elsewhere every replacement is made at once, with its own sync.
+bool AtomicFileBatch::keep(const QString &path, const QByteArray &bytes, QString *error)
+{
+    return replaceAtOnce(path, bytes, error);
+}
+
+bool AtomicFileBatch::commit(QString *, QString *)
+{
+    return true;
+}
+
+#endif

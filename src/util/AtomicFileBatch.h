@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+
+#include <vector>
+
+// Whole-file replacements that are put in place together.
+//
+// A file replaced on its own is written to a temporary file, synced to the disk and
+// renamed over the old one, so a crash leaves either file but never half of one. The
+// sync is what costs: a pass that saves thousands of files pays it thousands of times.
+// While a batch is open, a replacement is written in full to its temporary file at
+// once (so a full disk is still reported by that save) and the batch keeps it;
+// committing syncs the file system once, renames every kept file over its target in
+// the order they were saved, and syncs their folders. A crash before the renames
+// leaves every old file as it was.
+//
+// Only one batch is open at a time on a thread; a batch opened inside another one
+// joins it. Anything that must see the files in place (reading one back, deleting a
+// file) commits the open batch first.
+class AtomicFileBatch {
+public:
+    AtomicFileBatch();
+    // Commits what is still kept. Errors are dropped here: when a batch is left
+    // by an exception, that exception is the one to report.
+    ~AtomicFileBatch();
+    AtomicFileBatch(const AtomicFileBatch &) = delete;
+    AtomicFileBatch &operator=(const AtomicFileBatch &) = delete;
+
+    // Puts every kept file in place. On failure the result is false and failedPath
+    // names the first target that could not be replaced (that old file is
+    // unchanged); the others are still put in place.
+    bool commit(QString *failedPath = nullptr, QString *error = nullptr);
+
+    // The batch open on this thread, or null.
+    static AtomicFileBatch *open();
+    // Commits the open batch, if any; see commit().
+    static bool commitOpen(QString *failedPath = nullptr, QString *error = nullptr);
+
+    // Replaces path with bytes: kept for the commit of the open batch when there is
+    // one, otherwise at once.
+    static bool replaceFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+    // True while the open batch keeps a replacement of path.
+    static bool keeps(const QString &path);
+    // The name of a temporary file a replacement of target leaves behind when the
+    // program is ended before the batch is committed: target, "." and six letters
+    // or digits. Such a file is never the only copy of anything.
+    static bool isLeftoverOf(QStringView fileName, QStringView targetSuffix);
+
+private:
+    struct Kept {
+        QString target;
+        QString temporary;
+    };
+    bool keep(const QString &path, const QByteArray &bytes, QString *error);
+
+    AtomicFileBatch *m_outer = nullptr;
+    bool m_joined = false;
+    std::vector<Kept> m_kept;
+    QSet<QString> m_targets; // of m_kept, for a quick look-up in a pass over thousands
+};

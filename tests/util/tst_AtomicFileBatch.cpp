@@ -1,0 +1,153 @@
+#include "model/IniFile.h"
+#include "support/TestSupport.h"
+#include "util/AtomicFileBatch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace TestSupport;
+using namespace Qt::Literals::StringLiterals;
+
+class TestAtomicFileBatch : public QObject {
+    Q_OBJECT
+
+    // Every name in the folder, temporary files included.
+    static QStringList namesIn(const QString &folder)
+    {
+        QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        names.sort();
+        return names;
+    }
+
+private Q_SLOTS:
+    void withoutBatchTheFileIsReplacedAtOnce()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"a.duelark"_s);
+        writeFile(path, "old");
+        QVERIFY(AtomicFileBatch::replaceFile(path, "new"));
+        QCOMPARE(readFile(path), QByteArray("new"));
+        QCOMPARE(namesIn(dir.path()), QStringList{u"a.duelark"_s});
+    }
+
+    void filesLandTogetherAtCommit()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath(u"a.duelark"_s);
+        const QString b = dir.filePath(u"b.duelark"_s);
+        writeFile(a, "old a");
+        {
+            AtomicFileBatch batch;
+            QCOMPARE(AtomicFileBatch::open(), &batch);
+            QVERIFY(AtomicFileBatch::replaceFile(a, "new a"));
+            QVERIFY(AtomicFileBatch::replaceFile(b, "new b"));
+            // Until the commit the old file is whole and the new one absent.
+            QCOMPARE(readFile(a), QByteArray("old a"));
+            QVERIFY(!QFile::exists(b));
+            QVERIFY(AtomicFileBatch::keeps(a));
+            QVERIFY(batch.commit());
+            QVERIFY(!AtomicFileBatch::keeps(a));
+            QCOMPARE(readFile(a), QByteArray("new a"));
+            QCOMPARE(readFile(b), QByteArray("new b"));
+        }
+        QCOMPARE(AtomicFileBatch::open(), nullptr);
+        QCOMPARE(namesIn(dir.path()), (QStringList{u"a.duelark"_s, u"b.duelark"_s}));
+    }
+
+    void leavingTheScopeCommitsAndInnerBatchesJoin()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath(u"a.duelark"_s);
+        {
+            AtomicFileBatch outer;
+            {
+                AtomicFileBatch inner;
+                QCOMPARE(AtomicFileBatch::open(), &outer);
+                QVERIFY(AtomicFileBatch::replaceFile(a, "kept"));
+            }
+            // The inner batch ended, but the file waits for the outer one.
+            QVERIFY(!QFile::exists(a));
+        }
+        QCOMPARE(readFile(a), QByteArray("kept"));
+    }
+
+    void secondSaveOfOneFileLandsLast()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath(u"a.duelark"_s);
+        AtomicFileBatch batch;
+        QVERIFY(AtomicFileBatch::replaceFile(a, "first"));
+        QVERIFY(AtomicFileBatch::replaceFile(a, "second"));
+        QVERIFY(batch.commit());
+        QCOMPARE(readFile(a), QByteArray("second"));
+        QCOMPARE(namesIn(dir.path()), QStringList{u"a.duelark"_s});
+    }
+
+    void readingAKeptFileSeesItsNewText()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"a.duelark"_s);
+        writeFile(path, "[main]\r\nName=old\r\n");
+        AtomicFileBatch batch;
+        IniFile ini;
+        QVERIFY(ini.load(path));
+        ini.writeString(u"main"_s, u"Name"_s, u"new"_s);
+        ini.save(path);
+        IniFile again;
+        QVERIFY(again.load(path));
+        QCOMPARE(again.readString(u"main"_s, u"name"_s, QString()), u"new"_s);
+    }
+
+    void permissionsOfTheReplacedFileStay()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"a.duelark"_s);
+        writeFile(path, "old");
+        const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        QVERIFY(QFile::setPermissions(path, mode));
+        AtomicFileBatch batch;
+        QVERIFY(AtomicFileBatch::replaceFile(path, "new"));
+        QVERIFY(batch.commit());
+        QCOMPARE(QFile::permissions(path) & 0x7077, mode & 0x7077);
+    }
+
+    void aFailedWriteIsReportedAtOnce()
+    {
+        QTemporaryDir dir;
+        // Tests run as root, so permission bits would stop nothing: the folder is a file.
+        writeFile(dir.filePath(u"plain"_s), "x");
+        AtomicFileBatch batch;
+        QString error;
+        QVERIFY(!AtomicFileBatch::replaceFile(dir.filePath(u"plain/a.duelark"_s), "new", &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(batch.commit());
+    }
+
+    void aTargetThatCannotBeReplacedIsNamedAndTheOthersLand()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath(u"a.duelark"_s);
+        const QString b = dir.filePath(u"b.duelark"_s);
+        const QString c = dir.filePath(u"c.duelark"_s);
+        AtomicFileBatch batch;
+        QVERIFY(AtomicFileBatch::replaceFile(a, "a"));
+        QVERIFY(AtomicFileBatch::replaceFile(b, "b"));
+        QVERIFY(AtomicFileBatch::replaceFile(c, "c"));
+        // A folder (not empty) took b's name meanwhile: no file can be renamed over it.
+        QVERIFY(QDir().mkpath(b + u"/inside"_s));
+        QString failed;
+        QString error;
+        QVERIFY(!batch.commit(&failed, &error));
+        QCOMPARE(failed, b);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readFile(a), QByteArray("a"));
+        QCOMPARE(readFile(c), QByteArray("c"));
+        // No temporary file is left behind.
+        QCOMPARE(namesIn(dir.path()), (QStringList{u"a.duelark"_s, u"c.duelark"_s}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAtomicFileBatch)
+#include "tst_AtomicFileBatch.moc"
