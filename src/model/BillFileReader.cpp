@@ -1,6 +1,7 @@
 #include "model/BillFileReader.h"
 
 #include "model/BillStore.h"
+#include "util/AtomicFileBatch.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -9,7 +10,11 @@
 
 namespace BillFileReader {
 
-QStringList ListFolder(const QString &folder)
+namespace {
+const QString kSuffix = QStringLiteral(".duelark");
+}
+
+QStringList ListFolder(const QString &folder, QStringList *leftovers)
 {
     if (folder.isEmpty())
         return {};
@@ -21,10 +26,18 @@ QStringList ListFolder(const QString &folder)
     while (entries.hasNext()) {
         entries.next();
         QString name = entries.fileName();
-        if (name.endsWith(QStringLiteral(".duelark"), Qt::CaseInsensitive))
+        if (name.endsWith(kSuffix, Qt::CaseInsensitive))
             names << std::move(name);
+        else if (leftovers && AtomicFileBatch::isLeftoverOf(name, kSuffix))
+            *leftovers << std::move(name);
     }
     return names;
+}
+
+void RemoveLeftovers(const QString &folder, const QStringList &leftovers)
+{
+    for (const QString &name : leftovers)
+        QFile::remove(folder + name);
 }
 
 namespace {

@@ -17,7 +17,11 @@ struct Result {
 };
 
 // Names matching "*.duelark" (hidden ones included) in the order the folder lists them.
-QStringList ListFolder(const QString &folder);
+// With leftovers, also the names of temporary files that an interrupted save of a
+// bill file left in the folder.
+QStringList ListFolder(const QString &folder, QStringList *leftovers = nullptr);
+// Removes the leftovers ListFolder found; they hold nothing that is not elsewhere.
+void RemoveLeftovers(const QString &folder, const QStringList &leftovers);
 
 // Reads a bill file. A file that is gone gives Vanished; one that is not a regular
 // file, cannot be opened, is too large, or holds bytes that are not text gives

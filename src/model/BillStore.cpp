@@ -58,7 +58,9 @@ QStringList BillStore::ReadBills()
     FrozenControls frozen(m_bills);
     {
         SuspendedPostSteps suspended(m_bills);
-        const QStringList names = BillFileReader::ListFolder(m_billsFolder);
+        QStringList leftovers;
+        const QStringList names = BillFileReader::ListFolder(m_billsFolder, &leftovers);
+        BillFileReader::RemoveLeftovers(m_billsFolder, leftovers);
         for (const QString &name : names) {
             BillFileReader::Result read = BillFileReader::Read(m_billsFolder + name);
             if (read.status == BillFileReader::Vanished)

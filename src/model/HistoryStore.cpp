@@ -4,8 +4,8 @@
 #include "model/BillStore.h"
 #include "model/BillTables.h"
 #include "model/RecordTable.h"
-#include "model/TableGuards.h"
 #include "model/TDateHelper.h"
+#include "model/TableGuards.h"
 #include "util/AppError.h"
 
 #include <cmath>
@@ -26,10 +26,16 @@ QStringList HistoryStore::ReadHistory()
     FrozenControls frozen(m_history);
     struct LoadingFlag {
         bool &flag;
-        explicit LoadingFlag(bool &f) : flag(f) { flag = true; }
+        explicit LoadingFlag(bool &f)
+            : flag(f)
+        {
+            flag = true;
+        }
         ~LoadingFlag() { flag = false; }
     } loading(m_loading);
-    const QStringList names = BillFileReader::ListFolder(m_historyFolder);
+    QStringList leftovers;
+    const QStringList names = BillFileReader::ListFolder(m_historyFolder, &leftovers);
+    BillFileReader::RemoveLeftovers(m_historyFolder, leftovers);
     for (const QString &name : names) {
         BillFileReader::Result read = BillFileReader::Read(m_historyFolder + name);
         if (read.status == BillFileReader::Vanished)
@@ -42,7 +48,8 @@ QStringList HistoryStore::ReadHistory()
         try {
             for (const auto &field : m_history.Fields()) {
                 QString text;
-                if (field->Tag() != 0 || !read.ini.tryReadString(kSection, field->FieldName(), text))
+                if (field->Tag() != 0 ||
+                    !read.ini.tryReadString(kSection, field->FieldName(), text))
                     continue;
                 const FieldKind kind = field->DataType();
                 if (kind == FieldKind::Date || kind == FieldKind::DateTime) {

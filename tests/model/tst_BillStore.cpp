@@ -80,6 +80,8 @@ private Q_SLOTS:
     void loading();
     void billsAreOrderedByDueDate();
     void billArchivedAtLoadMovesToHistory();
+    void leftoversOfAnInterruptedSaveGoAtLoad_data();
+    void leftoversOfAnInterruptedSaveGoAtLoad();
     void archivedBillGoesToHistory_data();
     void archivedBillGoesToHistory();
     void deletingRemovesTheFile_data();
@@ -249,6 +251,38 @@ void tst_BillStore::billsAreOrderedByDueDate()
     QCOMPARE(filenames(b.bills), expected);
     // The current bill is the last one read.
     QCOMPARE(field(b.bills, u"filename"_s), listed.last());
+}
+
+void tst_BillStore::leftoversOfAnInterruptedSaveGoAtLoad_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("removed");
+    const QString bill = hexName(1);
+    QTest::newRow("temporary of a bill") << bill + u".Ab12Cd"_s << true;
+    QTest::newRow("suffix in capitals") << hexName(2).toLower() + u".DUELARK.x9y8z7"_s << true;
+    QTest::newRow("five characters") << bill + u".Ab12C"_s << false;
+    QTest::newRow("seven characters") << bill + u".Ab12Cd7"_s << false;
+    QTest::newRow("not a letter or digit") << bill + u".Ab_2Cd"_s << false;
+    QTest::newRow("not a bill's") << u"notes.txt.Ab12Cd"_s << false;
+    QTest::newRow("nothing before it") << u".duelark.Ab12Cd"_s << false;
+}
+
+void tst_BillStore::leftoversOfAnInterruptedSaveGoAtLoad()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, removed);
+    Book b;
+    b.addBill(hexName(1), simpleBill(u"Rent"_s));
+    const QString inBills = TestSupport::writeFile(b.book.BillsFolder + name, simpleBill(u"x"_s));
+    const QString inHistory =
+        TestSupport::writeFile(b.book.HistoryFolder + name, simpleBill(u"x"_s));
+    b.book.OpenTables();
+    b.book.OpenHistory();
+    QCOMPARE(QFile::exists(inBills), !removed);
+    QCOMPARE(QFile::exists(inHistory), !removed);
+    // Neither is ever read as a bill.
+    QCOMPARE(b.bills.RecordCount(), 1);
+    QCOMPARE(b.history.RecordCount(), 0);
 }
 
 void tst_BillStore::billArchivedAtLoadMovesToHistory()
