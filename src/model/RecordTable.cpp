@@ -783,20 +783,6 @@ void RecordTable::SortOnFields(const QString &fieldName)
                          const int order = compareValues(a->values[index], b->values[index]);
                          return order != 0 ? order < 0 : a->id < b->id;
                      });
-    // The records lie in memory in the order they were appended. Laid out again in
-    // table order, every pass over the table (the totals after each post, a reminder
-    // scan) walks memory in order instead of jumping about a table larger than the cache.
-    std::vector<std::unique_ptr<Record>> laidOut;
-    laidOut.reserve(m_records.size());
-    for (const auto &record : m_records) {
-        auto moved = std::make_unique<Record>();
-        moved->id = record->id;
-        // Moved one by one into a new block: the texts are handed over, not copied.
-        moved->values.assign(std::make_move_iterator(record->values.begin()),
-                             std::make_move_iterator(record->values.end()));
-        laidOut.push_back(std::move(moved));
-    }
-    m_records.swap(laidOut);
     m_current = RowOfBookmark(current);
     noteStructureChange();
     notify([](DataLink *l) {
