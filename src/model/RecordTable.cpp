@@ -257,7 +257,7 @@ const RecordTable::Value &RecordTable::valueOf(int fieldIndex) const
     const Record *record = activeRecord();
     if (!record)
         return empty;
-    if (m_calcWaiting && m_fields[size_t(fieldIndex)]->Def().calculated)
+    if (record->calcStale && m_fields[size_t(fieldIndex)]->Def().calculated)
         settleCalcFields(record);
     return record->values[size_t(fieldIndex)];
 }
@@ -280,7 +280,7 @@ void RecordTable::setValue(Field &field, Value value)
     // controls are frozen nobody shows it, so they wait until they are read or the
     // record is fetched: loading a bill sets every field of a new record.
     if (m_disableCount > 0)
-        m_calcWaiting = record->id;
+        record->calcStale = true;
     else
         calcFields(record);
     m_modified = true;
@@ -304,8 +304,7 @@ void RecordTable::calcFields(Record *record)
 {
     if (!record || m_calculating)
         return;
-    if (record->id == m_calcWaiting)
-        m_calcWaiting = 0;
+    record->calcStale = false;
     Record *const saved = m_fetching;
     m_fetching = record;
     m_calculating = true;
@@ -325,12 +324,20 @@ void RecordTable::calcFields(Record *record)
 
 void RecordTable::settleCalcFields(const Record *record) const
 {
-    if (record && record->id == m_calcWaiting && !m_calculating)
+    if (record && record->calcStale && !m_calculating)
         const_cast<RecordTable *>(this)->calcFields(const_cast<Record *>(record));
 }
 
 void RecordTable::fetch(Record *record)
 {
+    // A pass over a frozen table (the totals, a reminder scan) reads only stored
+    // fields; computing every record's computed fields on the way would cost more
+    // than the pass itself.
+    if (m_disableCount > 0) {
+        if (record && !m_calculating)
+            record->calcStale = true;
+        return;
+    }
     calcFields(record);
 }
 
@@ -469,6 +476,7 @@ void RecordTable::Edit()
         return;
     }
     m_editBackup = m_records[size_t(m_current)]->values;
+    m_editBackupCalcStale = m_records[size_t(m_current)]->calcStale;
     m_state = State::Edit;
     m_modified = false;
     notify([](DataLink *l) { l->stateChanged(); });
@@ -520,9 +528,8 @@ void RecordTable::cancelInsert()
 void RecordTable::restoreEdit()
 {
     // The values from before the edit, computed fields included.
-    if (m_records[size_t(m_current)]->id == m_calcWaiting)
-        m_calcWaiting = 0;
     m_records[size_t(m_current)]->values = std::move(m_editBackup);
+    m_records[size_t(m_current)]->calcStale = m_editBackupCalcStale;
     m_editBackup.clear();
     m_state = State::Browse;
     m_modified = false;
@@ -776,6 +783,10 @@ void RecordTable::SortOnFields(const QString &fieldName)
     CheckBrowseMode();
     const Bookmark current = GetBookmark();
     const size_t index = size_t(field.Index());
+    if (field.Def().calculated) {
+        for (const auto &record : m_records)
+            settleCalcFields(record.get());
+    }
     // Record ids grow with every append, so they put ties in the order of appending
     // even when an earlier sort on another field has moved the records.
     std::stable_sort(m_records.begin(), m_records.end(),
@@ -828,7 +839,7 @@ bool RecordTable::IsNullAt(int row, int fieldIndex) const
 {
     if (row < 0 || row >= int(m_records.size()) || fieldIndex < 0 || fieldIndex >= FieldCount())
         return true;
-    if (m_calcWaiting && m_fields[size_t(fieldIndex)]->Def().calculated)
+    if (m_fields[size_t(fieldIndex)]->Def().calculated)
         settleCalcFields(m_records[size_t(row)].get());
     return std::holds_alternative<std::monostate>(
         m_records[size_t(row)]->values[size_t(fieldIndex)]);

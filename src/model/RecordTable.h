@@ -184,6 +184,9 @@ private:
     struct Record {
         quint64 id = 0;
         std::vector<Value> values;
+        // The computed fields wait to be computed until one of them is read: the
+        // record was fetched or changed while the controls were frozen.
+        bool calcStale = false;
     };
 
     const Value &valueOf(int fieldIndex) const;
@@ -192,8 +195,8 @@ private:
     std::unique_ptr<Record> newRecord();
     void fetch(Record *record);
     void calcFields(Record *record);
-    // Computes the record's computed fields now when a change made while the controls
-    // were frozen left them waiting.
+    // Computes the record's computed fields now when a fetch or a change made while
+    // the controls were frozen left them waiting.
     void settleCalcFields(const Record *record) const;
     void setCurrent(int row, bool scrolled);
     void cancelInsert();
@@ -210,6 +213,7 @@ private:
     std::vector<std::unique_ptr<Record>> m_records;
     std::vector<DataLink *> m_links;
     std::vector<Value> m_editBackup;
+    bool m_editBackupCalcStale = false;
     Record *m_fetching = nullptr; // record whose computed fields are being computed
     State m_state = State::Inactive;
     int m_current = -1;
@@ -218,7 +222,6 @@ private:
     bool m_modified = false;
     bool m_inNewRecord = false;
     bool m_calculating = false;
-    quint64 m_calcWaiting = 0; // record whose computed fields wait for a read or a fetch
     int m_disableCount = 0;
     bool m_structureChangedWhileDisabled = false;
     quint64 m_currentWhenDisabled = 0;

@@ -22,7 +22,9 @@ struct BillRow {
         , period(std::move(period))
         , received(std::move(received))
         , paid(std::move(paid))
-        , name(std::move(name)) {}
+        , name(std::move(name))
+    {
+    }
     QVariant due;
     QVariant amount;
     QVariant period;
@@ -31,11 +33,13 @@ struct BillRow {
     QString name;
 };
 
-double day(const QDate &date) {
+double day(const QDate &date)
+{
     return DateValue::fromDate(date);
 }
 
-std::unique_ptr<RecordTable> billTable(const QList<BillRow> &rows) {
+std::unique_ptr<RecordTable> billTable(const QList<BillRow> &rows)
+{
     auto bills = BillTables::createBills();
     bills->Open();
     for (const BillRow &row : rows) {
@@ -55,14 +59,16 @@ std::unique_ptr<RecordTable> billTable(const QList<BillRow> &rows) {
     return bills;
 }
 
-QStringList texts(const DueTotals &totals) {
+QStringList texts(const DueTotals &totals)
+{
     QStringList result;
     for (double amount : totals.amount)
         result << FieldText::formatMoney(amount, TestSupport::usEnglish());
     return result;
 }
 
-QList<bool> marks(const DueTotals &totals) {
+QList<bool> marks(const DueTotals &totals)
+{
     return QList<bool>(std::begin(totals.estimate), std::end(totals.estimate));
 }
 
@@ -91,11 +97,12 @@ private Q_SLOTS:
     void nestedFreezeStaysFrozen();
     void changedPendingEditIsPostedAndStaysCurrent();
     void unchangedNewRecordIsDropped();
-    void failureInsideThePassRestores();
+    void passComputesNoComputedFields();
     void failingPostOfPendingEditKeepsTheEdit();
 };
 
-void tst_DueTotals::totals_data() {
+void tst_DueTotals::totals_data()
+{
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QList<BillRow>>("bills");
     QTest::addColumn<QStringList>("expected");
@@ -201,7 +208,8 @@ void tst_DueTotals::totals_data() {
         << QStringList{u"0.00"_s, u"0.00"_s, u"0.00"_s, u"0.00"_s} << none;
 }
 
-void tst_DueTotals::totals() {
+void tst_DueTotals::totals()
+{
     QFETCH(QDate, today);
     QFETCH(QList<BillRow>, bills);
     QFETCH(QStringList, expected);
@@ -214,7 +222,8 @@ void tst_DueTotals::totals() {
     QCOMPARE(marks(totals), estimates);
 }
 
-void tst_DueTotals::currentRecordAndControlsAreRestored_data() {
+void tst_DueTotals::currentRecordAndControlsAreRestored_data()
+{
     QTest::addColumn<int>("bills");
     QTest::addColumn<int>("current");
     QTest::newRow("empty table") << 0 << -1;
@@ -223,7 +232,8 @@ void tst_DueTotals::currentRecordAndControlsAreRestored_data() {
     QTest::newRow("last of three") << 3 << 2;
 }
 
-void tst_DueTotals::currentRecordAndControlsAreRestored() {
+void tst_DueTotals::currentRecordAndControlsAreRestored()
+{
     QFETCH(int, bills);
     QFETCH(int, current);
     const double t = day(kToday);
@@ -245,7 +255,8 @@ void tst_DueTotals::currentRecordAndControlsAreRestored() {
     table->RemoveLink(&link);
 }
 
-void tst_DueTotals::nestedFreezeStaysFrozen() {
+void tst_DueTotals::nestedFreezeStaysFrozen()
+{
     const double t = day(kToday);
     auto table = billTable({{t, 10, 0}, {t, 20, 0}});
     table->MoveTo(0);
@@ -264,7 +275,8 @@ void tst_DueTotals::nestedFreezeStaysFrozen() {
     table->RemoveLink(&link);
 }
 
-void tst_DueTotals::changedPendingEditIsPostedAndStaysCurrent() {
+void tst_DueTotals::changedPendingEditIsPostedAndStaysCurrent()
+{
     const double t = day(kToday);
     auto table = billTable({{t, 10, 0}, {t, 20, 0}, {t, 30, 0}});
     int posts = 0;
@@ -283,7 +295,8 @@ void tst_DueTotals::changedPendingEditIsPostedAndStaysCurrent() {
     QVERIFY(!table->ControlsDisabled());
 }
 
-void tst_DueTotals::unchangedNewRecordIsDropped() {
+void tst_DueTotals::unchangedNewRecordIsDropped()
+{
     const double t = day(kToday);
     auto table = billTable({{t, 10, 0}, {t, 20, 0}});
     table->Append();
@@ -298,27 +311,34 @@ void tst_DueTotals::unchangedNewRecordIsDropped() {
     QVERIFY(!table->ControlsDisabled());
 }
 
-void tst_DueTotals::failureInsideThePassRestores() {
+// The pass reads stored fields only: no record's computed fields are computed on the
+// way, so a failing computation of one bill neither slows nor stops it. The failure
+// comes where that bill's computed field is read.
+void tst_DueTotals::passComputesNoComputedFields()
+{
     const double t = day(kToday);
     auto table = billTable({{t, 10, 0}, {t, 20, 0, u"Y"_s, u"N"_s, u"boom"_s}, {t, 30, 0}});
     table->MoveTo(2);
-    bool armed = true;
-    table->OnCalcFields = [&armed](RecordTable &bills) {
-        if (armed && bills.FieldByName(u"Name"_s).AsString() == u"boom")
+    QStringList computed;
+    table->OnCalcFields = [&computed](RecordTable &bills) {
+        const QString name = bills.FieldByName(u"Name"_s).AsString();
+        computed << name;
+        if (name == u"boom")
             throw AppError(u"Cannot compute the icon"_s);
     };
 
-    QVERIFY_THROWS_EXCEPTION(AppError, CalculateDueTotals(*table, t));
+    QCOMPARE(CalculateDueTotals(*table, t).amount[DueToday], 60.0);
 
+    QVERIFY(!computed.contains(u"boom"_s));
     QCOMPARE(table->CurrentRow(), 2);
     QVERIFY(!table->ControlsDisabled());
-    armed = false;
-    QCOMPARE(CalculateDueTotals(*table, t).amount[DueToday], 60.0);
+    QVERIFY_THROWS_EXCEPTION(AppError, table->IsNullAt(1, BillTables::Icon));
 }
 
 // A pending edit whose post fails must survive the failed pass, and the error of the
 // post is the one reported.
-void tst_DueTotals::failingPostOfPendingEditKeepsTheEdit() {
+void tst_DueTotals::failingPostOfPendingEditKeepsTheEdit()
+{
     const double t = day(kToday);
     auto table = billTable({{t, 10, 0}, {t, 20, 0}});
     table->BeforePost = [](RecordTable &) { throw AppError(u"Unable to write to x"_s); };
