@@ -2,20 +2,14 @@
 
 #include "util/AppError.h"
 #include "util/AtomicFileBatch.h"
+#include "util/TextDecoding.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 namespace {
 
 const QString kLinesMarker = QStringLiteral("{lines}");
-
-// Code points of bytes 0x80 to 0x9F in Windows-1252; the rest match Latin-1.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 QString decodeText(const QByteArray &bytes)
 {
@@ -25,17 +19,7 @@ QString decodeText(const QByteArray &bytes)
     // would change its meaning between a save and the next load.
     while (view.startsWith("\xEF\xBB\xBF"))
         view = view.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(view);
-    if (!utf8.hasError())
-        return text;
-    text.clear();
-    text.reserve(view.size());
-    for (char c : view) {
-        const auto b = static_cast<unsigned char>(c);
-        text += QChar(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b));
-    }
-    return text;
+    return DecodeUtf8OrWindows1252(view);
 }
 
 bool isBlank(QChar c)
