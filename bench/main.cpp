@@ -304,6 +304,17 @@ void printTable(const std::vector<Figures> &figures, const Figures &empty, int r
         [&](const Figures &f) { return withRatio(f.startUp, empty.startUp); });
     row(u"    of which until the window is built"_s,
         [](const Figures &f) { return ms(f.startUpBuilt); });
+    row(u"    from the window built to first idle"_s,
+        [](const Figures &f) { return f.startUp > 0 ? ms(f.startUp - f.startUpBuilt) : u"-"_s; });
+    out() << u"      the same with 0 bills"_s.leftJustified(labelWidth)
+          << (empty.startUp > 0 ? ms(empty.startUp - empty.startUpBuilt) : u"-"_s)
+                 .rightJustified(cellWidth)
+          << '\n';
+    row(u"    least possible: start-up with 0 bills + floor 1"_s, [&](const Figures &f) {
+        return f.readFloor > 0 && empty.startUp > 0
+                   ? withRatio(empty.startUp + f.readFloor, empty.startUp)
+                   : u"-"_s;
+    });
     row(u"    bills announced at first idle"_s, [](const Figures &f) {
         return f.startUp > 0 ? QString::number(f.startUpAnnounced) : u"-"_s;
     });
@@ -441,13 +452,15 @@ int main(int argc, char **argv)
         Figures empty;
         if (parts.startUp) {
             progress(u"start-up with no bills"_s);
-            std::vector<double> samples;
+            std::vector<double> samples, built;
             for (int r = 0; r < reps; ++r) {
                 const Children::StartUp s = Children::startUp(QString());
                 samples.push_back(s.ns);
+                built.push_back(s.builtNs);
                 empty.startUpKb = s.residentKb;
             }
             empty.startUp = Probes::median(samples);
+            empty.startUpBuilt = Probes::median(built);
         }
         std::vector<Figures> figures;
         for (const int n : sizes)
