@@ -2,6 +2,7 @@
 
 #include "model/BillStore.h"
 #include "util/AtomicFileBatch.h"
+#include "util/WholeFile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -64,47 +65,29 @@ bool looksLikeText(const QByteArray &bytes)
 Result Read(const QString &path)
 {
     Result result;
-    // Opening a named pipe would wait for a writer for ever; devices and sockets
-    // are no bill files either. One look at the file tells both.
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        if (info.exists()) {
-            result.status = Unreadable;
-            result.error = QStringLiteral("not a regular file");
-        } else {
-            result.status = Vanished;
-        }
+    WholeFile file = WholeFile::read(path, BillStore::kMaxFileSize);
+    switch (file.status) {
+    case WholeFile::Ok:
+        break;
+    case WholeFile::Missing:
+        result.status = Vanished;
         return result;
-    }
-    QFile file(path);
-    // Read in one piece, without a buffer of its own for a file of a few hundred bytes.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        result.status = file.exists() ? Unreadable : Vanished;
-        result.error = file.errorString();
+    case WholeFile::NotRegular:
+        // A named pipe would wait for a writer for ever; devices and sockets are
+        // no bill files either.
+        result.status = Unreadable;
+        result.error = QStringLiteral("not a regular file");
         return result;
-    }
-    const qint64 size = file.size();
-    if (size > BillStore::kMaxFileSize) {
+    case WholeFile::TooLarge:
         result.status = Unreadable;
         result.error = QStringLiteral("the file is too large to be a bill file");
         return result;
-    }
-    // As much as the file holds, so that reading a bill takes no more memory than the
-    // bill; a file that has grown since goes on being read up to the largest size allowed.
-    QByteArray bytes = file.read(size + 1);
-    if (bytes.size() > size && file.error() == QFileDevice::NoError)
-        bytes += file.read(BillStore::kMaxFileSize + 1 - bytes.size());
-    if (file.error() != QFileDevice::NoError) {
+    case WholeFile::Failed:
         result.status = Unreadable;
-        result.error = file.errorString();
+        result.error = file.error;
         return result;
     }
-    // It may have grown since its size was taken.
-    if (bytes.size() > BillStore::kMaxFileSize) {
-        result.status = Unreadable;
-        result.error = QStringLiteral("the file is too large to be a bill file");
-        return result;
-    }
+    const QByteArray &bytes = file.bytes;
     if (!looksLikeText(bytes)) {
         result.status = Unreadable;
         result.error = QStringLiteral("the file does not hold text");

@@ -3,9 +3,12 @@
 #include "util/AppError.h"
 #include "util/AtomicFileBatch.h"
 #include "util/TextDecoding.h"
+#include "util/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <limits>
 
 namespace {
 
@@ -157,21 +160,16 @@ bool IniFile::load(const QString &path, QString *error)
     // A replacement still kept by an open batch is what this file holds now.
     if (AtomicFileBatch::keeps(path) && !AtomicFileBatch::commitOpen(nullptr, error))
         return false;
-    QFile file(path);
-    if (!file.exists())
+    WholeFile file = WholeFile::read(path, std::numeric_limits<qsizetype>::max() / 2);
+    if (file.status == WholeFile::Missing)
         return true;
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (file.status != WholeFile::Ok) {
         if (error)
-            *error = file.errorString();
+            *error = file.status == WholeFile::NotRegular ? QStringLiteral("not a regular file")
+                                                          : file.error;
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    *this = fromBytes(bytes);
+    *this = fromBytes(file.bytes);
     return true;
 }
 

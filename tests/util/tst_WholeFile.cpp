@@ -1,0 +1,61 @@
+#include "support/TestSupport.h"
+#include "util/WholeFile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestWholeFile : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void read_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("status");
+        const QByteArray limit(64, 'x');
+        QTest::newRow("file") << u"file"_s << QByteArray("[main]\r\nName=Rent\r\n")
+                              << int(WholeFile::Ok);
+        QTest::newRow("empty file") << u"file"_s << QByteArray() << int(WholeFile::Ok);
+        QTest::newRow("exactly the limit") << u"file"_s << limit << int(WholeFile::Ok);
+        QTest::newRow("one byte over") << u"file"_s << limit + 'x' << int(WholeFile::TooLarge);
+        QTest::newRow("missing") << u"missing"_s << QByteArray() << int(WholeFile::Missing);
+        QTest::newRow("below a plain file")
+            << u"below-file"_s << QByteArray() << int(WholeFile::Missing);
+        QTest::newRow("folder") << u"folder"_s << QByteArray() << int(WholeFile::NotRegular);
+        // Must come back at once rather than wait for a writer.
+        QTest::newRow("named pipe") << u"pipe"_s << QByteArray() << int(WholeFile::NotRegular);
+    }
+
+    void read()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        QString path = dir.filePath(u"a.duelark"_s);
+        if (kind == u"file")
+            TestSupport::writeFile(path, content);
+        else if (kind == u"folder")
+            QVERIFY(QDir().mkpath(path));
+        else if (kind == u"pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == u"below-file")
+            path = TestSupport::writeFile(path, "x") + u"/b.duelark"_s;
+
+        const WholeFile read = WholeFile::read(path, 64);
+        QCOMPARE(int(read.status), status);
+        if (status == WholeFile::Ok)
+            QCOMPARE(read.bytes, content);
+        else
+            QVERIFY(read.bytes.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWholeFile)
+#include "tst_WholeFile.moc"
