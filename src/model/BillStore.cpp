@@ -123,11 +123,14 @@ void BillStore::WriteRecord(RecordTable &table, const QString &path)
     // Keep what another program added to the file; never clobber one we cannot read.
     if (!ini.load(path, &error))
         throw AppError(QStringLiteral("Unable to write to %1").arg(path));
+    // A file that was read lies in a folder that exists; only a new one may need it made.
+    const bool newFile = ini.isEmpty();
     for (const auto &field : table.Fields()) {
         if (field->Tag() == 0)
             ini.writeString(kSection, field->FieldName(), field->AsString());
     }
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (newFile)
+        QDir().mkpath(QFileInfo(path).absolutePath());
     ini.save(path);
 }
 

@@ -24,6 +24,9 @@ public:
     // that exists but cannot be read gives false and leaves the document empty.
     bool load(const QString &path, QString *error = nullptr);
 
+    // No line at all: a new document, or a missing or empty file.
+    bool isEmpty() const { return m_lines.empty(); }
+
     QString readString(const QString &section, const QString &key,
                        const QString &defaultValue) const;
     bool hasKey(const QString &section, const QString &key) const;
