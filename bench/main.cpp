@@ -54,6 +54,7 @@ struct Figures {
     int startUpAnnounced = 0;
     qint64 startUpKb = 0;
     double startUpNoneDue = 0;
+    double startUpNoneDueAfterBuilt = 0; // from the window built to first idle
     double memoryPerBill = 0;
 };
 
@@ -235,7 +236,7 @@ Figures measure(int n, int reps, const QString &root, const QString &warmFolder,
 
     if (parts.startUp) {
         progress(u"N=%1: start-up"_s.arg(n));
-        std::vector<double> samples, built, noneDue;
+        std::vector<double> samples, built, noneDue, noneDueAfterBuilt;
         for (int r = 0; r < reps; ++r) {
             const Children::StartUp s = Children::startUp(tenth);
             if (s.bills != n)
@@ -244,11 +245,14 @@ Figures measure(int n, int reps, const QString &root, const QString &warmFolder,
             built.push_back(s.builtNs);
             f.startUpAnnounced = s.announced;
             f.startUpKb = s.residentKb;
-            noneDue.push_back(Children::startUp(none).ns);
+            const Children::StartUp quiet = Children::startUp(none);
+            noneDue.push_back(quiet.ns);
+            noneDueAfterBuilt.push_back(quiet.ns - quiet.builtNs);
         }
         f.startUp = median(samples);
         f.startUpBuilt = median(built);
         f.startUpNoneDue = median(noneDue);
+        f.startUpNoneDueAfterBuilt = median(noneDueAfterBuilt);
     }
 
     if (parts.memory) {
@@ -320,6 +324,13 @@ void printTable(const std::vector<Figures> &figures, const Figures &empty, int r
     });
     row(u"  start-up, N bills, none in its reminder window"_s,
         [&](const Figures &f) { return withRatio(f.startUpNoneDue, empty.startUp); });
+    // What the window itself adds for N bills once they are loaded: building, laying out
+    // and painting the visible cards, the first reminder check with nothing to announce.
+    row(u"    from the window built to first idle (to 0 bills)"_s, [&](const Figures &f) {
+        return f.startUpNoneDue > 0 && empty.startUp > 0
+                   ? withRatio(f.startUpNoneDueAfterBuilt, empty.startUp - empty.startUpBuilt)
+                   : u"-"_s;
+    });
     row(u"6 resident memory per bill, bill book loaded"_s,
         [&](const Figures &f) { return perBill(f.memoryPerBill); });
     row(u"    whole window at first idle, per bill"_s, [&](const Figures &f) {
@@ -355,6 +366,10 @@ void printTable(const std::vector<Figures> &figures, const Figures &empty, int r
            big.startUp > 0, big.startUp <= 2 * empty.startUp);
     target(u"  the same with no bill due at first idle"_s, ratio(big.startUpNoneDue, empty.startUp),
            big.startUpNoneDue > 0, big.startUpNoneDue <= 2 * empty.startUp);
+    target(u"  the window alone, built to first idle, none due"_s,
+           ratio(big.startUpNoneDueAfterBuilt, empty.startUp - empty.startUpBuilt),
+           big.startUpNoneDue > 0,
+           big.startUpNoneDueAfterBuilt <= 2 * (empty.startUp - empty.startUpBuilt));
     target(u"under 2 KB resident memory per bill"_s, perBill(big.memoryPerBill),
            big.memoryPerBill > 0, big.memoryPerBill < 2048);
 }
