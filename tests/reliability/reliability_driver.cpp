@@ -1,7 +1,8 @@
 // Drives a bill book the way the program does, for the reliability tests:
 //
 //   reliability_driver loop ROOT SEED
-//       edits, adds and archives bills of ROOT/Duelark/ for ever, writing each step
+//       edits, adds and archives bills of ROOT/Duelark/ and runs reminder checks
+//       (each a week later, so that they announce and save bills) for ever, writing each step
 //       to ROOT/driver.log before it starts ("begin ...") and after it has been
 //       stored ("done ..."); meant to be killed. With an odd SEED the history
 //       table is opened first, as when the History page has been shown, so that
@@ -114,7 +115,7 @@ bool moveTo(BillBook &book, const QString &file)
     return false;
 }
 
-[[noreturn]] void loop(BillBook &book, quint32 seed, const Log &log)
+[[noreturn]] void loop(BillBook &book, quint32 seed, const Log &log, TestSupport::FixedClock &clock)
 {
     QRandomGenerator random(seed);
     RecordTable &bills = book.mtBills;
@@ -132,6 +133,15 @@ bool moveTo(BillBook &book, const QString &file)
             fieldOf(book, BillTables::Period).SetAsInteger(periodOf(payee));
             bills.Post();
             log(u"done add %1 %2"_s.arg(payee).arg(fieldOf(book, BillTables::Filename).AsString()));
+            continue;
+        }
+        if (pick >= 90) {
+            // Announced bills are saved with their LastNotified; nothing the check
+            // compares changes, so every file must simply stay whole.
+            clock.advanceDays(7);
+            log(u"begin scan"_s);
+            const qsizetype announced = book.GetNotifications().size();
+            log(u"done scan %1"_s.arg(announced));
             continue;
         }
         bills.MoveTo(int(random.bounded(open)));
@@ -223,7 +233,7 @@ int main(int argc, char *argv[])
                 book.OpenHistory();
             log(u"start %1%2"_s.arg(QCoreApplication::applicationPid())
                     .arg(historyShown ? u" history"_s : QString()));
-            loop(book, args.at(3).toUInt(), log);
+            loop(book, args.at(3).toUInt(), log, clock);
         }
         return changeOne(book, mode, args.at(3), args.value(4));
     } catch (const AppError &error) {

@@ -1,8 +1,8 @@
 // The program killed (SIGKILL) at random moments while it edits, adds and archives
-// bills: after every kill each file of the bills and history folders must hold a
-// whole bill, with the text it had before the step under way or the text that step
-// writes, and every bill must still be somewhere; a repeating bill must always have
-// an open bill. Archiving writes the next occurrence first, then the history file,
+// bills and runs reminder checks, which save every bill they announce: after every kill each file
+// of the bills and history folders must hold a whole bill, with the text it had before the step
+// under way or the text that step writes, and every bill must still be somewhere; a repeating bill
+// must always have an open bill. Archiving writes the next occurrence first, then the history file,
 // and removes the paid bill's file last, so a kill in between may leave the paid
 // bill open beside its next occurrence or in both folders: that loses nothing and
 // is counted, not failed.
@@ -103,6 +103,10 @@ std::optional<Content> readBillFile(const QString &path, bool inHistory, QString
         return fault(u"Period is "_s + value(u"Period"_s));
     if (!QDate::fromString(value(u"DueDate"_s), u"M/d/yyyy"_s).isValid())
         return fault(u"DueDate is "_s + value(u"DueDate"_s));
+    // Stamped by the reminder checks, a week apart in the driver's time.
+    const QString lastNotified = value(u"LastNotified"_s);
+    if (!lastNotified.isEmpty() && !QDate::fromString(lastNotified, u"M/d/yyyy"_s).isValid())
+        return fault(u"LastNotified is "_s + lastNotified);
     const QHash<QString, QStringList> allowed{
         {u"RemindStartingDaysBefore"_s, {u"10"_s}},
         {u"RepeatReminder"_s, {u"6"_s}},
@@ -115,7 +119,6 @@ std::optional<Content> readBillFile(const QString &path, bool inHistory, QString
         {u"Archived"_s, inHistory ? QStringList{u"Y"_s} : QStringList{QString(), u"N"_s}},
         {u"PaidOn"_s,
          inHistory ? QStringList{u"1/10/2013"_s} : QStringList{QString(), u"1/10/2013"_s}},
-        {u"LastNotified"_s, {QString()}},
     };
     for (auto it = allowed.begin(); it != allowed.end(); ++it) {
         if (fromHistoryTable && !historyKeys().contains(it.key()))
@@ -136,7 +139,7 @@ struct Entry {
 
 // The step the driver had begun and not yet reported done when it was killed.
 struct InFlight {
-    enum Kind { None, Add, Edit, Archive } kind = None;
+    enum Kind { None, Add, Edit, Archive, Scan } kind = None;
     QString file;
     Content next; // Add, Edit: the content being written
 };
@@ -144,6 +147,7 @@ struct InFlight {
 struct Figures {
     int kills = 0;
     int killsDuringAStep = 0;
+    int killsDuringAScan = 0;
     int stepsDone = 0;
     qint64 filesChecked = 0;
     int newTextFound = 0;
@@ -227,6 +231,8 @@ public:
                 inFlight = {InFlight::Edit, w.value(2), next};
             } else if (what == u"begin"_s && w.value(1) == u"archive"_s) {
                 inFlight = {InFlight::Archive, w.value(2), {}};
+            } else if (what == u"begin"_s && w.value(1) == u"scan"_s) {
+                inFlight = {InFlight::Scan, QString(), {}};
             } else if (what == u"done"_s) {
                 ++figures.stepsDone;
                 if (w.value(1) == u"add"_s) {
@@ -256,6 +262,8 @@ public:
         auto history = scan(historyFolder(root), true, faults);
         if (inFlight.kind != InFlight::None)
             ++figures.killsDuringAStep;
+        if (inFlight.kind == InFlight::Scan)
+            ++figures.killsDuringAScan;
 
         for (auto it = model.begin(); it != model.end(); ++it) {
             const QString &name = it.key();
@@ -403,11 +411,12 @@ void tst_KilledWhileSaving::everyBillSurvivesEveryKill()
     }
 
     const Figures &f = run.figures;
-    qInfo("%d kills in %.1f s (%d during a step), %d steps done, %lld files checked, "
+    qInfo("%d kills in %.1f s (%d during a step, %d of them during a reminder check), "
+          "%d steps done, %lld files checked, "
           "%d edits found written, %d next occurrences written before their archive, "
           "%d bills left in both places, %d temporary files left, %d runs with the history shown",
-          f.kills, elapsed.elapsed() / 1000.0, f.killsDuringAStep, f.stepsDone, f.filesChecked,
-          f.newTextFound, f.successorsBeforeArchive, f.duplicates, f.leftovers,
+          f.kills, elapsed.elapsed() / 1000.0, f.killsDuringAStep, f.killsDuringAScan, f.stepsDone,
+          f.filesChecked, f.newTextFound, f.successorsBeforeArchive, f.duplicates, f.leftovers,
           f.runsWithHistoryShown);
     QVERIFY(f.kills > 0);
     QVERIFY2(f.stepsDone > f.kills, "the driver hardly ever got to work before it was killed");
