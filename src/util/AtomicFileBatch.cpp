@@ -59,8 +59,33 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-// A new file beside the target, with the target's permissions when it exists.
-int createTemporary(const QByteArray &target, QByteArray &name)
+// As a save through QSaveFile does, a replacement of a symbolic link replaces the
+// file it points to and leaves the link alone. Gives the mode of that file, or 0
+// when there is none yet.
+QByteArray destinationOf(const QString &path, mode_t &mode)
+{
+    QByteArray target = encoded(path);
+    struct stat info {};
+    mode = 0;
+    if (::lstat(target.constData(), &info) != 0)
+        return target;
+    if (S_ISLNK(info.st_mode)) {
+        QFileInfo link(path);
+        int depth = 128;
+        while (link.isSymLink() && --depth > 0)
+            link.setFile(link.symLinkTarget());
+        if (depth == 0)
+            return target;
+        target = encoded(link.filePath());
+        if (::stat(target.constData(), &info) != 0)
+            return target;
+    }
+    mode = info.st_mode & 07777;
+    return target;
+}
+
+// A new file beside the destination, with its permissions when it exists.
+int createTemporary(const QByteArray &target, mode_t mode, QByteArray &name)
 {
     static constexpr char kLetters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -70,9 +95,8 @@ int createTemporary(const QByteArray &target, QByteArray &name)
             name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            struct stat existing {};
-            if (::stat(target.constData(), &existing) == 0)
-                ::fchmod(fd, existing.st_mode & 07777);
+            if (mode != 0)
+                ::fchmod(fd, mode);
             return fd;
         }
         if (errno != EEXIST)
@@ -151,9 +175,10 @@ bool AtomicFileBatch::keep(const QString &path, const QByteArray &bytes, QString
     // A second save of the same file in one batch must land after the first.
     if (keeps(path) && !commit(nullptr, error))
         return false;
-    const QByteArray target = encoded(path);
+    mode_t mode = 0;
+    QByteArray destination = destinationOf(path, mode);
     QByteArray temporary;
-    const int fd = createTemporary(target, temporary);
+    const int fd = createTemporary(destination, mode, temporary);
     if (fd < 0) {
         if (error)
             *error = lastError();
@@ -168,7 +193,7 @@ bool AtomicFileBatch::keep(const QString &path, const QByteArray &bytes, QString
         ::unlink(temporary.constData());
         return false;
     }
-    m_kept.push_back({path, QString::fromLocal8Bit(temporary)});
+    m_kept.push_back({path, std::move(destination), std::move(temporary)});
     m_targets.insert(path);
     return true;
 }
@@ -185,7 +210,7 @@ bool AtomicFileBatch::commit(QString *failedPath, QString *error)
     // rename can point a name at it.
     std::vector<QByteArray> folders;
     for (const Kept &k : kept) {
-        QByteArray folder = folderOf(encoded(k.target));
+        QByteArray folder = folderOf(k.destination);
         if (std::find(folders.begin(), folders.end(), folder) == folders.end())
             folders.push_back(std::move(folder));
     }
@@ -207,15 +232,14 @@ bool AtomicFileBatch::commit(QString *failedPath, QString *error)
             if (error)
                 *error = syncError;
             for (const Kept &k : kept)
-                ::unlink(encoded(k.temporary).constData());
+                ::unlink(k.temporary.constData());
             return false;
         }
     }
 
     bool allPlaced = true;
     for (const Kept &k : kept) {
-        const QByteArray temporary = encoded(k.temporary);
-        if (::rename(temporary.constData(), encoded(k.target).constData()) == 0)
+        if (::rename(k.temporary.constData(), k.destination.constData()) == 0)
             continue;
         if (allPlaced) {
             allPlaced = false;
@@ -224,7 +248,7 @@ bool AtomicFileBatch::commit(QString *failedPath, QString *error)
             if (error)
                 *error = lastError();
         }
-        ::unlink(temporary.constData());
+        ::unlink(k.temporary.constData());
     }
 
     // The renames themselves are made durable by syncing their folders.

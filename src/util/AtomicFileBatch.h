@@ -51,8 +51,9 @@ public:
 
 private:
     struct Kept {
-        QString target;
-        QString temporary;
+        QString target;         // as it was asked for
+        QByteArray destination; // the file the rename replaces: the target, links followed
+        QByteArray temporary;
     };
     bool keep(const QString &path, const QByteArray &bytes, QString *error);
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -111,6 +112,28 @@ private Q_SLOTS:
         QVERIFY(AtomicFileBatch::replaceFile(path, "new"));
         QVERIFY(batch.commit());
         QCOMPARE(QFile::permissions(path) & 0x7077, mode & 0x7077);
+    }
+
+    // As with a single save: the link stays a link, and the file it points to changes.
+    void aLinkedFileIsReplacedThroughItsLink()
+    {
+        QTemporaryDir dir;
+        const QString real = writeFile(dir.filePath(u"elsewhere/a.duelark"_s), "old");
+        const QString link = dir.filePath(u"a.duelark"_s);
+        QVERIFY(QFile::link(real, link));
+        {
+            AtomicFileBatch batch;
+            QVERIFY(AtomicFileBatch::replaceFile(link, "new"));
+            QVERIFY(batch.commit());
+        }
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readFile(real), QByteArray("new"));
+        QCOMPARE(namesIn(dir.filePath(u"elsewhere"_s)), QStringList{u"a.duelark"_s});
+
+        // The same without a batch, which the batch must match.
+        QVERIFY(AtomicFileBatch::replaceFile(link, "newer"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readFile(real), QByteArray("newer"));
     }
 
     void aFailedWriteIsReportedAtOnce()
