@@ -60,13 +60,13 @@ bool writeAll(int fd, const QByteArray &bytes)
 }
 
 // As a save through QSaveFile does, a replacement of a symbolic link replaces the
-// file it points to and leaves the link alone. Gives the mode of that file, or 0
+// file it points to and leaves the link alone. Gives the mode of that file, or -1
 // when there is none yet.
-QByteArray destinationOf(const QString &path, mode_t &mode)
+QByteArray destinationOf(const QString &path, int &mode)
 {
     QByteArray target = encoded(path);
     struct stat info {};
-    mode = 0;
+    mode = -1;
     if (::lstat(target.constData(), &info) != 0)
         return target;
     if (S_ISLNK(info.st_mode)) {
@@ -80,12 +80,12 @@ QByteArray destinationOf(const QString &path, mode_t &mode)
         if (::stat(target.constData(), &info) != 0)
             return target;
     }
-    mode = info.st_mode & 07777;
+    mode = int(info.st_mode & 07777);
     return target;
 }
 
 // A new file beside the destination, with its permissions when it exists.
-int createTemporary(const QByteArray &target, mode_t mode, QByteArray &name)
+int createTemporary(const QByteArray &target, int mode, QByteArray &name)
 {
     static constexpr char kLetters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -95,8 +95,8 @@ int createTemporary(const QByteArray &target, mode_t mode, QByteArray &name)
             name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            if (mode != 0)
-                ::fchmod(fd, mode);
+            if (mode >= 0)
+                ::fchmod(fd, mode_t(mode));
             return fd;
         }
         if (errno != EEXIST)
@@ -175,7 +175,7 @@ bool AtomicFileBatch::keep(const QString &path, const QByteArray &bytes, QString
     // A second save of the same file in one batch must land after the first.
     if (keeps(path) && !commit(nullptr, error))
         return false;
-    mode_t mode = 0;
+    int mode = -1;
     QByteArray destination = destinationOf(path, mode);
     QByteArray temporary;
     const int fd = createTemporary(destination, mode, temporary);
