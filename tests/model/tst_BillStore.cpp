@@ -76,6 +76,7 @@ class tst_BillStore : public QObject {
 private Q_SLOTS:
     void newBillGetsItsOwnFile();
     void editRewritesTheSameFileInPlace();
+    void saveOverANamedPipeIsRefusedAtOnce();
     void loading_data();
     void loading();
     void billsAreOrderedByDueDate();
@@ -139,6 +140,26 @@ void tst_BillStore::newBillGetsItsOwnFile()
     QVERIFY(second != name);
     QCOMPARE(b.billFiles().size(), 2);
     QCOMPARE(filenames(b.bills), (QStringList{name, second}));
+}
+
+// The save reads the old file first, to keep what others added to it; a named pipe
+// put in its place must neither be read (that would wait for a writer for ever) nor
+// be replaced.
+void tst_BillStore::saveOverANamedPipeIsRefusedAtOnce()
+{
+    Book b;
+    const QString name = hexName(1);
+    const QString path = b.addBill(name, simpleBill(u"Rent"_s));
+    b.book.OpenTables();
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QVERIFY(moveTo(b.bills, name));
+    b.bills.Edit();
+    setField(b.bills, u"Amount"_s, u"7"_s);
+    QCOMPARE(errorOf([&] { b.bills.Post(); }), u"Unable to write to "_s + path);
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
 }
 
 void tst_BillStore::editRewritesTheSameFileInPlace()
