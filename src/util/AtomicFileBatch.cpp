@@ -116,8 +116,7 @@ QByteArray folderOf(const QByteArray &path)
 } // namespace
 
 AtomicFileBatch::AtomicFileBatch()
-    : m_outer(t_openBatch)
-    , m_joined(t_openBatch != nullptr)
+    : m_joined(t_openBatch != nullptr)
 {
     if (!m_joined)
         t_openBatch = this;
@@ -128,7 +127,7 @@ AtomicFileBatch::~AtomicFileBatch()
     if (m_joined)
         return;
     commit();
-    t_openBatch = m_outer;
+    t_openBatch = nullptr;
 }
 
 AtomicFileBatch *AtomicFileBatch::open()

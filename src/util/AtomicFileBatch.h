@@ -57,7 +57,6 @@ private:
     };
     bool keep(const QString &path, const QByteArray &bytes, QString *error);
 
-    AtomicFileBatch *m_outer = nullptr;
     bool m_joined = false;
     std::vector<Kept> m_kept;
     QSet<QString> m_targets; // of m_kept, for a quick look-up in a pass over thousands
