@@ -72,16 +72,11 @@ Result Read(const QString &path)
     case WholeFile::Missing:
         result.status = Vanished;
         return result;
-    case WholeFile::NotRegular:
-        // A named pipe would wait for a writer for ever; devices and sockets are
-        // no bill files either.
-        result.status = Unreadable;
-        result.error = QStringLiteral("not a regular file");
-        return result;
     case WholeFile::TooLarge:
         result.status = Unreadable;
         result.error = QStringLiteral("the file is too large to be a bill file");
         return result;
+    case WholeFile::NotRegular: // a named pipe, a device or a socket is no bill file
     case WholeFile::Failed:
         result.status = Unreadable;
         result.error = file.error;

@@ -165,8 +165,7 @@ bool IniFile::load(const QString &path, QString *error)
         return true;
     if (file.status != WholeFile::Ok) {
         if (error)
-            *error = file.status == WholeFile::NotRegular ? QStringLiteral("not a regular file")
-                                                          : file.error;
+            *error = file.error;
         return false;
     }
     *this = fromBytes(file.bytes);

@@ -21,6 +21,11 @@ WholeFile failure(WholeFile::Status status, const QString &error = QString())
     return result;
 }
 
+QString notRegular()
+{
+    return QStringLiteral("not a regular file");
+}
+
 } // namespace
 
 #ifdef Q_OS_UNIX
@@ -47,7 +52,7 @@ WholeFile WholeFile::read(const QString &path, qint64 maxSize)
     if (::fstat(fd, &info) != 0)
         return failure(Failed, qt_error_string(errno));
     if (!S_ISREG(info.st_mode))
-        return failure(NotRegular);
+        return failure(NotRegular, notRegular());
     if (info.st_size > maxSize)
         return failure(TooLarge);
 
@@ -84,7 +89,7 @@ WholeFile WholeFile::read(const QString &path, qint64 maxSize)
 {
     const QFileInfo info(path);
     if (!info.isFile())
-        return failure(info.exists() ? NotRegular : Missing);
+        return info.exists() ? failure(NotRegular, notRegular()) : failure(Missing);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return failure(file.exists() ? Failed : Missing, file.errorString());

@@ -11,11 +11,11 @@ struct WholeFile {
         Missing,    // gone, or never there
         NotRegular, // a folder, a named pipe, a device, a socket: never read
         TooLarge,   // larger than the limit asked for
-        Failed      // could not be opened or read; error says why
+        Failed      // could not be opened or read
     };
     Status status = Ok;
     QByteArray bytes;
-    QString error;
+    QString error; // for NotRegular and Failed
 
     static WholeFile read(const QString &path, qint64 maxSize);
 };
