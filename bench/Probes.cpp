@@ -89,18 +89,36 @@ Files loadFiles(const QString &folder)
     return files;
 }
 
-double writeFloor(const Files &files)
+namespace {
+
+std::vector<QByteArray> encodedPaths(const Files &files)
 {
     std::vector<QByteArray> paths;
+    paths.reserve(files.size());
     for (const auto &f : files)
         paths.push_back(QFile::encodeName(f.first));
+    return paths;
+}
+
+// One open, one write, one close: the least a program can do to write a file.
+bool writeWhole(const QByteArray &path, const QByteArray &bytes, int flags)
+{
+    const int fd = open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    return close(fd) == 0 && written;
+}
+
+} // namespace
+
+double writeFloor(const Files &files)
+{
+    const std::vector<QByteArray> paths = encodedPaths(files);
     const qint64 start = nowNs();
     for (size_t i = 0; i < files.size(); ++i) {
-        const int fd = open(paths[i].constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        const QByteArray &bytes = files[i].second;
-        if (fd < 0 || write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size())
+        if (!writeWhole(paths[i], files[i].second, O_TRUNC))
             throw std::runtime_error("cannot write a bench file");
-        close(fd);
     }
     return double(nowNs() - start);
 }
@@ -119,16 +137,12 @@ double writeSaveFile(const Files &files)
 
 double writeRenameNoSync(const Files &files)
 {
-    std::vector<QByteArray> paths;
-    for (const auto &f : files)
-        paths.push_back(QFile::encodeName(f.first));
+    const std::vector<QByteArray> paths = encodedPaths(files);
     const qint64 start = nowNs();
     for (size_t i = 0; i < files.size(); ++i) {
         const QByteArray temp = paths[i] + ".tmp";
-        const int fd = open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        const QByteArray &bytes = files[i].second;
-        if (fd < 0 || write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size() ||
-            close(fd) != 0 || rename(temp.constData(), paths[i].constData()) != 0)
+        if (!writeWhole(temp, files[i].second, O_EXCL) ||
+            rename(temp.constData(), paths[i].constData()) != 0)
             throw std::runtime_error("cannot replace a bench file");
     }
     return double(nowNs() - start);
@@ -136,16 +150,10 @@ double writeRenameNoSync(const Files &files)
 
 double writeRenameOneSync(const Files &files)
 {
-    std::vector<QByteArray> paths;
-    for (const auto &f : files)
-        paths.push_back(QFile::encodeName(f.first));
+    const std::vector<QByteArray> paths = encodedPaths(files);
     const qint64 start = nowNs();
     for (size_t i = 0; i < files.size(); ++i) {
-        const QByteArray temp = paths[i] + ".tmp";
-        const int fd = open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        const QByteArray &bytes = files[i].second;
-        if (fd < 0 || write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size() ||
-            close(fd) != 0)
+        if (!writeWhole(paths[i] + ".tmp", files[i].second, O_EXCL))
             throw std::runtime_error("cannot write a bench file");
     }
     if (!paths.empty()) {
