@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/RegionalPresets.h"
 #include "model/RegionalSettings.h"
 #include "util/Clock.h"
 
@@ -37,27 +38,8 @@ inline QString text(QByteArrayView bytes)
     return QString::fromUtf8(bytes);
 }
 
-// Month first, 12-hour clock, "." decimals, English month names.
-inline RegionalSettings usEnglish()
-{
-    RegionalSettings s = RegionalSettings::invariant();
-    s.shortDateFormat = QStringLiteral("M/d/yyyy");
-    s.longTimeFormat = QStringLiteral("h:mm:ss AP");
-    return s;
-}
-
-// Day first with ".", 24-hour clock, "," decimals, German month names.
-inline RegionalSettings german()
-{
-    RegionalSettings s = RegionalSettings::fromLocale(QLocale(QLocale::German, QLocale::Germany));
-    s.shortDateFormat = QStringLiteral("dd.MM.yyyy");
-    s.longTimeFormat = QStringLiteral("HH:mm:ss");
-    s.dateSeparator = QStringLiteral(".");
-    s.timeSeparator = QStringLiteral(":");
-    s.decimalSeparator = QStringLiteral(",");
-    s.groupSeparator = QStringLiteral(".");
-    return s;
-}
+using TestSupport::german;
+using TestSupport::usEnglish;
 
 // Both settings, made once.
 inline const std::array<RegionalSettings, 2> &bothSettings()

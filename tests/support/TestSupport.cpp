@@ -5,29 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace TestSupport {
-
-RegionalSettings usEnglish()
-{
-    RegionalSettings s = RegionalSettings::invariant();
-    s.shortDateFormat = QStringLiteral("M/d/yyyy");
-    s.longTimeFormat = QStringLiteral("h:mm:ss AP");
-    return s;
-}
-
-RegionalSettings german()
-{
-    RegionalSettings s = RegionalSettings::fromLocale(QLocale(QLocale::German, QLocale::Germany));
-    s.shortDateFormat = QStringLiteral("dd.MM.yyyy");
-    s.longTimeFormat = QStringLiteral("HH:mm:ss");
-    s.dateSeparator = QStringLiteral(".");
-    s.timeSeparator = QStringLiteral(":");
-    s.decimalSeparator = QStringLiteral(",");
-    s.groupSeparator = QStringLiteral(".");
-    return s;
-}
 
 FixedClock::FixedClock(const QDateTime &at)
 {

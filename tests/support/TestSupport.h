@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/RegionalSettings.h"
+#include "support/RegionalPresets.h"
 #include "util/ShellServices.h"
 
 #include <QDateTime>
@@ -10,12 +11,6 @@
 #include <functional>
 
 namespace TestSupport {
-
-// English names, month-first short date "M/d/yyyy", "/" separator, "." decimal, "," grouping,
-// long time "h:mm:ss AP".
-RegionalSettings usEnglish();
-// Day-first "dd.MM.yyyy", "." separator, "," decimal, "." grouping, long time "HH:mm:ss".
-RegionalSettings german();
 
 // Fixes the clock at the given local date and time until the guard goes.
 struct FixedClock {
@@ -47,7 +42,7 @@ struct FakeShell {
     QStringList folderPrompts;
     QStringList opened;
     QStringList errors;
-    QList<int> answers;      // next answers of message boxes; 0 when empty
+    QList<int> answers;        // next answers of message boxes; 0 when empty
     QStringList folderAnswers; // next answers of the folder dialog; empty = cancel
     ShellHandlers saved;
 };
