@@ -42,12 +42,13 @@ QChar lowerAscii(QChar c) {
     return (c >= u'A' && c <= u'Z') ? QChar(c.unicode() + (u'a' - u'A')) : c;
 }
 
-QString trimBlanks(const QString &text) {
+// Only spaces: a tab or another control character is part of the text.
+QString trimSpaces(const QString &text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 32)
+    while (begin < end && text.at(begin) == u' ')
         ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 32)
+    while (end > begin && text.at(end - 1) == u' ')
         --end;
     return text.mid(begin, end - begin);
 }
@@ -80,8 +81,9 @@ int toWholeNumber(const QString &text) {
 }
 
 // Splits at "/" the way a delimited text list does: blanks separate parts as "/" does,
-// "//" leaves an empty part, a trailing "/" an empty last part, and a part in double
-// quotes runs to the closing quote. A NUL character ends the text.
+// "//" leaves an empty part, a trailing "/" an empty last part (also when only
+// blanks or control characters follow it), and a part in double quotes runs to the
+// closing quote. A NUL character ends the text.
 QStringList splitParts(const QString &text) {
     QStringList parts;
     qsizetype n = text.indexOf(QChar(0));
@@ -107,11 +109,12 @@ QStringList splitParts(const QString &text) {
         while (p < n && isBlankOrControl(text.at(p)))
             ++p;
         if (p < n && text.at(p) == u'/') {
-            if (p + 1 == n)
-                parts << QString();
             ++p;
             while (p < n && isBlankOrControl(text.at(p)))
                 ++p;
+            // Nothing but blanks after the last "/" still leaves an empty last part.
+            if (p == n)
+                parts << QString();
         }
     }
     return parts;
@@ -133,7 +136,7 @@ void dropTrailingTimeOrWeekday(QString &s) {
         s.truncate(lastBlank);
         return;
     }
-    const QString tail = upperAscii(trimBlanks(s.mid(lastBlank + 1)));
+    const QString tail = upperAscii(trimSpaces(s.mid(lastBlank + 1)));
     if (kWeekdays.contains(u',' + tail))
         s.truncate(lastBlank);
 }

@@ -87,6 +87,11 @@ void tst_TDateHelper::convertDate_data() {
     QTest::newRow("month 13 everywhere") << u"13/13/2013"_s << QDate();
     QTest::newRow("unknown month name") << u"Foo 31 2013"_s << QDate();
     QTest::newRow("compact not a year") << u"18991231"_s << QDate();
+    // A "/" followed only by control characters ends like one at the very end.
+    QTest::newRow("slash then tab at the end") << u"12/31/\t"_s << QDate(2000, 12, 31);
+    QTest::newRow("slash then line break at the end") << u"12/31/\r\n"_s << QDate(2000, 12, 31);
+    // Only spaces are trimmed from a trailing weekday: a tab keeps it from being one.
+    QTest::newRow("tab before a trailing weekday") << u"12/31/2013 \tTue"_s << QDate();
 }
 
 void tst_TDateHelper::convertDate() {
