@@ -10,6 +10,7 @@
 #include "ui/editors/DbMemo.h"
 #include "ui/editors/DbNumberEdit.h"
 #include "ui/editors/DbSpinBox.h"
+#include "util/AppError.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -60,6 +61,10 @@ private Q_SLOTS:
     void dateEditTyping();
     void dateEditCalendarKeepsTimeOfDay();
     void dateEditPendingTextCommittedByPost();
+    void dateEditReadsUsualForms_data();
+    void dateEditReadsUsualForms();
+    void unreadableTextIsNeverPostedNorLost();
+    void emptyDateCanCarryANote();
     void numberEditReadsRegionalText_data();
     void numberEditReadsRegionalText();
     void calculatorEvaluates_data();
@@ -442,10 +447,10 @@ void TestEditors::dateEditTyping_data()
         << none << u"5/3/2024"_s << true << QVariant(day(2024, 5, 3)) << u"5/3/2024"_s;
     QTest::newRow("typed date written on leaving")
         << may20 << u"12/31/2025"_s << false << QVariant(day(2025, 12, 31)) << u"12/31/2025"_s;
-    QTest::newRow("invalid text reverts on leaving")
-        << may20 << u"13/45/2024"_s << false << may20 << u"5/20/2024"_s;
-    QTest::newRow("text that is no date reverts")
-        << may20 << u"soon"_s << true << may20 << u"5/20/2024"_s;
+    // Text that reads as no date stays as typed for correction; the field keeps its value.
+    QTest::newRow("invalid text stays on leaving")
+        << may20 << u"13/45/2024"_s << false << may20 << u"13/45/2024"_s;
+    QTest::newRow("text that is no date stays") << may20 << u"soon"_s << true << may20 << u"soon"_s;
     QTest::newRow("clearing empties the field") << may20 << u""_s << true << none << QString();
 }
 
@@ -479,7 +484,118 @@ void TestEditors::dateEditTyping()
     QCOMPARE(notified.IsNull(), !expected.isValid());
     if (expected.isValid())
         QCOMPARE(notified.AsDateTime(), expected.toDouble());
-    QCOMPARE(m_bills->GetState(), changes ? RecordTable::State::Edit : RecordTable::State::Browse);
+    // Unreadable text marks the box and starts an edit, so that no post or move
+    // to another bill can pass it by.
+    const bool kept = !changes && !typed.isEmpty() && shown == typed;
+    QCOMPARE(m_notifiedOn->isMarkedInvalid(), kept);
+    QCOMPARE(m_notifiedOn->toolTip().startsWith(u"Type a date such as"_s), kept);
+    QCOMPARE(m_bills->GetState(),
+             changes || kept ? RecordTable::State::Edit : RecordTable::State::Browse);
+}
+
+void TestEditors::dateEditReadsUsualForms_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("expected"); // invalid: kept as typed and marked
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("de regional") << true << u"31.12.2027"_s << QDate(2027, 12, 31)
+                                 << u"31.12.2027"_s;
+    QTest::newRow("de day and month with the trailing dot")
+        << true << u"5.1."_s << QDate(2024, 1, 5) << u"05.01.2024"_s;
+    QTest::newRow("de year first")
+        << true << u"2027-12-31"_s << QDate(2027, 12, 31) << u"31.12.2027"_s;
+    QTest::newRow("de month name")
+        << true << u"31 Dezember 2027"_s << QDate(2027, 12, 31) << u"31.12.2027"_s;
+    QTest::newRow("de no such day") << true << u"31.02.2027"_s << QDate() << u"31.02.2027"_s;
+    QTest::newRow("de letters") << true << u"abc"_s << QDate() << u"abc"_s;
+    QTest::newRow("us regional") << false << u"12/31/2027"_s << QDate(2027, 12, 31)
+                                 << u"12/31/2027"_s;
+    QTest::newRow("us day first when only that reads")
+        << false << u"31.12.2027"_s << QDate(2027, 12, 31) << u"12/31/2027"_s;
+    QTest::newRow("us month name, no year")
+        << false << u"Dec 31"_s << QDate(2024, 12, 31) << u"12/31/2024"_s;
+    QTest::newRow("us no such month") << false << u"13/45/2024"_s << QDate() << u"13/45/2024"_s;
+}
+
+void TestEditors::dateEditReadsUsualForms()
+{
+    QFETCH(bool, german);
+    QFETCH(QString, typed);
+    QFETCH(QDate, expected);
+    QFETCH(QString, shown);
+
+    std::unique_ptr<RegionalGuard> regional;
+    if (german)
+        regional = std::make_unique<RegionalGuard>(TestSupport::german());
+    showWindow();
+    m_notifiedOn->setFocus();
+    m_notifiedOn->selectAll();
+    QTest::keyClicks(m_notifiedOn, typed);
+    leave();
+
+    QCOMPARE(m_notifiedOn->text(), shown);
+    QCOMPARE(m_notifiedOn->isMarkedInvalid(), !expected.isValid());
+    const Field &notified = field(u"LastNotified"_s);
+    QCOMPARE(notified.IsNull(), !expected.isValid()); // row 0 was never notified
+    if (expected.isValid())
+        QCOMPARE(notified.AsDateTime(), DateValue::fromDate(expected));
+    QVERIFY(m_shell->errors.isEmpty());
+}
+
+void TestEditors::unreadableTextIsNeverPostedNorLost()
+{
+    showWindow();
+    m_amount->setFocus();
+    m_amount->selectAll();
+    QTest::keyClicks(m_amount, u"12,3x"_s);
+    leave();
+    QVERIFY(m_amount->isMarkedInvalid());
+    QCOMPARE(m_bills->GetState(), RecordTable::State::Edit);
+
+    // Neither a post nor a move to another bill goes past the box, and the text stays.
+    QVERIFY_THROWS_EXCEPTION(AppError, m_bills->Post());
+    QVERIFY_THROWS_EXCEPTION(AppError, m_bills->MoveTo(1));
+    QCOMPARE(m_bills->CurrentRow(), 0);
+    QCOMPARE(m_bills->GetState(), RecordTable::State::Edit);
+    QCOMPARE(m_amount->text(), u"12,3x"_s);
+    QCOMPARE(field(u"Amount"_s).AsFloat(), 12.5);
+
+    // A cancelled edit of the same bill (the hourly reminder does that) keeps it too.
+    m_bills->Cancel();
+    QCOMPARE(m_amount->text(), u"12,3x"_s);
+    QVERIFY(m_amount->isMarkedInvalid());
+
+    // Corrected, it is written; Esc instead brings back the stored value.
+    m_amount->setFocus();
+    QTest::keyClick(m_amount, Qt::Key_Backspace);
+    QTest::keyClick(m_amount, Qt::Key_Return);
+    QVERIFY(!m_amount->isMarkedInvalid());
+    QCOMPARE(field(u"Amount"_s).AsFloat(), 12.3);
+    m_bills->Post();
+    QCOMPARE(m_bills->GetState(), RecordTable::State::Browse);
+
+    m_amount->selectAll();
+    QTest::keyClicks(m_amount, u"?"_s);
+    QTest::keyClick(m_amount, Qt::Key_Return);
+    QVERIFY(m_amount->isMarkedInvalid());
+    QTest::keyClick(m_amount, Qt::Key_Escape);
+    QVERIFY(!m_amount->isMarkedInvalid());
+    QCOMPARE(m_amount->text(), u"12.3"_s);
+    QVERIFY(m_shell->errors.isEmpty());
+}
+
+void TestEditors::emptyDateCanCarryANote()
+{
+    m_dueDate->setEmptyNote(u"No due date counts as overdue"_s);
+    QVERIFY(!m_dueDate->isMarkedEmpty());
+    setField(0, u"DueDate"_s, QVariant());
+    QVERIFY(m_dueDate->isMarkedEmpty());
+    QCOMPARE(m_dueDate->toolTip(), u"No due date counts as overdue"_s);
+    setField(0, u"DueDate"_s, day(2024, 5, 3));
+    QVERIFY(!m_dueDate->isMarkedEmpty());
+    QCOMPARE(m_dueDate->toolTip(), QString());
 }
 
 void TestEditors::dateEditCalendarKeepsTimeOfDay()
@@ -556,13 +672,21 @@ void TestEditors::numberEditReadsRegionalText_data()
     QTest::newRow("us grouping") << false << u"1,234.5"_s << QVariant(1234.5) << u"1,234.50"_s;
     QTest::newRow("us plain") << false << u"1234.5"_s << QVariant(1234.5) << u"1,234.50"_s;
     QTest::newRow("us negative") << false << u"-1,000"_s << QVariant(-1000.0) << u"-1,000.00"_s;
-    QTest::newRow("us misplaced grouping") << false << u"12,34"_s << unchanged << u"12.50"_s;
-    QTest::newRow("us not a number") << false << u"12x"_s << unchanged << u"12.50"_s;
+    // A comma that cannot group can only be a decimal comma.
+    QTest::newRow("us misplaced grouping") << false << u"12,34"_s << QVariant(12.34) << u"12.34"_s;
+    QTest::newRow("us not a number") << false << u"12x"_s << unchanged << u"12x"_s;
     QTest::newRow("german decimal comma")
         << true << u"1234,5"_s << QVariant(1234.5) << u"1.234,50"_s;
     QTest::newRow("german grouping") << true << u"1.234,5"_s << QVariant(1234.5) << u"1.234,50"_s;
-    QTest::newRow("german point is no decimal point")
-        << true << u"1.5"_s << unchanged << u"12,50"_s;
+    QTest::newRow("german with a decimal point")
+        << true << u"84.37"_s << QVariant(84.37) << u"84,37"_s;
+    QTest::newRow("us with a decimal comma")
+        << false << u"84,37"_s << QVariant(84.37) << u"84.37"_s;
+    QTest::newRow("german the other way round")
+        << true << u"1,234.5"_s << QVariant(1234.5) << u"1.234,50"_s;
+    QTest::newRow("german letters") << true << u"abc"_s << unchanged << u"abc"_s;
+    QTest::newRow("german point that cannot group is a decimal point")
+        << true << u"1.5"_s << QVariant(1.5) << u"1,50"_s;
     QTest::newRow("empty box empties the field") << false << QString() << QVariant() << QString();
 }
 
@@ -590,6 +714,8 @@ void TestEditors::numberEditReadsRegionalText()
     if (expected.isValid())
         QCOMPARE(amount.AsFloat(), expected.toDouble());
     QCOMPARE(m_amount->text(), shown);
+    const bool kept = !typed.isEmpty() && shown == typed;
+    QCOMPARE(m_amount->isMarkedInvalid(), kept);
     QVERIFY(m_shell->errors.isEmpty());
 }
 

@@ -2,6 +2,8 @@
 
 #include "model/DateValue.h"
 #include "model/FieldText.h"
+#include "model/RegionalSettings.h"
+#include "model/TDateHelper.h"
 #include "ui/editors/DropDownPopup.h"
 #include "util/Clock.h"
 
@@ -26,7 +28,28 @@ DbDropDownEdit::Reading DbDateEdit::read(const QString &text, double &value) con
         return Reading::Empty;
     const bool ok =
         withTime() ? FieldText::tryTextToDateTime(t, value) : FieldText::tryTextToDate(t, value);
-    return ok ? Reading::Value : Reading::Invalid;
+    if (ok || readLenientDate(t, value))
+        return Reading::Value;
+    return Reading::Invalid;
+}
+
+bool DbDateEdit::readLenientDate(const QString &text, double &value)
+{
+    // "5.1." is the fifth of January this year, as "5.1" is: a date separator with
+    // nothing after it leaves the year out rather than naming the year 2000.
+    QString t = text.trimmed();
+    const QString separator = RegionalSettings::current().dateSeparator;
+    while (!separator.isEmpty() && t.size() > separator.size() && t.endsWith(separator))
+        t.chop(separator.size());
+    while (t.endsWith(u'/'))
+        t.chop(1);
+    return TDateHelper::ConvertDate(t, value);
+}
+
+QString DbDateEdit::expectedText() const
+{
+    return QStringLiteral("Type a date such as %1")
+        .arg(FieldText::dateToText(DateValue::fromDate(QDate(Clock::todayDate().year(), 12, 31))));
 }
 
 QString DbDateEdit::textOf(double value, bool editing) const

@@ -1,6 +1,7 @@
 #include "ui/editors/DbDropDownEdit.h"
 
 #include "ui/editors/DropDownPopup.h"
+#include "util/AppError.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,13 +9,22 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
+#include <QToolTip>
 
 DbDropDownEdit::DbDropDownEdit(RecordTable &table, const QString &fieldName,
                                const QString &buttonName, QWidget *parent)
     : QLineEdit(parent)
     , m_link(
-          table, fieldName, [this] { refresh(); }, [this] { commit(true); })
+          table, fieldName, [this] { refresh(); },
+          [this] {
+              // A record is never posted past text the box could not read.
+              if (!commit())
+                  throw AppError(expectedText());
+          })
 {
+    m_mark = new QAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), QString(), this);
+    m_mark->setVisible(false);
+    addAction(m_mark, QLineEdit::LeadingPosition);
     m_dropAction = new QAction(style()->standardIcon(QStyle::SP_ArrowDown), buttonName, this);
     addAction(m_dropAction, QLineEdit::TrailingPosition);
     const auto buttons = findChildren<QToolButton *>(Qt::FindDirectChildrenOnly);
@@ -34,7 +44,10 @@ DbDropDownEdit::DbDropDownEdit(RecordTable &table, const QString &fieldName,
         else
             showPopup();
     });
-    connect(this, &QLineEdit::textEdited, this, [this] { m_pending = true; });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        m_pending = true;
+        updateMark();
+    });
 }
 
 DbDropDownEdit::~DbDropDownEdit() = default;
@@ -79,18 +92,57 @@ bool DbDropDownEdit::currentValue(double &value) const
     return true;
 }
 
-bool DbDropDownEdit::commit(bool revertInvalid)
+bool DbDropDownEdit::commit()
 {
     if (!m_pending)
         return true;
     double value = 0;
     const Reading reading = read(text(), value);
     if (reading == Reading::Invalid) {
-        if (revertInvalid)
-            refresh();
+        m_invalidRecord = currentRecordId();
+        setMarked(true);
+        // An edit in progress makes every post or move to another bill hand the
+        // text over first, and so stop at it instead of dropping it.
+        if (m_link.hasRecord() && !m_link.table().IsEditing())
+            m_link.write([](Field &) {});
         return false;
     }
     return writeReading(reading, value);
+}
+
+quint64 DbDropDownEdit::currentRecordId() const
+{
+    return m_link.hasRecord() ? m_link.table().GetBookmark().recordId : 0;
+}
+
+void DbDropDownEdit::setMarked(bool invalid)
+{
+    const bool changed = m_invalid != invalid;
+    m_invalid = invalid;
+    updateMark();
+    if (invalid && changed && isVisible())
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), expectedText(), this);
+}
+
+void DbDropDownEdit::setEmptyNote(const QString &note)
+{
+    m_emptyNote = note;
+    updateMark();
+}
+
+bool DbDropDownEdit::isMarkedEmpty() const
+{
+    return !m_invalid && !m_emptyNote.isEmpty() && !m_pending && m_link.hasRecord() &&
+           m_link.field().IsNull();
+}
+
+void DbDropDownEdit::updateMark()
+{
+    const QString note = m_invalid ? expectedText() : isMarkedEmpty() ? m_emptyNote : QString();
+    m_mark->setVisible(!note.isEmpty());
+    m_mark->setToolTip(note);
+    setToolTip(note);
+    setAccessibleDescription(note);
 }
 
 void DbDropDownEdit::pick(double value)
@@ -118,13 +170,20 @@ bool DbDropDownEdit::writeReading(Reading reading, double value)
 
 void DbDropDownEdit::refresh()
 {
-    m_pending = false;
     const bool active = m_link.active();
     if (isEnabled() != active)
         setEnabled(active);
     if (!active)
         hidePopup();
+    // Unreadable text stays while its bill is current (a cancelled edit, a reload).
+    if (m_invalid && m_pending && active && currentRecordId() == m_invalidRecord) {
+        updateMark();
+        return;
+    }
+    m_pending = false;
+    m_invalid = false;
     showStored();
+    updateMark();
 }
 
 void DbDropDownEdit::showStored()
@@ -149,13 +208,14 @@ void DbDropDownEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (!commit(false))
+        if (!commit())
             QApplication::beep();
         QLineEdit::keyPressEvent(event);
         return;
     }
     if (event->key() == Qt::Key_Escape && m_pending) {
         event->accept();
+        m_invalid = false;
         refresh();
         selectAll();
         return;
@@ -177,7 +237,7 @@ void DbDropDownEdit::focusOutEvent(QFocusEvent *event)
     // Opening the drop-down keeps the edit going; any other focus change ends it.
     if (event->reason() == Qt::PopupFocusReason && popupVisible())
         return;
-    if (!commit(true))
+    if (!commit())
         return;
     if (!m_pending)
         showStored();

@@ -10,8 +10,10 @@ class QToolButton;
 // A text box bound to a date or number field, with a drop-down helper (a calendar,
 // a calculator). Typed text is written when the user commits it: Enter, leaving
 // the box, a pick in the drop-down, or a post of the record. Text that does not
-// read is never written; it stays for correction after Enter and reverts when the
-// box is left. An empty box is an empty field.
+// read is never written and never thrown away: it stays in the box as typed, the
+// box is marked and says what it expects, and the record cannot be posted until the
+// text is corrected (or Esc brings back the stored value). An empty box is an
+// empty field.
 class DbDropDownEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -26,11 +28,19 @@ public:
     void showPopup();
     void hidePopup();
 
-    // Writes pending typed text. Text that does not read is kept when revertInvalid
-    // is false, else replaced by the stored value; returns false in both cases.
-    bool commit(bool revertInvalid = true);
+    // Writes pending typed text; false when the text does not read, which then
+    // stays in the box and marks it.
+    bool commit();
     // True while the box holds typed text not yet written.
     bool hasPendingText() const { return m_pending; }
+    // True while the box holds typed text that does not read.
+    bool isMarkedInvalid() const { return m_invalid; }
+    // What the box expects, said to the user while it holds text that does not read.
+    virtual QString expectedText() const = 0;
+    // A warning for an empty field: while the field is empty the box is marked and
+    // its tooltip says this.
+    void setEmptyNote(const QString &note);
+    bool isMarkedEmpty() const;
 
 protected:
     DbDropDownEdit(RecordTable &table, const QString &fieldName, const QString &buttonName,
@@ -50,6 +60,8 @@ protected:
     // Writes a value picked in the drop-down, unless the field already holds it.
     void pick(double value);
     void refresh();
+    // Marks the box as holding unreadable text, and says what it expects; or clears that.
+    void setMarked(bool invalid);
 
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -59,10 +71,17 @@ protected:
 private:
     bool writeReading(Reading reading, double value);
     void showStored();
+    quint64 currentRecordId() const;
+    void updateMark();
 
     FieldLink m_link;
     QAction *m_dropAction = nullptr;
     QToolButton *m_dropButton = nullptr;
     DropDownPopup *m_popup = nullptr;
+    QAction *m_mark = nullptr;
+    QString m_emptyNote;
     bool m_pending = false;
+    bool m_invalid = false;
+    // The record the unreadable text was typed for; it survives a refresh of that record.
+    quint64 m_invalidRecord = 0;
 };

@@ -44,20 +44,50 @@ DbNumberEdit::DbNumberEdit(RecordTable &table, const QString &fieldName, QWidget
     refresh();
 }
 
-bool DbNumberEdit::readAmount(const QString &text, double &value)
+namespace {
+
+bool readAmountUnder(const QString &text, double &value, const RegionalSettings &rs)
 {
-    const RegionalSettings &rs = RegionalSettings::current();
     QString t = text.trimmed();
     if (!dropGrouping(t, rs))
         return false;
     return FieldText::tryTextToFloat(t, value, rs);
 }
 
+} // namespace
+
+bool DbNumberEdit::readAmount(const QString &text, double &value)
+{
+    return readAmountUnder(text, value, RegionalSettings::current());
+}
+
+bool DbNumberEdit::readTypedAmount(const QString &text, double &value)
+{
+    const RegionalSettings &rs = RegionalSettings::current();
+    if (readAmountUnder(text, value, rs))
+        return true;
+    // "84.37" under a decimal comma, "84,37" under a decimal point: a text that reads
+    // only with the other one of the two separators can only mean that.
+    const QString point = QStringLiteral(".");
+    const QString comma = QStringLiteral(",");
+    if (rs.decimalSeparator != point && rs.decimalSeparator != comma)
+        return false;
+    RegionalSettings swapped = rs;
+    swapped.decimalSeparator = rs.decimalSeparator == point ? comma : point;
+    swapped.groupSeparator = rs.decimalSeparator;
+    return readAmountUnder(text, value, swapped);
+}
+
+QString DbNumberEdit::expectedText() const
+{
+    return QStringLiteral("Type an amount such as %1").arg(FieldText::formatMoney(1234.56));
+}
+
 DbDropDownEdit::Reading DbNumberEdit::read(const QString &text, double &value) const
 {
     if (text.trimmed().isEmpty())
         return Reading::Empty;
-    return readAmount(text, value) ? Reading::Value : Reading::Invalid;
+    return readTypedAmount(text, value) ? Reading::Value : Reading::Invalid;
 }
 
 QString DbNumberEdit::textOf(double value, bool editing) const
