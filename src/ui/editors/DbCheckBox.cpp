@@ -6,11 +6,14 @@ DbCheckBox::DbCheckBox(RecordTable &table, const QString &fieldName, QWidget *pa
     : QCheckBox(parent)
     , m_link(table, fieldName, [this] { refresh(); })
 {
-    // clicked comes only from the user (mouse or space), never from setChecked.
-    connect(this, &QCheckBox::clicked, this, [this](bool checked) {
+    // Every change of the tick counts, however it came (mouse, keyboard, an
+    // accessibility action, the program); only refresh shows the field silently.
+    connect(this, &QCheckBox::toggled, this, [this](bool checked) {
         const QString flag = checked ? QStringLiteral("Y") : QStringLiteral("N");
         if (m_link.write([&flag](Field &field) { field.SetAsString(flag); }))
             Q_EMIT userToggled();
+        else
+            refresh();
     });
     refresh();
 }

@@ -4,8 +4,8 @@
 
 #include <QCheckBox>
 
-// Check box bound to a flag field: ticked exactly when the field holds "Y"; a user
-// toggle writes "Y" or "N".
+// Check box bound to a flag field: ticked exactly when the field holds "Y"; any
+// toggle (mouse, keyboard, accessibility action, setChecked) writes "Y" or "N".
 class DbCheckBox : public QCheckBox {
     Q_OBJECT
 public:
@@ -14,7 +14,7 @@ public:
     FieldLink &link() { return m_link; }
 
 Q_SIGNALS:
-    // The user toggled the box and the flag has been written.
+    // The box was toggled and the flag has been written.
     void userToggled();
 
 private:
