@@ -1,5 +1,6 @@
 #include "ui/DesktopShell.h"
 
+#include "ui/MessageDialog.h"
 #include "util/AppInfo.h"
 #include "util/ShellServices.h"
 
@@ -7,50 +8,37 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
+#include <QScreen>
 #include <QUrl>
 
 namespace {
 
 int showMessageBox(const QString &text, quint16 flags, const QString &caption)
 {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(caption);
-    box.setText(text);
+    MessageDialog::Icon icon = MessageDialog::NoIcon;
     switch (flags & 0xF0) {
     case MB_ICONQUESTION:
-        box.setIcon(QMessageBox::Question);
+        icon = MessageDialog::Question;
         break;
     case MB_ICONEXCLAMATION:
-        box.setIcon(QMessageBox::Warning);
+        icon = MessageDialog::Warning;
         break;
     case 16:
-        box.setIcon(QMessageBox::Critical);
+        icon = MessageDialog::Critical;
         break;
     case 64:
-        box.setIcon(QMessageBox::Information);
+        icon = MessageDialog::Information;
         break;
     default:
         break;
     }
-    if ((flags & 0x0F) == MB_YESNO) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
-    }
-    const int result = box.exec();
-    switch (result) {
-    case QMessageBox::Yes:
-        return IDYES;
-    case QMessageBox::No:
-        return IDNO;
-    case QMessageBox::Ok:
-        return IDOK;
-    default:
-        return (flags & 0x0F) == MB_YESNO ? IDNO : IDCANCEL;
-    }
+    QWidget *parent = QApplication::activeWindow();
+    MessageDialog box(caption, text, icon, (flags & 0x0F) == MB_YESNO, parent);
+    QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        box.fitInto(screen->availableGeometry());
+    box.exec();
+    return box.answer();
 }
 
 QString chooseFolder(const QString &prompt, const QString &initialFolder)
@@ -62,14 +50,14 @@ QString chooseFolder(const QString &prompt, const QString &initialFolder)
 bool openTarget(const QString &target)
 {
     // Hand the address to the desktop's own handler; no shell ever sees it.
-    const QUrl url = QFileInfo::exists(target) ? QUrl::fromLocalFile(target)
-                                               : QUrl::fromUserInput(target);
+    const QUrl url =
+        QFileInfo::exists(target) ? QUrl::fromLocalFile(target) : QUrl::fromUserInput(target);
     return url.isValid() && QDesktopServices::openUrl(url);
 }
 
 void reportError(const QString &message)
 {
-    QMessageBox::critical(QApplication::activeWindow(), AppTitle, message);
+    showMessageBox(message, 16, AppTitle);
 }
 
 } // namespace
