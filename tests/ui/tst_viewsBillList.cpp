@@ -6,6 +6,7 @@
 #include "ui/views/BillCardLayout.h"
 #include "ui/views/BillListModel.h"
 #include "ui/views/BillListView.h"
+#include "ui/views/ReadableColors.h"
 #include "ui/views/StatusMark.h"
 #include "util/Clock.h"
 
@@ -87,6 +88,11 @@ private Q_SLOTS:
     void downPastLastCardSetsEof();
     void accessibleTexts();
     void cardPaintsMarkAtHighDpi();
+    void cardKeepsTheWholeDueDate_data();
+    void cardKeepsTheWholeDueDate();
+    void coloursStayReadable_data();
+    void coloursStayReadable();
+    void currentCardIsMoneyGreenWithAndWithoutFocus();
 
 private:
     void addBill(const QString &payee, double due, double amount, const QString &paid = u"N"_s);
@@ -486,6 +492,123 @@ void TestViewsBillList::cardPaintsMarkAtHighDpi()
     }
     QCOMPARE(model.index(0).data(BillListModel::StatusMarkRole).toString(), u"O"_s);
     QCOMPARE(model.index(1).data(BillListModel::StatusMarkRole).toString(), u"M"_s);
+}
+
+void TestViewsBillList::cardKeepsTheWholeDueDate_data()
+{
+    QTest::addColumn<double>("due");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("payee");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("cut"); // the tooltip holds the whole payee and amount
+
+    const double lateInTheDay = at(2027, 12, 27) + (23 * 3600 + 59 * 60 + 59) / 86400.0;
+    QTest::newRow("short date, short amount")
+        << at(2013, 5, 12) << 30.5 << u"Water"_s << 168 << false;
+    QTest::newRow("time of day and the widest amount")
+        << lateInTheDay << -999999999999.99 << u"Water"_s << 168 << true;
+    QTest::newRow("time of day on a wide card")
+        << lateInTheDay << 1234.5 << u"Water"_s << 400 << false;
+    QTest::newRow("long payee on two lines and more")
+        << at(2013, 5, 12) << 30.5
+        << u"Municipal water and sewerage services of the northern district"_s << 168 << true;
+}
+
+void TestViewsBillList::cardKeepsTheWholeDueDate()
+{
+    QFETCH(double, due);
+    QFETCH(double, amount);
+    QFETCH(QString, payee);
+    QFETCH(int, width);
+    QFETCH(bool, cut);
+
+    addBill(payee, due, amount);
+    BillListModel model(*m_bills);
+    const QModelIndex card = model.index(0);
+    BillCardDelegate delegate;
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, width, 65);
+    option.palette = QApplication::palette();
+    option.font = QApplication::font();
+
+    const QString date = card.data(BillListModel::DueDateTextRole).toString();
+    const BillCardLayout::TopLine line = delegate.topLine(option, card);
+    QVERIFY2(line.dueDate.width() >= QFontMetrics(option.font).horizontalAdvance(date),
+             qPrintable(date));
+    QVERIFY(!line.dueDate.intersects(line.amount));
+    QVERIFY(option.rect.contains(line.dueDate));
+
+    const QString amountText = card.data(BillListModel::AmountTextRole).toString();
+    const QString tip = delegate.toolTip(option, card);
+    QCOMPARE(tip.contains(payee) && tip.contains(amountText), cut);
+    QCOMPARE(tip.isEmpty(), !cut);
+}
+
+void TestViewsBillList::coloursStayReadable_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<bool>("dark");
+
+    QTest::newRow("light") << QColor(240, 240, 240) << QColor(0, 0, 0) << false;
+    QTest::newRow("white") << QColor(255, 255, 255) << QColor(30, 30, 30) << false;
+    QTest::newRow("dark grey") << QColor(53, 53, 53) << QColor(255, 255, 255) << true;
+    QTest::newRow("black") << QColor(0, 0, 0) << QColor(255, 255, 255) << true;
+    QTest::newRow("lighter dark grey, grey text")
+        << QColor(75, 75, 75) << QColor(220, 220, 220) << true;
+}
+
+void TestViewsBillList::coloursStayReadable()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+    QFETCH(bool, dark);
+
+    QPalette palette(text, window, window.lighter(), window.darker(), window, text, text, window,
+                     window);
+    QCOMPARE(ReadableColors::isDark(palette), dark);
+    const QColor green = ReadableColors::moneyGreen(palette);
+    const QColor red = ReadableColors::urgentRed(palette);
+    if (!dark) {
+        // The designed colours stay under a light palette.
+        QCOMPARE(green, QColor(192, 220, 192));
+        QCOMPARE(red, QColor(255, 0, 0));
+        return;
+    }
+    QVERIFY2(ReadableColors::contrast(green, text) >= 4.5, qPrintable(green.name()));
+    QVERIFY2(ReadableColors::contrast(red, window) >= 4.5, qPrintable(red.name()));
+    QVERIFY2(ReadableColors::contrast(red, green) >= 4.5, qPrintable(red.name() + green.name()));
+    // Still a green and a red.
+    QVERIFY(std::abs(green.hslHue() - 120) <= 15);
+    QVERIFY(red.hslHue() <= 5 || red.hslHue() >= 355);
+}
+
+void TestViewsBillList::currentCardIsMoneyGreenWithAndWithoutFocus()
+{
+    addBill(u"Water"_s, at(2013, 6, 30), 30.5);
+    BillListModel model(*m_bills);
+    BillCardDelegate delegate;
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 168, 65);
+    option.palette = QApplication::palette();
+    option.font = QApplication::font();
+    for (const bool focus : {false, true}) {
+        option.state = QStyle::State_Enabled | QStyle::State_Selected;
+        if (focus)
+            option.state |= QStyle::State_HasFocus;
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            delegate.paint(&painter, option, model.index(0));
+        }
+        // Away from the texts and the focus frame, the card is plain money green.
+        const QRect inside(option.rect.width() / 2, 26, 4, 2);
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                QCOMPARE(QColor(image.pixel(x, y)), QColor(192, 220, 192));
+        }
+    }
 }
 
 QTEST_MAIN(TestViewsBillList)

@@ -2,14 +2,17 @@
 
 #include "ui/views/BillCardLayout.h"
 #include "ui/views/BillListModel.h"
+#include "ui/views/ReadableColors.h"
 #include "ui/views/StatusMark.h"
 #include "util/Clock.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QPainter>
-#include <QStyle>
 #include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -20,35 +23,70 @@ bool cardIsUrgent(double dueDate, bool paid, double today)
 
 namespace {
 
+constexpr int kTopLineGap = 6;
+
 // The payee on as many lines as the rectangle holds, at most two; the last
-// line ends with an ellipsis when the name goes on.
-void drawPayee(QPainter &painter, const QRect &rect, QString text)
+// line ends with an ellipsis when the name goes on. Without a painter it only
+// measures. Returns whether the name was cut.
+bool layOutPayee(QPainter *painter, const QFont &font, const QRect &rect, QString text)
 {
-    if (text.isEmpty() || rect.width() <= 0)
-        return;
+    if (text.isEmpty())
+        return false;
+    if (rect.width() <= 0)
+        return true;
     text.replace(u'\n', u' ');
-    const QFontMetrics metrics(painter.font());
+    const QFontMetrics metrics(font);
     const int maxLines = std::clamp(rect.height() / std::max(1, metrics.lineSpacing()), 1, 2);
-    QTextLayout layout(text, painter.font());
+    QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
     int y = rect.top();
+    bool cut = false;
     for (int lineNo = 0; lineNo < maxLines; ++lineNo) {
         QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(rect.width());
         const bool last = lineNo + 1 == maxLines;
-        const QString part = last ? metrics.elidedText(text.mid(line.textStart()).trimmed(),
-                                                       Qt::ElideRight, rect.width())
-                                  : text.mid(line.textStart(), line.textLength()).trimmed();
-        painter.drawText(QRect(rect.left(), y, rect.width(), metrics.height()),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, part);
+        QString part = text.mid(line.textStart(), line.textLength()).trimmed();
+        if (last) {
+            const QString rest = text.mid(line.textStart()).trimmed();
+            part = metrics.elidedText(rest, Qt::ElideRight, rect.width());
+            cut = part != rest;
+        }
+        if (painter) {
+            painter->drawText(QRect(rect.left(), y, rect.width(), metrics.height()),
+                              Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, part);
+        }
         y += metrics.lineSpacing();
     }
     layout.endLayout();
+    return cut;
+}
+
+// What a card shows on its top line and where.
+struct TopLineTexts {
+    QString dueDate;
+    QString amount;
+    BillCardLayout::TopLine line;
+};
+
+TopLineTexts topLineOf(const QStyleOptionViewItem &option, const QModelIndex &index,
+                       const BillCardLayout::CardRects &rects)
+{
+    TopLineTexts t;
+    t.dueDate = index.data(BillListModel::DueDateTextRole).toString();
+    if (t.dueDate.isEmpty())
+        t.dueDate = BillCardDelegate::noDueDateText();
+    t.amount = index.data(BillListModel::AmountTextRole).toString();
+    QFont bold = option.font;
+    bold.setBold(true);
+    const int amountWidth = t.amount.isEmpty() ? 0 : QFontMetrics(bold).horizontalAdvance(t.amount);
+    const int dateWidth = QFontMetrics(option.font).horizontalAdvance(t.dueDate);
+    t.line = BillCardLayout::topLine(rects, dateWidth, amountWidth, kTopLineGap);
+    return t;
 }
 
 } // namespace
@@ -70,8 +108,9 @@ void BillCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const QRect card = option.rect;
     painter->save();
     painter->setClipRect(card);
+    const QColor green = ReadableColors::moneyGreen(option.palette);
     if (index.data(BillListModel::CurrentRole).toBool())
-        painter->fillRect(card, moneyGreen);
+        painter->fillRect(card, green);
     painter->setPen(option.palette.color(QPalette::Mid));
     painter->drawLine(card.bottomLeft(), card.bottomRight());
 
@@ -79,48 +118,85 @@ void BillCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const bool urgent = cardIsUrgent(index.data(BillListModel::DueDateRole).toDouble(),
                                      index.data(BillListModel::PaidRole).toBool(), Clock::today());
     const QColor normal = option.palette.color(QPalette::WindowText);
-    const QColor dateAndAmount = urgent ? urgentColor : normal;
+    const QColor dateAndAmount = urgent ? ReadableColors::urgentRed(option.palette) : normal;
 
+    // The due date is the card's key fact: it keeps its full width, the amount
+    // takes the rest of the line.
+    const TopLineTexts top = topLineOf(option, index, rects);
     QFont bold = option.font;
     bold.setBold(true);
-    const QString amount = index.data(BillListModel::AmountTextRole).toString();
-    const int amountWidth = QFontMetrics(bold).horizontalAdvance(amount);
     painter->setFont(bold);
     painter->setPen(dateAndAmount);
-    // An amount is never cut: a large one takes room from the date instead.
-    QRect amountRect = rects.amount;
-    amountRect.setLeft(std::max(rects.dueDate.left(),
-                                std::min(amountRect.left(), amountRect.right() - amountWidth)));
-    painter->drawText(amountRect, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, amount);
-
-    // The date gives way to the amount where a long date and time would run into it.
-    QRect dateRect = rects.dueDate;
-    if (!amount.isEmpty())
-        dateRect.setRight(std::min(dateRect.right(), rects.amount.right() - amountWidth - 6));
+    const QString amount =
+        QFontMetrics(bold).elidedText(top.amount, Qt::ElideRight, top.line.amount.width());
+    painter->drawText(top.line.amount, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, amount);
     painter->setFont(option.font);
-    const QFontMetrics metrics(option.font);
-    const QString dueDate = metrics.elidedText(
-        index.data(BillListModel::DueDateTextRole).toString(), Qt::ElideRight, dateRect.width());
-    painter->drawText(dateRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, dueDate);
+    painter->drawText(top.line.dueDate, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      top.dueDate);
 
     painter->setPen(normal);
-    drawPayee(*painter, rects.payee, index.data(BillListModel::PayeeRole).toString());
+    layOutPayee(painter, option.font, rects.payee, index.data(BillListModel::PayeeRole).toString());
 
     paintStatusMark(*painter, rects.mark, index.data(BillListModel::StatusMarkRole).toString());
 
+    // Some styles fill their focus frame with a tint of the highlight colour, which
+    // would turn the green into another colour; a dotted outline marks the focus
+    // and leaves the green as it is.
     if ((option.state & QStyle::State_HasFocus) &&
         index.data(BillListModel::CurrentRole).toBool()) {
-        QStyleOptionFocusRect focus;
-        focus.direction = option.direction;
-        focus.palette = option.palette;
-        focus.fontMetrics = option.fontMetrics;
-        focus.rect = card.adjusted(1, 1, -1, -2);
-        focus.state = option.state | QStyle::State_KeyboardFocusChange;
-        focus.backgroundColor = moneyGreen;
-        QStyle *style = option.widget ? option.widget->style() : QApplication::style();
-        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
+        painter->setPen(QPen(normal, 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(card.adjusted(1, 1, -2, -3));
     }
     painter->restore();
+}
+
+QString BillCardDelegate::noDueDateText()
+{
+    return QStringLiteral("No due date");
+}
+
+QString BillCardDelegate::noDueDateNote()
+{
+    return QStringLiteral("A bill without a due date counts as overdue since 1899.");
+}
+
+BillCardLayout::TopLine BillCardDelegate::topLine(const QStyleOptionViewItem &option,
+                                                  const QModelIndex &index) const
+{
+    return topLineOf(option, index, BillCardLayout::cardRects(option.rect)).line;
+}
+
+QString BillCardDelegate::toolTip(const QStyleOptionViewItem &option,
+                                  const QModelIndex &index) const
+{
+    const BillCardLayout::CardRects rects = BillCardLayout::cardRects(option.rect);
+    const TopLineTexts top = topLineOf(option, index, rects);
+    const QString payee = index.data(BillListModel::PayeeRole).toString();
+    QStringList lines;
+    if (index.data(BillListModel::DueDateTextRole).toString().isEmpty())
+        lines << noDueDateNote();
+    if (top.line.amountCut || layOutPayee(nullptr, option.font, rects.payee, payee)) {
+        if (!payee.isEmpty())
+            lines << payee;
+        if (!top.amount.isEmpty())
+            lines << top.amount;
+    }
+    return lines.join(u'\n');
+}
+
+bool BillCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                                 const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (event && event->type() == QEvent::ToolTip && index.isValid()) {
+        const QString text = toolTip(option, index);
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(event->globalPos(), text, view, option.rect);
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 QSize BillCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/views/BillCardLayout.h"
+#include "ui/views/ReadableColors.h"
+
 #include <QColor>
 #include <QStyledItemDelegate>
 
@@ -9,12 +12,17 @@ bool cardIsUrgent(double dueDate, bool paid, double today);
 
 // Paints one bill card of a BillListModel: the due date, the amount in bold at
 // the right, the payee on up to two lines and the status mark under the amount.
-// The current card lies on money green.
+// The current card lies on money green. The due date is never cut; where the
+// amount or the payee is, the card's tooltip holds them whole.
 class BillCardDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    static constexpr QColor moneyGreen{192, 220, 192};
-    static constexpr QColor urgentColor{255, 0, 0};
+    // The colours under a light palette; a dark one gets readable variants.
+    static constexpr QColor moneyGreen = ReadableColors::lightMoneyGreen;
+    static constexpr QColor urgentColor = ReadableColors::lightUrgentRed;
+    // What a card shows for a bill without a due date, and why it is red.
+    static QString noDueDateText();
+    static QString noDueDateNote();
 
     explicit BillCardDelegate(QObject *parent = nullptr);
 
@@ -25,6 +33,14 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // Where the due date and the amount of a card go.
+    BillCardLayout::TopLine topLine(const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const;
+    // The whole payee and amount where the card cuts either, and the note on a missing
+    // due date; empty when the card shows everything.
+    QString toolTip(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
     // Cards are never edited in place.
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;

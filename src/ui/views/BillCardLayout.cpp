@@ -32,4 +32,20 @@ CardRects cardRects(const QRect &card)
     return r;
 }
 
+TopLine topLine(const CardRects &rects, int dueDateWidth, int amountWidth, int gap)
+{
+    TopLine line;
+    const QRect whole = rects.dueDate; // the full width of the top line
+    line.dueDate = whole;
+    line.dueDate.setWidth(std::clamp(dueDateWidth, 0, whole.width()));
+    const int right = rects.amount.right();
+    const int room = dueDateWidth > 0 ? line.dueDate.right() + 1 + gap : whole.left();
+    line.amount = rects.amount;
+    line.amount.setLeft(std::max(room, right + 1 - amountWidth));
+    if (line.amount.left() > right + 1)
+        line.amount.setLeft(right + 1);
+    line.amountCut = line.amount.width() < amountWidth;
+    return line;
+}
+
 } // namespace BillCardLayout

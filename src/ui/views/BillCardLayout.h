@@ -30,4 +30,14 @@ struct CardRects {
 // width; a card lower than one unit shrinks everything in proportion.
 CardRects cardRects(const QRect &card);
 
+// The top line of a card: the due date, the card's key fact, keeps its full width
+// (as far as the card has room at all); the amount stands right-aligned in what is
+// left, and only the amount is cut when both do not fit.
+struct TopLine {
+    QRect dueDate;
+    QRect amount;
+    bool amountCut = false;
+};
+TopLine topLine(const CardRects &rects, int dueDateWidth, int amountWidth, int gap);
+
 } // namespace BillCardLayout

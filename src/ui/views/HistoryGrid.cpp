@@ -2,9 +2,11 @@
 
 #include "model/TableGuards.h"
 #include "ui/views/HistoryTableModel.h"
+#include "ui/views/ReadableColors.h"
 #include "util/AppError.h"
 #include "util/ShellServices.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
@@ -34,12 +36,7 @@ HistoryGrid::HistoryGrid(RecordTable &table, QWidget *parent)
     setAlternatingRowColors(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    QPalette colours = palette();
-    colours.setColor(QPalette::AlternateBase, moneyGreen);
-    // The selection stays as visible when the grid loses the focus.
-    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-        colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
-    setPalette(colours);
+    applyColours();
 
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -135,9 +132,22 @@ void HistoryGrid::applyRowHeights()
         std::max(designRowHeight, QFontMetrics(horizontalHeader()->font()).height() + 2));
 }
 
+void HistoryGrid::applyColours()
+{
+    QPalette colours = QApplication::palette(this);
+    colours.setColor(QPalette::AlternateBase, ReadableColors::moneyGreen(colours));
+    // The selection stays as visible when the grid loses the focus.
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
+    setPalette(colours);
+}
+
 void HistoryGrid::changeEvent(QEvent *event)
 {
     QTableView::changeEvent(event);
+    // A switch between light and dark colours brings a readable green along.
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        applyColours();
     if (event->type() == QEvent::FontChange) {
         applyRowHeights();
         if (!m_userSized)

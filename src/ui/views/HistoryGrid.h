@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/RecordTable.h"
+#include "ui/views/ReadableColors.h"
 
 #include <QColor>
 #include <QList>
@@ -18,7 +19,8 @@ class HistoryTableModel;
 class HistoryGrid : public QTableView {
     Q_OBJECT
 public:
-    static constexpr QColor moneyGreen{192, 220, 192};
+    // The alternate rows' colour under a light palette; a dark one gets a darker green.
+    static constexpr QColor moneyGreen = ReadableColors::lightMoneyGreen;
     static constexpr int designRowHeight = 17;
 
     explicit HistoryGrid(RecordTable &table, QWidget *parent = nullptr);
@@ -45,6 +47,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void applyColours();
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
