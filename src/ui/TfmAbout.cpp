@@ -14,8 +14,10 @@ const QString kMakerUrl = QStringLiteral(DUELARK_MAKER_URL);
 }
 
 TfmAbout::TfmAbout(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint)
+    // Customised hints: a title and a close box only; without them a window manager
+    // adds minimise and maximise buttons of its own choosing.
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("About"));
     setObjectName(QStringLiteral("TfmAbout"));

@@ -116,6 +116,19 @@ private Q_SLOTS:
         QCOMPARE(form.OKButton->text(), QStringLiteral("OK"));
     }
 
+    void fixedDialogWithoutMinimiseOrMaximise()
+    {
+        TfmAbout form;
+        const Qt::WindowFlags flags = form.windowFlags();
+        // Without customised hints the window manager picks the title-bar buttons.
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+    }
+
     void showFormClosesWithEnter()
     {
         bool seen = false;
