@@ -4,6 +4,31 @@
 
 #include <QSystemTrayIcon>
 
+QString Balloons::fitLines(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + u'\n';
+    if (text.size() <= maxText)
+        return text;
+    // As many whole lines as leave room for the count of the others.
+    for (qsizetype kept = lines.size() - 1; kept >= 0; --kept) {
+        QString head;
+        for (qsizetype i = 0; i < kept; ++i)
+            head += lines.at(i) + u'\n';
+        const QString more = QStringLiteral("\u2026 and %1 more").arg(lines.size() - kept);
+        if (head.size() + more.size() <= maxText)
+            return head + more;
+    }
+    return text.left(maxText - 1) + QStringLiteral("\u2026");
+}
+
+QString Balloons::fitTitle(const QString &title)
+{
+    if (title.size() <= maxTitle)
+        return title;
+    return title.left(maxTitle - 1) + QStringLiteral("\u2026");
+}
 
 DesktopBalloons::DesktopBalloons(QSystemTrayIcon *tray)
     : m_tray(tray)
@@ -22,6 +47,6 @@ void DesktopBalloons::show(const QString &title, const QString &text, Icon icon,
     }
     const QString iconName = icon == Warning       ? QStringLiteral("dialog-warning")
                              : icon == Information ? QStringLiteral("dialog-information")
-                                                   : QStringLiteral("duelark");
+                                                   : QStringLiteral("org.duelark.Duelark");
     SendDesktopNotification(title, text, iconName, msecs);
 }

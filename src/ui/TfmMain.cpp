@@ -7,14 +7,17 @@
 #include "schedule/PeriodArithmetic.h"
 #include "ui/AppIcon.h"
 #include "ui/Balloons.h"
+#include "ui/MessageDialog.h"
 #include "ui/TfmAbout.h"
 #include "ui/editors/DbCheckBox.h"
 #include "ui/editors/DbDateEdit.h"
+#include "ui/editors/DbDropDownEdit.h"
 #include "ui/editors/DbLineEdit.h"
 #include "ui/editors/DbLookupCombo.h"
 #include "ui/editors/DbMemo.h"
 #include "ui/editors/DbNumberEdit.h"
 #include "ui/editors/DbSpinBox.h"
+#include "ui/views/BillCardDelegate.h"
 #include "ui/views/BillListView.h"
 #include "ui/views/HistoryGrid.h"
 #include "util/AppError.h"
@@ -26,6 +29,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -56,6 +60,12 @@ QLabel *captionLabel(const QString &text, QWidget *buddy, QWidget *parent)
     if (name.endsWith(u':'))
         name.chop(1);
     buddy->setAccessibleName(name);
+    // Where an inner box takes the focus (a spin box's text), it carries the name too.
+    const auto inner = buddy->findChildren<QWidget *>();
+    for (QWidget *part : inner) {
+        if ((part->focusPolicy() & Qt::TabFocus) && part->accessibleName().isEmpty())
+            part->setAccessibleName(name);
+    }
     return label;
 }
 
@@ -130,6 +140,7 @@ void TfmMain::buildWindow()
 
     pcMain = new QTabWidget(this);
     pcMain->setObjectName(QStringLiteral("pcMain"));
+    pcMain->setAccessibleName(QStringLiteral("Pages"));
     tsReminders = buildBillsPage();
     tsReminders->setObjectName(QStringLiteral("tsReminders"));
     pcMain->addTab(tsReminders, QStringLiteral("Bills"));
@@ -272,6 +283,8 @@ QWidget *TfmMain::buildEditor()
     ckReceived = new DbCheckBox(bills, QStringLiteral("Received"), paMainPanel);
     ckReceived->setText(QStringLiteral("Received"));
     edDueDate = new DbDateEdit(bills, QStringLiteral("DueDate"), paMainPanel);
+    edDueDate->setPlaceholderText(BillCardDelegate::noDueDateText());
+    edDueDate->setEmptyNote(BillCardDelegate::noDueDateNote());
     edPayee = new DbLineEdit(bills, QStringLiteral("Name"), paMainPanel);
     edAmount = new DbNumberEdit(bills, QStringLiteral("Amount"), paMainPanel);
     cbBillPeriod = new DbLookupCombo(bills, QStringLiteral("Period"), m_book.mtPeriodTypes,
@@ -390,14 +403,26 @@ void TfmMain::buildTray()
     JvTrayIcon1->setContextMenu(PopupMenu1);
     connect(JvTrayIcon1, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::DoubleClick)
+                if (reason == QSystemTrayIcon::DoubleClick) {
                     ShowMainWindow1Click();
-                else
-                    JvTrayIcon1Click();
+                    return;
+                }
+                const bool wasHidden = !isVisible() || isMinimized();
+                JvTrayIcon1Click();
+                // Bringing the window back takes the focus from a menu the tray
+                // opened at the same moment; open it again once the window is up.
+                if (reason == QSystemTrayIcon::Context && wasHidden)
+                    QTimer::singleShot(0, this, [this] { showTrayMenu(QCursor::pos()); });
             });
     JvTrayIcon1->show();
     m_desktopBalloons = std::make_unique<DesktopBalloons>(JvTrayIcon1);
     m_balloons = m_desktopBalloons.get();
+}
+
+void TfmMain::showTrayMenu(const QPoint &at)
+{
+    if (!PopupMenu1->isVisible())
+        PopupMenu1->popup(at);
 }
 
 void TfmMain::setBalloons(Balloons *balloons)
@@ -506,8 +531,11 @@ void TfmMain::NotifyAboutBills()
         (QApplication::focusWidget() == this || !QApplication::focusWidget());
     if (windowHasFocus)
         AppMessageBox(text, MB_ICONEXCLAMATION, QStringLiteral("Pay your bills!"));
-    if (m_balloons)
-        m_balloons->show(windowTitle(), text, Balloons::Information, kBalloonMs);
+    // The balloon holds only so much: whole lines and a count of the rest.
+    if (m_balloons) {
+        m_balloons->show(Balloons::fitTitle(windowTitle()), Balloons::fitLines(lines),
+                         Balloons::Information, kBalloonMs);
+    }
 }
 
 // ------------------------------------------------------------------ totals
@@ -572,7 +600,15 @@ void TfmMain::btDeleteClick()
 
 void TfmMain::btSaveClick()
 {
-    guarded([this] { SaveOrArchive(mtBills()); });
+    guarded([this] {
+        // A click moves the focus and so hands over the text being typed; a press
+        // through the keyboard shortcut or an assistive tool must do the same.
+        if (auto *box = qobject_cast<DbDropDownEdit *>(QApplication::focusWidget())) {
+            if (!box->commit())
+                throw AppError(box->expectedText());
+        }
+        SaveOrArchive(mtBills());
+    });
 }
 
 void TfmMain::ckPaidChange()
@@ -609,7 +645,8 @@ void TfmMain::FormDeactivate()
 {
     // Only another window of this program counts, not another program and not a message box.
     QWidget *active = QApplication::activeWindow();
-    if (!active || active == this || qobject_cast<QMessageBox *>(active))
+    if (!active || active == this || qobject_cast<QMessageBox *>(active) ||
+        qobject_cast<MessageDialog *>(active))
         return;
     guarded([this] { SaveChanges(); });
 }

@@ -55,6 +55,8 @@ public:
 
     // Where balloons go; tests put a recorder here.
     void setBalloons(Balloons *balloons);
+    // Opens the tray menu at a screen point (the tray's right button).
+    void showTrayMenu(const QPoint &at);
     bool keepMinimized() const;
     bool trayAvailable() const;
 

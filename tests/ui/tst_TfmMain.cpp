@@ -7,10 +7,13 @@
 #include "ui/editors/DbCheckBox.h"
 #include "ui/editors/DbDateEdit.h"
 #include "ui/editors/DbLineEdit.h"
+#include "ui/editors/DbNumberEdit.h"
+#include "ui/views/BillCardDelegate.h"
 #include "ui/views/BillListView.h"
 #include "util/AppInfo.h"
 #include "util/Clock.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -297,6 +300,162 @@ private Q_SLOTS:
         w->btDeleteClick();
         QCOMPARE(w->mtBills().RecordCount(), 1);
         QCOMPARE(home->billFiles().size(), 1);
+    }
+
+    void paidToggledByAnAssistiveToolChangesTheBill()
+    {
+        addBill(u"12/30/2013"_s, u"Water"_s);
+        auto w = makeWindow();
+        showAndSettle(*w);
+        QCOMPARE(w->btSave->text(), u"Save"_s);
+
+        // The accessibility Toggle action changes the box without a click.
+        QAccessibleInterface *paid = QAccessible::queryAccessibleInterface(w->ckPaid);
+        QVERIFY(paid && paid->actionInterface());
+        paid->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(w->ckPaid->isChecked());
+        QCOMPARE(w->mtBills().Fields()[BillTables::Paid]->AsString(), u"Y"_s);
+        QCOMPARE(w->btSave->text(), u"Archive"_s);
+        QCOMPARE(w->mtBills().Fields()[BillTables::PaidOn]->AsString(), u"12/20/2013"_s);
+
+        // And so does the program setting it.
+        w->ckPaid->setChecked(false);
+        QCOMPARE(w->mtBills().Fields()[BillTables::Paid]->AsString(), u"N"_s);
+        QCOMPARE(w->btSave->text(), u"Save"_s);
+
+        // The same for Received, which has no handler of its own.
+        QAccessibleInterface *received = QAccessible::queryAccessibleInterface(w->ckReceived);
+        received->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(w->mtBills().Fields()[BillTables::Received]->AsString(), u"Y"_s);
+    }
+
+    void saveThroughItsActionTakesTheTypedText()
+    {
+        addBill(u"12/30/2013"_s, u"Water"_s);
+        auto w = makeWindow();
+        showAndSettle(*w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->edAmount->setFocus();
+        w->edAmount->selectAll();
+        QTest::keyClicks(w->edAmount, u"99.5"_s);
+        QCOMPARE(w->mtBills().GetState(), RecordTable::State::Browse);
+
+        // The press leaves the focus in the box, unlike a click.
+        QAccessibleInterface *save = QAccessible::queryAccessibleInterface(w->btSave);
+        save->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(readFile(home->bills() + home->billFiles().first()).contains("Amount=99.5"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->edAmount));
+        QCOMPARE(w->mtBills().GetState(), RecordTable::State::Browse);
+
+        // Text the box cannot read is not saved; the box says what it expects.
+        w->edAmount->selectAll();
+        QTest::keyClicks(w->edAmount, u"lots"_s);
+        save->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(shell->errors.size(), 1);
+        QVERIFY(shell->errors[0].startsWith(u"Type an amount such as"_s));
+        QCOMPARE(w->edAmount->text(), u"lots"_s);
+        QVERIFY(readFile(home->bills() + home->billFiles().first()).contains("Amount=99.5"));
+    }
+
+    void everyFocusableControlHasAName()
+    {
+        addBill(u"12/30/2013"_s, u"Water"_s);
+        auto w = makeWindow();
+        showAndSettle(*w);
+        for (int page = 0; page < w->pcMain->count(); ++page) {
+            w->pcMain->setCurrentIndex(page);
+            QApplication::processEvents();
+            const auto widgets = w->findChildren<QWidget *>();
+            for (QWidget *widget : widgets) {
+                // Focus proxies too: a screen reader hears the one that takes the focus.
+                if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(w.get()))
+                    continue;
+                QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
+                QVERIFY(node);
+                QVERIFY2(!node->text(QAccessible::Name).isEmpty(),
+                         qPrintable(QString::fromLatin1(widget->metaObject()->className()) + u' ' +
+                                    widget->objectName()));
+            }
+        }
+    }
+
+    void billWithoutDueDateSaysWhyItIsOverdue()
+    {
+        addBill(QString(), u"Water"_s);
+        auto w = makeWindow();
+        showAndSettle(*w);
+        QVERIFY(w->edDueDate->text().isEmpty());
+        QVERIFY(w->edDueDate->isMarkedEmpty());
+        QVERIFY(w->edDueDate->toolTip().contains(u"1899"_s));
+        // The card says it too.
+        const QModelIndex card = w->grBillList->model()->index(0, 0);
+        auto *delegate = qobject_cast<BillCardDelegate *>(w->grBillList->itemDelegate());
+        QVERIFY(delegate);
+        QStyleOptionViewItem option;
+        option.rect = w->grBillList->visualRect(card);
+        option.font = w->grBillList->font();
+        QVERIFY(delegate->toolTip(option, card).contains(u"1899"_s));
+    }
+
+    void balloonTextKeepsWholeLines_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("lineLength");
+        QTest::addColumn<int>("shownLines"); // -1: all, no count line
+
+        // Each line is followed by a line break: 5 lines of 50 make 255 exactly.
+        QTest::newRow("exactly 255") << 5 << 50 << -1;
+        QTest::newRow("one more character") << 5 << 51 << 4;
+        QTest::newRow("110 bills") << 110 << 40 << 5;
+        QTest::newRow("one long line alone") << 1 << 200 << -1;
+    }
+
+    void balloonTextKeepsWholeLines()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, lineLength);
+        QFETCH(int, shownLines);
+
+        QStringList all;
+        for (int i = 0; i < lines; ++i)
+            all << QString::number(i).leftJustified(lineLength, u'x');
+        const QString text = Balloons::fitLines(all);
+        QVERIFY(text.size() <= Balloons::maxText);
+        QStringList shown = text.split(u'\n');
+        if (shownLines < 0) {
+            QCOMPARE(text, all.join(u'\n') + u'\n');
+            return;
+        }
+        QCOMPARE(shown.size(), shownLines + 1);
+        QCOMPARE(shown.last(), QStringLiteral("\u2026 and %1 more").arg(lines - shownLines));
+        shown.removeLast();
+        QCOMPARE(shown, all.mid(0, shownLines));
+    }
+
+    void balloonTitleIsCut()
+    {
+        const QString title(63, u't');
+        QCOMPARE(Balloons::fitTitle(title), title);
+        const QString cut = Balloons::fitTitle(title + u't');
+        QCOMPARE(cut.size(), 63);
+        QVERIFY(cut.endsWith(u"\u2026"_s));
+    }
+
+    void manyRemindersFitTheBalloon()
+    {
+        for (int i = 0; i < 110; ++i)
+            addBill(u"12/21/2013"_s, u"Payee%1"_s.arg(i, 3, 10, QChar(u'0')));
+        auto w = makeWindow();
+        showAndSettle(*w);
+        QTRY_COMPARE(balloons.shown.size(), 1);
+        const QString text = balloons.shown[0].text;
+        QVERIFY(text.size() <= 255);
+        QVERIFY(text.startsWith(u"12/21/2013 10.00 Payee"_s));
+        QVERIFY2(text.contains(u" more"_s), qPrintable(text));
+        // While the box, when shown, holds every line.
+        for (const auto &box : shell->boxes)
+            QCOMPARE(box.text.count(u'\n'), 110);
     }
 
     void saveCaptionFollowsPaid()
