@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     InitAppInfo();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("duelark"));
-    QApplication::setDesktopFileName(QStringLiteral("duelark"));
+    QApplication::setDesktopFileName(QStringLiteral("org.duelark.Duelark"));
     // The window hides to the tray; only Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

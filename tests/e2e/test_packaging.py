@@ -28,9 +28,11 @@ PRE_15_VALIDATOR_COMPLAINTS = (
                r'but keys extending the format should start with "X-"'),
 )
 
-# The component id is the desktop file's name, which the program also gives the
-# window system as its desktop file name; it is not in reverse-DNS form.
-APPSTREAM_OVERRIDES = "--override=cid-desktopapp-is-not-rdns=info"
+# The application's id: the launcher's and the metadata's file names, the AppStream
+# component id, the icon's name and the window's desktop file name.
+APP_ID = "org.duelark.Duelark"
+LAUNCHER = APP_ID + ".desktop"
+METAINFO = APP_ID + ".metainfo.xml"
 
 
 def source_dir():
@@ -52,6 +54,17 @@ def cache_value(name):
 
 def run(args, **kwargs):
     return subprocess.run(args, capture_output=True, text=True, **kwargs)
+
+
+def appstream_complaints(path):
+    """Every error, warning and info of the AppStream validator. (Its pedantic
+    level would only note the upper-case letter that the id must have.)"""
+    result = run(["appstreamcli", "validate", "--no-net", "--no-color", path])
+    complaints = [line for line in (result.stdout + result.stderr).splitlines()
+                  if re.match(r"^\s*[EWI]:", line)]
+    if result.returncode != 0 and not complaints:
+        complaints = [result.stdout + result.stderr]
+    return complaints
 
 
 def read_desktop_entry(path):
@@ -95,7 +108,7 @@ class MetadataTest(unittest.TestCase):
                 if not any(pattern.search(line) for pattern in PRE_15_VALIDATOR_COMPLAINTS)]
 
     def test_desktop_files_validate(self):
-        for name in ("duelark.desktop", "duelark-autostart.desktop"):
+        for name in (LAUNCHER, "duelark-autostart.desktop"):
             with self.subTest(name):
                 path = os.path.join(source_dir(), "data", name)
                 self.assertEqual(self.desktop_file_complaints(path), [])
@@ -104,21 +117,22 @@ class MetadataTest(unittest.TestCase):
         # Guards the tolerance above: it must not hide real faults.
         with tempfile.TemporaryDirectory() as tmp:
             path = os.path.join(tmp, "broken.desktop")
-            with open(os.path.join(source_dir(), "data", "duelark.desktop"), encoding="utf-8") as f:
+            with open(os.path.join(source_dir(), "data", LAUNCHER), encoding="utf-8") as f:
                 text = f.read()
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text.replace("Categories=Office;Finance;", "Categories=NoSuchCategory;"))
             self.assertNotEqual(self.desktop_file_complaints(path), [])
 
     def test_metainfo_validates(self):
-        path = os.path.join(build_dir(), "packaging", "duelark.metainfo.xml")
-        result = run(["appstreamcli", "validate", "--no-net", APPSTREAM_OVERRIDES, path])
-        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        path = os.path.join(build_dir(), "packaging", METAINFO)
+        self.assertEqual(appstream_complaints(path), [])
 
     def test_metainfo_names_this_release_and_page(self):
-        root = ElementTree.parse(os.path.join(build_dir(), "packaging", "duelark.metainfo.xml")).getroot()
-        self.assertEqual(root.findtext("id"), "duelark")
-        self.assertEqual(root.find("launchable").text, "duelark.desktop")
+        root = ElementTree.parse(os.path.join(build_dir(), "packaging", METAINFO)).getroot()
+        self.assertEqual(root.findtext("id"), APP_ID)
+        self.assertEqual(root.find("launchable").text, LAUNCHER)
+        # The id it had before, so that software centres follow the rename.
+        self.assertEqual(root.findtext("provides/id"), "duelark")
         self.assertEqual(root.findtext("project_license"), "GPL-3.0-or-later")
         self.assertEqual(root.find("url[@type='homepage']").text, cache_value("DUELARK_PRODUCT_URL"))
         release = root.find("releases/release")
@@ -127,11 +141,11 @@ class MetadataTest(unittest.TestCase):
         self.assertIsNotNone(root.find("content_rating"))
 
     def test_launcher_and_autostart_start_the_program(self):
-        launcher = read_desktop_entry(os.path.join(source_dir(), "data", "duelark.desktop"))
+        launcher = read_desktop_entry(os.path.join(source_dir(), "data", LAUNCHER))
         autostart = read_desktop_entry(os.path.join(source_dir(), "data", "duelark-autostart.desktop"))
         for entry in (launcher, autostart):
             self.assertEqual(entry["Exec"], "duelark")
-            self.assertEqual(entry["Icon"], "duelark")
+            self.assertEqual(entry["Icon"], APP_ID)
         self.assertEqual(launcher["Name"], "Duelark")
         self.assertEqual(launcher["GenericName"], "Bill Reminder")
         self.assertEqual(launcher["Categories"], "Office;Finance;")
@@ -147,13 +161,15 @@ def expected_layout(prefix, sysconfdir):
     data = prefix + "/share/"
     files = {
         prefix + "/bin/duelark",
-        data + "applications/duelark.desktop",
-        data + "metainfo/duelark.metainfo.xml",
-        data + "icons/hicolor/scalable/apps/duelark.svg",
+        data + "applications/" + LAUNCHER,
+        data + "metainfo/" + METAINFO,
+        data + "icons/hicolor/scalable/apps/%s.svg" % APP_ID,
         data + "duelark/README",
+        # The autostart entry keeps its first name: the upgrade replaces the same
+        # conffile, and users' Hidden=true copies of that name still hide it.
         sysconfdir + "/xdg/autostart/duelark.desktop",
     }
-    files.update(data + "icons/hicolor/%dx%d/apps/duelark.png" % (n, n) for n in ICON_SIZES)
+    files.update(data + "icons/hicolor/%dx%d/apps/%s.png" % (n, n, APP_ID) for n in ICON_SIZES)
     return files
 
 
@@ -192,7 +208,7 @@ class InstallTest(unittest.TestCase):
             self.install("/usr", destdir)
             for n in ICON_SIZES:
                 with self.subTest(size=n):
-                    path = os.path.join(destdir, "usr/share/icons/hicolor/%dx%d/apps/duelark.png" % (n, n))
+                    path = os.path.join(destdir, "usr/share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, APP_ID))
                     width, height, color_type, ink = png_size_and_ink(path)
                     self.assertEqual((width, height), (n, n))
                     self.assertEqual(color_type, 6, "needs an alpha channel")
@@ -201,9 +217,8 @@ class InstallTest(unittest.TestCase):
     def test_installed_metadata_validates(self):
         with tempfile.TemporaryDirectory() as destdir:
             self.install("/usr", destdir)
-            metainfo = os.path.join(destdir, "usr/share/metainfo/duelark.metainfo.xml")
-            result = run(["appstreamcli", "validate", "--no-net", APPSTREAM_OVERRIDES, metainfo])
-            self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+            metainfo = os.path.join(destdir, "usr/share/metainfo", METAINFO)
+            self.assertEqual(appstream_complaints(metainfo), [])
             # The launchable must name the installed launcher.
             launchable = ElementTree.parse(metainfo).getroot().find("launchable").text
             self.assertTrue(os.path.isfile(os.path.join(destdir, "usr/share/applications", launchable)))
