@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -550,8 +551,19 @@ void TestEditors::unreadableTextIsNeverPostedNorLost()
     m_amount->setFocus();
     m_amount->selectAll();
     QTest::keyClicks(m_amount, u"12,3x"_s);
+    // The warning mark shows on the unreadable box only.
+    const auto markShown = [](QLineEdit *box) {
+        const auto buttons = box->findChildren<QToolButton *>();
+        return std::any_of(buttons.begin(), buttons.end(), [](QToolButton *button) {
+            return button->isVisible() && button->defaultAction() &&
+                   button->defaultAction()->text().isEmpty();
+        });
+    };
+    QVERIFY(!markShown(m_amount));
     leave();
     QVERIFY(m_amount->isMarkedInvalid());
+    QVERIFY(markShown(m_amount));
+    QVERIFY(!markShown(m_dueDate));
     QCOMPARE(m_bills->GetState(), RecordTable::State::Edit);
 
     // Neither a post nor a move to another bill goes past the box, and the text stays.

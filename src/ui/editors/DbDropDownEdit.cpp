@@ -23,8 +23,10 @@ DbDropDownEdit::DbDropDownEdit(RecordTable &table, const QString &fieldName,
           })
 {
     m_mark = new QAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), QString(), this);
-    m_mark->setVisible(false);
     addAction(m_mark, QLineEdit::LeadingPosition);
+    // Hidden only once added: the box shows the button of an action that was never
+    // visibly changed.
+    m_mark->setVisible(false);
     m_dropAction = new QAction(style()->standardIcon(QStyle::SP_ArrowDown), buttonName, this);
     addAction(m_dropAction, QLineEdit::TrailingPosition);
     const auto buttons = findChildren<QToolButton *>(Qt::FindDirectChildrenOnly);

@@ -128,7 +128,9 @@ void BillCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->setFont(bold);
     painter->setPen(dateAndAmount);
     const QString amount =
-        QFontMetrics(bold).elidedText(top.amount, Qt::ElideRight, top.line.amount.width());
+        top.line.amountCut
+            ? QFontMetrics(bold).elidedText(top.amount, Qt::ElideRight, top.line.amount.width())
+            : top.amount;
     painter->drawText(top.line.amount, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, amount);
     painter->setFont(option.font);
     painter->drawText(top.line.dueDate, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
