@@ -29,6 +29,17 @@ double at(int y, int m, int d, int hour = 0)
     return DateValue::fromDate(QDate(y, m, d)) + hour / 24.0;
 }
 
+// How the list asks a card of the given width to paint itself.
+QStyleOptionViewItem cardOption(int width = 168)
+{
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, width, 65);
+    option.palette = QApplication::palette();
+    option.font = QApplication::font();
+    option.state = QStyle::State_Enabled;
+    return option;
+}
+
 // The status mark as the main window computes it on every fetch.
 void computeMark(RecordTable &table)
 {
@@ -196,11 +207,7 @@ void TestViewsBillList::colourAndMark()
     // The painted card: date and amount in red exactly when the rule says so; the
     // payee never.
     BillCardDelegate delegate;
-    QStyleOptionViewItem option;
-    option.rect = QRect(0, 0, 168, 65);
-    option.palette = QApplication::palette();
-    option.font = QApplication::font();
-    option.state = QStyle::State_Enabled;
+    QStyleOptionViewItem option = cardOption();
     QImage image(option.rect.size(), QImage::Format_ARGB32);
     image.fill(Qt::white);
     {
@@ -469,11 +476,7 @@ void TestViewsBillList::cardPaintsMarkAtHighDpi()
     BillListModel model(*m_bills);
     BillCardDelegate delegate;
 
-    QStyleOptionViewItem option;
-    option.rect = QRect(0, 0, 168, 65);
-    option.palette = QApplication::palette();
-    option.font = QApplication::font();
-    option.state = QStyle::State_Enabled;
+    QStyleOptionViewItem option = cardOption();
     const BillCardLayout::CardRects rects = BillCardLayout::cardRects(option.rect);
 
     for (int row = 0; row < 2; ++row) {
@@ -526,10 +529,7 @@ void TestViewsBillList::cardKeepsTheWholeDueDate()
     BillListModel model(*m_bills);
     const QModelIndex card = model.index(0);
     BillCardDelegate delegate;
-    QStyleOptionViewItem option;
-    option.rect = QRect(0, 0, width, 65);
-    option.palette = QApplication::palette();
-    option.font = QApplication::font();
+    const QStyleOptionViewItem option = cardOption(width);
 
     const QString date = card.data(BillListModel::DueDateTextRole).toString();
     const BillCardLayout::TopLine line = delegate.topLine(option, card);
@@ -588,10 +588,7 @@ void TestViewsBillList::currentCardIsMoneyGreenWithAndWithoutFocus()
     addBill(u"Water"_s, at(2013, 6, 30), 30.5);
     BillListModel model(*m_bills);
     BillCardDelegate delegate;
-    QStyleOptionViewItem option;
-    option.rect = QRect(0, 0, 168, 65);
-    option.palette = QApplication::palette();
-    option.font = QApplication::font();
+    QStyleOptionViewItem option = cardOption();
     for (const bool focus : {false, true}) {
         option.state = QStyle::State_Enabled | QStyle::State_Selected;
         if (focus)
