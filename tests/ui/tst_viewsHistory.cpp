@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 #include "ui/views/HistoryGrid.h"
 #include "ui/views/HistoryTableModel.h"
+#include "ui/views/ReadableColors.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void handSizedColumnsStay();
     void rowsAndTitlesAre17PixelsHigh();
     void alternateRowsOnMoneyGreen();
+    void alternateRowsReadableUnderADarkPalette();
     void selectionStaysVisibleWithoutFocus();
     void ctrlDeleteAsksAndDeletes_data();
     void ctrlDeleteAsksAndDeletes();
@@ -314,6 +316,28 @@ void TestViewsHistory::alternateRowsOnMoneyGreen()
     QCOMPARE(colourOfRow(1), HistoryGrid::moneyGreen);
     QCOMPARE(colourOfRow(2), normal);
     QCOMPARE(colourOfRow(3), HistoryGrid::moneyGreen);
+}
+
+void TestViewsHistory::alternateRowsReadableUnderADarkPalette()
+{
+    showGrid();
+    const QPalette light = QApplication::palette();
+    QPalette dark(QColor(230, 230, 230), QColor(45, 45, 45));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+    const QPalette colours = m_grid->palette();
+    QApplication::setPalette(light);
+    QApplication::processEvents();
+
+    // A green, darker than the designed one, that the light text reads well on.
+    const QColor green = colours.color(QPalette::AlternateBase);
+    QVERIFY(green != HistoryGrid::moneyGreen);
+    QVERIFY(ReadableColors::contrast(green, colours.color(QPalette::Text)) >= 4.5);
+    QVERIFY(std::abs(green.hslHue() - 120) <= 15);
+    // And back to the designed green with the light palette.
+    QCOMPARE(m_grid->palette().color(QPalette::AlternateBase), HistoryGrid::moneyGreen);
 }
 
 void TestViewsHistory::selectionStaysVisibleWithoutFocus()

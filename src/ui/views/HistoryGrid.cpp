@@ -6,7 +6,6 @@
 #include "util/AppError.h"
 #include "util/ShellServices.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
@@ -134,19 +133,22 @@ void HistoryGrid::applyRowHeights()
 
 void HistoryGrid::applyColours()
 {
-    QPalette colours = QApplication::palette(this);
+    // Only these roles are the grid's own; the rest follow the application, and a
+    // change there comes back here as a palette change.
+    QPalette colours = palette();
     colours.setColor(QPalette::AlternateBase, ReadableColors::moneyGreen(colours));
     // The selection stays as visible when the grid loses the focus.
     for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
-    setPalette(colours);
+    if (colours != palette())
+        setPalette(colours);
 }
 
 void HistoryGrid::changeEvent(QEvent *event)
 {
     QTableView::changeEvent(event);
     // A switch between light and dark colours brings a readable green along.
-    if (event->type() == QEvent::ApplicationPaletteChange)
+    if (event->type() == QEvent::PaletteChange)
         applyColours();
     if (event->type() == QEvent::FontChange) {
         applyRowHeights();
