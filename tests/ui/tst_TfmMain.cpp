@@ -92,6 +92,13 @@ class TestTfmMain : public QObject {
         QApplication::processEvents();
         QTest::qWait(20);
     }
+    // Shown and holding the keyboard, as the window the user works in.
+    void showActive(TfmMain &window)
+    {
+        showAndSettle(window);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
     void addBill(const QString &due, const QString &name, const QString &extra = QString())
     {
         writeFile(home->bills() +
@@ -333,9 +340,7 @@ private Q_SLOTS:
     {
         addBill(u"12/30/2013"_s, u"Water"_s);
         auto w = makeWindow();
-        showAndSettle(*w);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        showActive(*w);
         w->edAmount->setFocus();
         w->edAmount->selectAll();
         QTest::keyClicks(w->edAmount, u"99.5"_s);
@@ -504,9 +509,7 @@ private Q_SLOTS:
     void aboutBoxPostsAPendingEdit()
     {
         auto w = makeWindow();
-        showAndSettle(*w);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        showActive(*w);
         w->btAddNewClick();
         QTest::keyClicks(w->edPayee, u"Phone"_s);
         QTimer::singleShot(50, this, [] {
@@ -522,9 +525,7 @@ private Q_SLOTS:
     {
         addBill(u"12/30/2013"_s, u"Water"_s);
         auto w = makeWindow();
-        showAndSettle(*w);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        showActive(*w);
         auto &f = w->mtBills().Fields();
         w->mtBills().Edit();
         f[BillTables::Name]->Clear();
@@ -546,9 +547,7 @@ private Q_SLOTS:
         addBill(u"12/21/2013"_s, u"Power"_s);
         addBill(u"03/01/2014"_s, u"Later"_s);
         auto w = makeWindow();
-        showAndSettle(*w);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        showActive(*w);
         w->setFocus();
         // The first idle moment has run once already.
         QTRY_COMPARE(balloons.shown.size(), 1);
