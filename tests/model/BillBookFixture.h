@@ -67,6 +67,13 @@ inline QStringList fileKeys(const RecordTable &table)
     return keys;
 }
 
+// The keys a file written without a time of day ends with: the regional formats of
+// its values, after the given keys of its fields.
+inline QStringList withFormatKeys(QStringList keys)
+{
+    return keys << u"Regional.ShortDate"_s << u"Regional.Decimal"_s;
+}
+
 inline QStringList filenames(RecordTable &table)
 {
     QStringList names;

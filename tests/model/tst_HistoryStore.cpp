@@ -163,9 +163,14 @@ void tst_HistoryStore::unreadableFileIsReportedAndLeftAlone()
     const QString badAmount = b.addHistoryFixture(hexName(2), u"history/bad-amount.duelark"_s);
     b.addHistory(hexName(3), historyFile(u"1/1/2013"_s, u"January"_s));
     const QString error = errorOf([&] { b.book.OpenHistory(); });
-    QCOMPARE(error, u"These history files could not be read and were left untouched:\n"_s +
-                        hexName(2) +
-                        u": 'lots' is not a valid floating point value for field 'Amount'"_s);
+    QVERIFY2(
+        error.startsWith(u"These history files could not be read and were left untouched:\n"_s),
+        qPrintable(error));
+    QVERIFY2(error.contains(b.historyPath(hexName(2)) +
+                            u", key Amount, value \"lots\": 'lots' is not a valid floating point "
+                            u"value for field 'Amount'. Left as it is."_s),
+             qPrintable(error));
+    QCOMPARE(error.count(u'\n'), 1);
     // The others are loaded and sorted; the broken one stays on disk as it was.
     QCOMPARE(filenames(b.history), (QStringList{hexName(3), hexName(1)}));
     QVERIFY(!b.history.ControlsDisabled());

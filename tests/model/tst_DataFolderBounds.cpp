@@ -1,0 +1,218 @@
+// The bills and history folders are the only places a save may change, and every
+// entry of them that is not read is named, never skipped without a word.
+
+#include "model/BillBookFixture.h"
+#include "model/BillFileReader.h"
+#include "util/AppError.h"
+#include "util/Clock.h"
+
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace BookTest;
+
+namespace {
+
+template<typename F> QString errorOf(F &&f)
+{
+    try {
+        f();
+    } catch (const AppError &error) {
+        return error.message();
+    }
+    return u"(no error)"_s;
+}
+
+QByteArray simpleBill(const QString &name)
+{
+    return (u"[main]\r\nName="_s + name + u"\r\nAmount=5\r\n"_s).toUtf8();
+}
+
+// The files directly in a folder with their contents.
+QMap<QString, QByteArray> filesWithContents(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        files.insert(name, TestSupport::readFile(dir.filePath(name)));
+    return files;
+}
+
+void chmodPath(const QString &path, mode_t mode)
+{
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+} // namespace
+
+class tst_DataFolderBounds : public QObject {
+    Q_OBJECT
+
+    TestSupport::FixedClock m_clock{QDate(2013, 1, 10)};
+    TestSupport::RegionalGuard m_regional{TestSupport::usEnglish()};
+
+private Q_SLOTS:
+    void linkOutsideTheFolderIsNeverLoadedNorWritten();
+    void linkInsideTheFolderKeepsWorking();
+    void entriesThatAreNotReadAreNamed();
+    void folderThatCannotBeListedIsNamed_data();
+    void folderThatCannotBeListedIsNamed();
+};
+
+void tst_DataFolderBounds::linkOutsideTheFolderIsNeverLoadedNorWritten()
+{
+    Book b;
+    // Files elsewhere that look like bills, reached by links in both data folders.
+    const QString outside = b.dir.path();
+    TestSupport::writeFile(outside + u"/x.conf"_s, simpleBill(u"Secret"_s));
+    TestSupport::writeFile(outside + u"/y.conf"_s, simpleBill(u"Other"_s));
+    const QString billLink = b.billPath(hexName(9));
+    QVERIFY(QFile::link(outside + u"/x.conf"_s, billLink));
+    b.addBill(hexName(1), simpleBill(u"Rent"_s));
+    b.addBill(hexName(2), simpleBill(u"Gas"_s));
+    // The history file bill 1 would be archived to is a link out of the folder too.
+    QVERIFY(QFile::link(outside + u"/y.conf"_s, b.historyPath(hexName(1))));
+    const QMap<QString, QByteArray> before = filesWithContents(outside);
+    const auto unchanged = [&] {
+        return filesWithContents(outside) == before && QFileInfo(billLink).isSymLink();
+    };
+
+    const QString error = errorOf([&] { b.book.OpenTables(); });
+    QVERIFY2(error.contains(billLink + u": the link points to "_s + outside +
+                            u"/x.conf, outside the folder. Left as it is."_s),
+             qPrintable(error));
+    QStringList loaded = filenames(b.bills);
+    loaded.sort();
+    QCOMPARE(loaded, (QStringList{hexName(1), hexName(2)}));
+
+    // Every kind of save: an edit, a reminder's stamp, a new bill, archiving with the
+    // history closed and open, and a delete.
+    QVERIFY(moveTo(b.bills, hexName(2)));
+    b.bills.Edit();
+    setField(b.bills, u"Amount"_s, u"7"_s);
+    b.bills.Post();
+    b.bills.Edit();
+    setField(b.bills, u"LastNotified"_s, u"1/10/2013"_s);
+    b.bills.Post();
+    b.bills.Append();
+    setField(b.bills, u"Name"_s, u"New"_s);
+    b.bills.Post();
+    QVERIFY(unchanged());
+
+    QVERIFY(moveTo(b.bills, hexName(1)));
+    b.bills.Edit();
+    setField(b.bills, u"Archived"_s, u"Y"_s);
+    QCOMPARE(errorOf([&] { b.bills.Post(); }),
+             u"Unable to write to "_s + b.historyPath(hexName(1)));
+    QVERIFY(filenames(b.bills).contains(hexName(1)));
+    QVERIFY(unchanged());
+
+    const QString historyError = errorOf([&] { b.book.OpenHistory(); });
+    QVERIFY2(historyError.contains(b.historyPath(hexName(1)) + u": the link points to "_s),
+             qPrintable(historyError));
+    QCOMPARE(b.history.RecordCount(), 0);
+    QVERIFY(moveTo(b.bills, hexName(2)));
+    b.bills.Edit();
+    setField(b.bills, u"Archived"_s, u"Y"_s);
+    b.bills.Post();
+    QCOMPARE(b.history.RecordCount(), 1);
+    QVERIFY(moveTo(b.bills, hexName(1)));
+    b.bills.Delete();
+    QVERIFY(unchanged());
+    QVERIFY(!QFile::exists(b.billPath(hexName(1))));
+}
+
+void tst_DataFolderBounds::linkInsideTheFolderKeepsWorking()
+{
+    Book b;
+    const QString target = b.addBill(u"rent.txt"_s, simpleBill(u"Rent"_s));
+    QVERIFY(QFile::link(u"rent.txt"_s, b.billPath(hexName(1))));
+    b.book.OpenTables();
+    QCOMPARE(field(b.bills, u"Name"_s), u"Rent"_s);
+    b.bills.Edit();
+    setField(b.bills, u"Amount"_s, u"7"_s);
+    b.bills.Post();
+    // The save went to the file the link points to; the link stays a link.
+    QVERIFY(QFileInfo(b.billPath(hexName(1))).isSymLink());
+    QVERIFY(fileLines(target).contains(u"Amount=7"_s));
+}
+
+void tst_DataFolderBounds::entriesThatAreNotReadAreNamed()
+{
+    Book b;
+    b.addBill(hexName(1), simpleBill(u"Rent"_s));
+    const QString dangling = b.billPath(hexName(2));
+    QVERIFY(QFile::link(b.billPath(u"gone.txt"_s), dangling));
+    const QString folder = b.billPath(hexName(3));
+    QVERIFY(QDir().mkpath(folder));
+    // A name with a byte that is no UTF-8.
+    const QByteArray badName = QFile::encodeName(b.book.BillsFolder) + "Caf\xe9.duelark";
+    const int fd = ::open(badName.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+
+    const QString error = errorOf([&] { b.book.OpenTables(); });
+    for (const QString &line :
+         {dangling + u": the link points to "_s + b.billPath(u"gone.txt"_s) +
+              u", which does not exist. Left as it is."_s,
+          folder + u": this is a folder, not a file. Left as it is."_s,
+          u": the name of the file is not valid UTF-8 text. Left as it is."_s})
+        QVERIFY2(error.contains(line), qPrintable(error));
+    QCOMPARE(filenames(b.bills), QStringList{hexName(1)});
+    QVERIFY(QFileInfo(dangling).isSymLink());
+    QVERIFY(QFileInfo(folder).isDir());
+}
+
+void tst_DataFolderBounds::folderThatCannotBeListedIsNamed_data()
+{
+    QTest::addColumn<bool>("history");
+    QTest::newRow("bills folder") << false;
+    QTest::newRow("history folder") << true;
+}
+
+void tst_DataFolderBounds::folderThatCannotBeListedIsNamed()
+{
+    QFETCH(bool, history);
+    Book b;
+    b.addBill(hexName(1), simpleBill(u"Rent"_s));
+    b.addHistory(hexName(2), simpleBill(u"Old"_s));
+    const QString folder = history ? b.book.HistoryFolder : b.book.BillsFolder;
+    // Permission bits stop no one running as root, so the loading runs in a child
+    // that gives up root first. Every folder on the way must be open to it.
+    chmodPath(b.dir.path(), 0755);
+    chmodPath(b.book.BillsFolder, 0755);
+    chmodPath(b.book.HistoryFolder, 0755);
+    chmodPath(folder, 0311);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);
+        const QString error = errorOf([&] {
+            if (history)
+                b.book.OpenHistory();
+            else
+                b.book.OpenTables();
+        });
+        const QString expected = u"The folder "_s + folder +
+                                 u" cannot be read: Permission denied. Nothing in it was "
+                                 u"loaded, and it was left as it is."_s;
+        if (!error.contains(expected)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    chmodPath(folder, 0755);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_DataFolderBounds)
+#include "tst_DataFolderBounds.moc"
