@@ -476,23 +476,23 @@ private Q_SLOTS:
         QCOMPARE(w->mtBills().Fields()[BillTables::Name]->AsString(), u"Water"_s);
         QVERIFY(w->meNotes->cutNoticeShown());
         QVERIFY(w->meNotes->accessibleDescription().contains(u"cut when the bill is saved"_s));
+        w->mtBills().MoveTo(1);
+        QVERIFY(!w->meNotes->cutNoticeShown());
+        QVERIFY(w->meNotes->accessibleDescription().isEmpty());
+        w->mtBills().MoveTo(0);
+        QVERIFY(w->meNotes->cutNoticeShown());
+
         // Typing stops at the width.
         QCOMPARE(w->meNotes->toPlainText().size(), 250);
         w->meNotes->setFocus();
         w->meNotes->moveCursor(QTextCursor::End);
         QTest::keyClicks(w->meNotes, u"xyz"_s);
         QCOMPARE(w->meNotes->toPlainText(), QString(250, u'n'));
-
-        w->mtBills().MoveTo(1);
-        QVERIFY(!w->meNotes->cutNoticeShown());
-        w->mtBills().MoveTo(0);
-        QVERIFY(w->meNotes->cutNoticeShown());
-        // Once saved the file holds what the editor shows.
-        w->mtBills().Edit();
-        w->mtBills().Post();
+        // Once saved the file holds what the editor shows, and the notice goes.
         w->mtBills().MoveTo(1);
         w->mtBills().MoveTo(0);
         QVERIFY(!w->meNotes->cutNoticeShown());
+        QVERIFY(home->billFiles().size() == 2);
     }
 
     void cardCountFollowsTheWindow()
