@@ -121,6 +121,13 @@ bool writeTemporary(const QString &path, const QByteArray &bytes, bool sync,
 {
     int mode = -1;
     destination = destinationOf(path, mode);
+    // Renaming over a file needs only a writable folder; a file its owner made
+    // read-only is refused as a write into it would be.
+    if (mode >= 0 && ::access(destination.constData(), W_OK) != 0) {
+        if (error)
+            *error = lastError();
+        return false;
+    }
     const int fd = createTemporary(destination, mode, temporary);
     if (fd < 0) {
         if (error)

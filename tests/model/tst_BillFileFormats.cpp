@@ -20,16 +20,6 @@ using namespace BookTest;
 
 namespace {
 
-template<typename F> QString errorOf(F &&f)
-{
-    try {
-        f();
-    } catch (const AppError &error) {
-        return error.message();
-    }
-    return u"(no error)"_s;
-}
-
 RegionalSettings settingsOf(const QString &locale)
 {
     return RegionalSettings::fromLocale(locale == u"C"_s ? QLocale::c() : QLocale(locale));
@@ -66,6 +56,8 @@ private Q_SLOTS:
     void fileWithoutFormats_data();
     void fileWithoutFormats();
     void problemNamesPayeePathKeyAndValue();
+    void recordedFormatsThatMakeNoSense_data();
+    void recordedFormatsThatMakeNoSense();
 };
 
 void tst_BillFileFormats::writtenUnderOneRegionReadUnderAnother_data()
@@ -230,6 +222,35 @@ void tst_BillFileFormats::problemNamesPayeePathKeyAndValue()
     QCOMPARE(TestSupport::readFile(withoutName), nameless);
     QCOMPARE(TestSupport::readFile(withName),
              TestSupport::readFile(TestSupport::fixture(u"bills/us-date.duelark"_s)));
+}
+
+void tst_BillFileFormats::recordedFormatsThatMakeNoSense_data()
+{
+    // Whatever a file claims, its ISO date and plain amount still load.
+    QTest::addColumn<QString>("formats");
+    QTest::newRow("empty formats stand for none") << u"Regional.ShortDate=\r\nRegional.Decimal="_s;
+    QTest::newRow("a lone quote") << u"Regional.ShortDate='"_s;
+    QTest::newRow("only years") << u"Regional.ShortDate=yyyyyyyyyyyyyyyy"_s;
+    QTest::newRow("month names") << u"Regional.ShortDate=dddd MMMM"_s;
+    QTest::newRow("a digit for a decimal separator") << u"Regional.Decimal=1"_s;
+    QTest::newRow("a very long format") << u"Regional.ShortDate="_s + QString(5000, u'd');
+    QTest::newRow("a time format of letters only")
+        << u"Regional.ShortDate=d/M/yyyy\r\nRegional.LongTime=APAPAP"_s;
+}
+
+void tst_BillFileFormats::recordedFormatsThatMakeNoSense()
+{
+    QFETCH(QString, formats);
+    TestSupport::RegionalGuard regional(TestSupport::german());
+    Book b;
+    b.addBill(hexName(1), (u"[main]\r\nName=Rent\r\nDueDate=2013-12-31\r\nAmount=12.5\r\n"_s +
+                           formats + u"\r\n"_s)
+                              .toUtf8());
+    const QString error = errorOf([&] { b.book.OpenTables(); });
+    QCOMPARE(error, u"(no error)"_s);
+    QCOMPARE(b.bills.FieldByName(u"DueDate"_s).AsDateTime(),
+             DateValue::fromDate(QDate(2013, 12, 31)));
+    QCOMPARE(b.bills.FieldByName(u"Amount"_s).AsFloat(), 12.5);
 }
 
 QTEST_GUILESS_MAIN(tst_BillFileFormats)

@@ -24,23 +24,7 @@ using namespace BookTest;
 
 namespace {
 
-// Runs f and gives the text of the AppError it throws; fails when it throws none.
-template<typename F> QString errorOf(F &&f)
-{
-    try {
-        f();
-    } catch (const AppError &error) {
-        return error.message();
-    }
-    return u"(no error)"_s;
-}
-
 const QString kBillProblems = u"These bill files could not be read and were left untouched:"_s;
-
-QByteArray simpleBill(const QString &name)
-{
-    return (u"[main]\r\nName="_s + name + u"\r\nAmount=5\r\n"_s).toUtf8();
-}
 
 // "DueDate=" with nothing after it is a bill without a due date.
 QByteArray billDue(const QString &name, const QString &dueDate)

@@ -18,21 +18,6 @@ using namespace BookTest;
 
 namespace {
 
-template<typename F> QString errorOf(F &&f)
-{
-    try {
-        f();
-    } catch (const AppError &error) {
-        return error.message();
-    }
-    return u"(no error)"_s;
-}
-
-QByteArray simpleBill(const QString &name)
-{
-    return (u"[main]\r\nName="_s + name + u"\r\nAmount=5\r\n"_s).toUtf8();
-}
-
 // The files directly in a folder with their contents.
 QMap<QString, QByteArray> filesWithContents(const QString &folder)
 {
@@ -74,7 +59,8 @@ void tst_DataFolderBounds::linkOutsideTheFolderIsNeverLoadedNorWritten()
     const QString billLink = b.billPath(hexName(9));
     QVERIFY(QFile::link(outside + u"/x.conf"_s, billLink));
     b.addBill(hexName(1), simpleBill(u"Rent"_s));
-    b.addBill(hexName(2), simpleBill(u"Gas"_s));
+    // Due in two days: the reminder check announces it and stamps its file.
+    b.addBill(hexName(2), simpleBill(u"Gas"_s) + "DueDate=1/12/2013\r\n");
     // The history file bill 1 would be archived to is a link out of the folder too.
     QVERIFY(QFile::link(outside + u"/y.conf"_s, b.historyPath(hexName(1))));
     const QMap<QString, QByteArray> before = filesWithContents(outside);
@@ -96,9 +82,8 @@ void tst_DataFolderBounds::linkOutsideTheFolderIsNeverLoadedNorWritten()
     b.bills.Edit();
     setField(b.bills, u"Amount"_s, u"7"_s);
     b.bills.Post();
-    b.bills.Edit();
-    setField(b.bills, u"LastNotified"_s, u"1/10/2013"_s);
-    b.bills.Post();
+    QCOMPARE(b.book.GetNotifications().size(), 1);
+    QCOMPARE(field(b.bills, u"LastNotified"_s), u"1/10/2013"_s);
     b.bills.Append();
     setField(b.bills, u"Name"_s, u"New"_s);
     b.bills.Post();

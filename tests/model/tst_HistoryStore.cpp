@@ -12,16 +12,6 @@ using namespace BookTest;
 
 namespace {
 
-template<typename F> QString errorOf(F &&f)
-{
-    try {
-        f();
-    } catch (const AppError &error) {
-        return error.message();
-    }
-    return u"(no error)"_s;
-}
-
 QByteArray historyFile(const QString &paidOn, const QString &name)
 {
     return (u"[main]\r\nPaidOn="_s + paidOn + u"\r\nName="_s + name + u"\r\n"_s).toUtf8();

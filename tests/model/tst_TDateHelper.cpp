@@ -8,7 +8,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-RegionalSettings withShortDateFormat(const QString &format, const QString &separator) {
+RegionalSettings withShortDateFormat(const QString &format, const QString &separator)
+{
     RegionalSettings s = TestSupport::usEnglish();
     s.shortDateFormat = format;
     s.dateSeparator = separator;
@@ -44,7 +45,8 @@ private Q_SLOTS:
     void hostileInputs();
 };
 
-void tst_TDateHelper::convertDate_data() {
+void tst_TDateHelper::convertDate_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDate>("expected"); // invalid: not read
 
@@ -89,7 +91,8 @@ void tst_TDateHelper::convertDate_data() {
     QTest::newRow("compact not a year") << u"18991231"_s << QDate();
 }
 
-void tst_TDateHelper::convertDate() {
+void tst_TDateHelper::convertDate()
+{
     QFETCH(QString, text);
     QFETCH(QDate, expected);
     TestSupport::RegionalGuard regional(TestSupport::usEnglish());
@@ -105,7 +108,8 @@ void tst_TDateHelper::convertDate() {
     }
 }
 
-void tst_TDateHelper::locateMonth_data() {
+void tst_TDateHelper::locateMonth_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("month");
 
@@ -122,14 +126,16 @@ void tst_TDateHelper::locateMonth_data() {
     QTest::newRow("non-ASCII letters stay as typed") << u"d\u00C9c"_s << 0;
 }
 
-void tst_TDateHelper::locateMonth() {
+void tst_TDateHelper::locateMonth()
+{
     QFETCH(QString, text);
     QFETCH(int, month);
     TestSupport::RegionalGuard regional(TestSupport::usEnglish());
     QCOMPARE(TDateHelper::LocateMonth(text), month);
 }
 
-void tst_TDateHelper::dateFormatIndex_data() {
+void tst_TDateHelper::dateFormatIndex_data()
+{
     QTest::addColumn<QString>("shortDateFormat");
     QTest::addColumn<int>("index");
 
@@ -141,13 +147,15 @@ void tst_TDateHelper::dateFormatIndex_data() {
     QTest::newRow("leading blank is not trimmed") << u" dd.MM.yyyy"_s << -1;
 }
 
-void tst_TDateHelper::dateFormatIndex() {
+void tst_TDateHelper::dateFormatIndex()
+{
     QFETCH(QString, shortDateFormat);
     QFETCH(int, index);
     QCOMPARE(TDateHelper::GetDateFormatIndex(shortDateFormat), index);
 }
 
-void tst_TDateHelper::dateFormatByIndex() {
+void tst_TDateHelper::dateFormatByIndex()
+{
     QCOMPARE(TDateHelper::GetDefaultDateFormats(),
              QStringList({u"m/d/y"_s, u"d/m/y"_s, u"y/m/d"_s}));
     QCOMPARE(TDateHelper::GetDateFormatByIndex(-1), u"m/d/y"_s);
@@ -162,7 +170,8 @@ void tst_TDateHelper::dateFormatByIndex() {
     QCOMPARE(TDateHelper::GetDateFormatByIndex(-1, &none), QString());
 }
 
-void tst_TDateHelper::currentDateFormat_data() {
+void tst_TDateHelper::currentDateFormat_data()
+{
     QTest::addColumn<QString>("shortDateFormat");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("current");
@@ -174,7 +183,8 @@ void tst_TDateHelper::currentDateFormat_data() {
     QTest::newRow("empty") << QString() << -1 << u"m/d/y"_s;
 }
 
-void tst_TDateHelper::currentDateFormat() {
+void tst_TDateHelper::currentDateFormat()
+{
     QFETCH(QString, shortDateFormat);
     QFETCH(int, index);
     QFETCH(QString, current);
@@ -183,7 +193,8 @@ void tst_TDateHelper::currentDateFormat() {
     QCOMPARE(TDateHelper::GetCurrentDateFormat(), current);
 }
 
-void tst_TDateHelper::dateSeparators_data() {
+void tst_TDateHelper::dateSeparators_data()
+{
     QTest::addColumn<QString>("regional");
     QTest::addColumn<QStringList>("separators");
 
@@ -194,7 +205,8 @@ void tst_TDateHelper::dateSeparators_data() {
         << QString() << QStringList({u"/"_s, u"-"_s, u"."_s, u"'"_s});
 }
 
-void tst_TDateHelper::dateSeparators() {
+void tst_TDateHelper::dateSeparators()
+{
     QFETCH(QString, regional);
     QFETCH(QStringList, separators);
     TestSupport::RegionalGuard guard(withShortDateFormat(u"M/d/yyyy"_s, regional));
@@ -209,7 +221,8 @@ void tst_TDateHelper::dateSeparators() {
     QCOMPARE(DateValue::toDate(date), QDate(2013, 12, 31));
 }
 
-void tst_TDateHelper::ambiguousDateFollowsRegionalOrder_data() {
+void tst_TDateHelper::ambiguousDateFollowsRegionalOrder_data()
+{
     QTest::addColumn<bool>("dayFirst");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDate>("expected");
@@ -221,7 +234,8 @@ void tst_TDateHelper::ambiguousDateFollowsRegionalOrder_data() {
         << true << u"12/31/2013"_s << QDate(2013, 12, 31);
 }
 
-void tst_TDateHelper::ambiguousDateFollowsRegionalOrder() {
+void tst_TDateHelper::ambiguousDateFollowsRegionalOrder()
+{
     QFETCH(bool, dayFirst);
     QFETCH(QString, text);
     QFETCH(QDate, expected);
@@ -232,14 +246,16 @@ void tst_TDateHelper::ambiguousDateFollowsRegionalOrder() {
     QCOMPARE(DateValue::toDate(date), expected);
 }
 
-void tst_TDateHelper::sixDigitsUnderYearFirstSetting() {
+void tst_TDateHelper::sixDigitsUnderYearFirstSetting()
+{
     TestSupport::RegionalGuard regional(withShortDateFormat(u"yyyy-MM-dd"_s, u"-"_s));
     double date = 0;
     QVERIFY(TDateHelper::ConvertDate(u"311213"_s, date));
     QCOMPARE(DateValue::toDate(date), QDate(2031, 12, 13));
 }
 
-void tst_TDateHelper::startFormatAndMatchedFormat() {
+void tst_TDateHelper::startFormatAndMatchedFormat()
+{
     TestSupport::RegionalGuard regional(TestSupport::usEnglish());
     double date = 0;
 
@@ -272,7 +288,8 @@ void tst_TDateHelper::startFormatAndMatchedFormat() {
     QVERIFY(!TDateHelper::ConvertDate(u"12/31/2013"_s, date, format, &none));
 }
 
-void tst_TDateHelper::failureLeavesOutputsUnchanged() {
+void tst_TDateHelper::failureLeavesOutputsUnchanged()
+{
     TestSupport::RegionalGuard regional(TestSupport::usEnglish());
     double date = 1234.5;
     QString format = u"d/m/y"_s;
@@ -281,7 +298,8 @@ void tst_TDateHelper::failureLeavesOutputsUnchanged() {
     QCOMPARE(format, u"d/m/y"_s);
 }
 
-void tst_TDateHelper::hostileInputs_data() {
+void tst_TDateHelper::hostileInputs_data()
+{
     QTest::addColumn<QString>("text");
 
     QTest::newRow("very long digits") << QString(200000, u'9');
@@ -306,7 +324,8 @@ void tst_TDateHelper::hostileInputs_data() {
     QTest::newRow("hex number") << u"0x1/0x1/2013"_s;
 }
 
-void tst_TDateHelper::hostileInputs() {
+void tst_TDateHelper::hostileInputs()
+{
     QFETCH(QString, text);
     TestSupport::RegionalGuard regional(TestSupport::usEnglish());
     double date = -1;
