@@ -6,6 +6,7 @@
 #include "model/RecordTable.h"
 #include "util/AppError.h"
 #include "util/AtomicFileBatch.h"
+#include "util/NativeFileName.h"
 #include "util/WholeFile.h"
 
 #include <QDir>
@@ -14,7 +15,9 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdlib>
 #include <dirent.h>
+#include <sys/stat.h>
 
 namespace BillFileReader {
 
@@ -29,24 +32,33 @@ const QString kDecimalKey = QStringLiteral("Regional.Decimal");
 // A recorded format longer than this is no format the program wrote.
 constexpr int kMaxFormatLength = 64;
 
-// Says why a folder cannot be listed, and names the bill files the listing of Qt
-// leaves out: those whose names are not UTF-8, which no text can name again.
-void checkListing(const QString &folder, QStringList &problems)
+// Says why a folder cannot be listed. Qt's listing leaves out the names that are not
+// UTF-8 text, so they are found here: a bill file among them is read like any other,
+// under a name that gives its bytes back (see NativeFileName), and anything else is named.
+void listRawNames(const QString &folder, QStringList &names, QStringList *problems)
 {
-    DIR *listing = ::opendir(QFile::encodeName(folder).constData());
+    const QByteArray native = NativeFileName(folder);
+    DIR *listing = ::opendir(native.constData());
     if (!listing) {
-        problems << QStringLiteral("The folder %1 cannot be read: %2. Nothing in it was "
-                                   "loaded, and it was left as it is.")
-                        .arg(folder, qt_error_string(errno));
+        if (problems && errno != ENOENT && errno != ENOTDIR)
+            *problems << QStringLiteral("The folder %1 cannot be read: %2. Nothing in it was "
+                                        "loaded, and it was left as it is.")
+                             .arg(folder, qt_error_string(errno));
         return;
     }
+    const QByteArray suffix = kSuffix.toLatin1();
     while (const dirent *entry = ::readdir(listing)) {
         const QByteArrayView name(entry->d_name);
-        if (name.size() > kSuffix.size() &&
-            name.last(kSuffix.size()).compare(kSuffix.toLatin1(), Qt::CaseInsensitive) == 0 &&
-            !name.isValidUtf8())
-            problems << Problem(folder + QString::fromUtf8(name), QString(),
-                                QStringLiteral("the name of the file is not valid UTF-8 text"));
+        if (name.isValidUtf8() || name.size() <= suffix.size() ||
+            name.last(suffix.size()).compare(suffix, Qt::CaseInsensitive) != 0)
+            continue;
+        struct stat info {};
+        if (::lstat((native + name.toByteArray()).constData(), &info) == 0 && S_ISREG(info.st_mode))
+            names << FileNameFromNative(name);
+        else if (problems)
+            *problems << Problem(folder + QString::fromUtf8(name), QString(),
+                                 QStringLiteral("this is no file, or a link, under a name that is "
+                                                "not valid UTF-8 text"));
     }
     ::closedir(listing);
 }
@@ -80,10 +92,6 @@ QStringList ListFolder(const QString &folder, QStringList *leftovers, QStringLis
 {
     if (folder.isEmpty())
         return {};
-    // A folder that is missing holds no bills yet; one that is there and cannot be
-    // listed would look just as empty, so it is said.
-    if (problems && QFileInfo::exists(folder))
-        checkListing(folder, *problems);
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     // The suffix is checked here rather than by a name filter, which would run a
     // wildcard pattern over every name of a folder that may hold thousands of bills.
@@ -119,17 +127,30 @@ QStringList ListFolder(const QString &folder, QStringList *leftovers, QStringLis
         else if (problems)
             *problems << Problem(folder + name, QString(), reason);
     }
+    // A folder that is missing holds no bills yet; one that is there and cannot be
+    // listed would look just as empty, so it is said.
+    listRawNames(folder, names, problems);
     return names;
 }
 
 bool StaysInFolder(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.isSymLink())
+    const QByteArray native = NativeFileName(path);
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
         return true;
-    const QString target = info.canonicalFilePath();
-    return !target.isEmpty() &&
-           QFileInfo(target).absolutePath() == QFileInfo(info.absolutePath()).canonicalFilePath();
+    const qsizetype slash = native.lastIndexOf('/');
+    char *target = ::realpath(native.constData(), nullptr);
+    char *folder = ::realpath(slash > 0 ? native.left(slash).constData() : "/", nullptr);
+    bool inside = false;
+    if (target && folder) {
+        const QByteArrayView resolved(target);
+        inside = resolved.first(std::max<qsizetype>(resolved.lastIndexOf('/'), 1)) ==
+                 QByteArrayView(folder);
+    }
+    std::free(target);
+    std::free(folder);
+    return inside;
 }
 
 void RemoveLeftovers(const QString &folder, const QStringList &leftovers)

@@ -7,11 +7,14 @@
 #include "model/TableGuards.h"
 #include "util/AppError.h"
 #include "util/AtomicFileBatch.h"
+#include "util/NativeFileName.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
+
+#include <unistd.h>
 
 namespace {
 const QString kSection = QStringLiteral("main");
@@ -193,7 +196,6 @@ void BillStore::DeleteFile()
         return;
     // Whatever a batch keeps was saved before this delete, so it lands first.
     placeKeptFiles();
-    const QString path = m_billsFolder + name;
-    if (QFileInfo::exists(path))
-        QFile::remove(path);
+    // A missing file, or one that cannot be removed, is no error.
+    ::unlink(NativeFileName(m_billsFolder + name).constData());
 }

@@ -1,5 +1,7 @@
 #include "util/AtomicFileBatch.h"
 
+#include "util/NativeFileName.h"
+
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -40,7 +42,7 @@ bool replaceAtOnce(const QString &path, const QByteArray &bytes, QString *error)
 
 QByteArray encoded(const QString &path)
 {
-    return QFileInfo(path).absoluteFilePath().toLocal8Bit();
+    return NativeFileName(QFileInfo(path).absoluteFilePath());
 }
 
 QString lastError()

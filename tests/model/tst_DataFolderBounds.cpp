@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void linkOutsideTheFolderIsNeverLoadedNorWritten();
     void linkInsideTheFolderKeepsWorking();
     void entriesThatAreNotReadAreNamed();
+    void nameThatIsNotUtf8LoadsAndKeepsIt();
     void folderThatCannotBeListedIsNamed_data();
     void folderThatCannotBeListedIsNamed();
 };
@@ -135,22 +137,62 @@ void tst_DataFolderBounds::entriesThatAreNotReadAreNamed()
     QVERIFY(QFile::link(b.billPath(u"gone.txt"_s), dangling));
     const QString folder = b.billPath(hexName(3));
     QVERIFY(QDir().mkpath(folder));
-    // A name with a byte that is no UTF-8.
+    // A folder under a name with a byte that is no UTF-8.
     const QByteArray badName = QFile::encodeName(b.book.BillsFolder) + "Caf\xe9.duelark";
-    const int fd = ::open(badName.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    QVERIFY(fd >= 0);
-    ::close(fd);
+    QCOMPARE(::mkdir(badName.constData(), 0755), 0);
 
     const QString error = errorOf([&] { b.book.OpenTables(); });
     for (const QString &line :
          {dangling + u": the link points to "_s + b.billPath(u"gone.txt"_s) +
               u", which does not exist. Left as it is."_s,
           folder + u": this is a folder, not a file. Left as it is."_s,
-          u": the name of the file is not valid UTF-8 text. Left as it is."_s})
+          u"Caf\uFFFD.duelark: this is no file, or a link, under a name that is not valid UTF-8 "
+          u"text. Left as it is."_s})
         QVERIFY2(error.contains(line), qPrintable(error));
     QCOMPARE(filenames(b.bills), QStringList{hexName(1)});
     QVERIFY(QFileInfo(dangling).isSymLink());
     QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(::rmdir(badName.constData()), 0); // the temporary folder cannot see it
+}
+
+void tst_DataFolderBounds::nameThatIsNotUtf8LoadsAndKeepsIt()
+{
+    Book b;
+    // Written on a system that names files in Latin-1.
+    const QByteArray folder = QFile::encodeName(b.book.BillsFolder);
+    const QByteArray name = "Caf\xe9 \xff.duelark";
+    const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    const QByteArray bytes = simpleBill(u"Rent"_s);
+    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+    ::close(fd);
+    const auto entries = [&] {
+        QByteArrayList found;
+        DIR *listing = ::opendir(folder.constData());
+        while (const dirent *entry = ::readdir(listing)) {
+            if (entry->d_type == DT_REG)
+                found << entry->d_name;
+        }
+        ::closedir(listing);
+        return found;
+    };
+
+    b.book.OpenTables();
+    QCOMPARE(b.bills.RecordCount(), 1);
+    QCOMPARE(field(b.bills, u"Name"_s), u"Rent"_s);
+    b.bills.Edit();
+    setField(b.bills, u"Amount"_s, u"7"_s);
+    b.bills.Post();
+    // The save went to the same file, under its own bytes, and left nothing beside it.
+    QCOMPARE(entries(), QByteArrayList{name});
+    {
+        QFile saved;
+        const int in = ::open((folder + name).constData(), O_RDONLY);
+        QVERIFY(saved.open(in, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        QVERIFY(saved.readAll().contains("Amount=7\r\n"));
+    }
+    b.bills.Delete();
+    QVERIFY(entries().isEmpty());
 }
 
 void tst_DataFolderBounds::folderThatCannotBeListedIsNamed_data()
