@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace BillFileReader {
 
@@ -35,7 +36,8 @@ constexpr int kMaxFormatLength = 64;
 // Says why a folder cannot be listed. Qt's listing leaves out the names that are not
 // UTF-8 text, so they are found here: a bill file among them is read like any other,
 // under a name that gives its bytes back (see NativeFileName), and anything else is named.
-void listRawNames(const QString &folder, QStringList &names, QStringList *problems)
+void listRawNames(const QString &folder, QStringList &names, QStringList *leftovers,
+                  QStringList *problems)
 {
     const QByteArray native = NativeFileName(folder);
     DIR *listing = ::opendir(native.constData());
@@ -49,10 +51,18 @@ void listRawNames(const QString &folder, QStringList &names, QStringList *proble
     const QByteArray suffix = kSuffix.toLatin1();
     while (const dirent *entry = ::readdir(listing)) {
         const QByteArrayView name(entry->d_name);
-        if (name.isValidUtf8() || name.size() <= suffix.size() ||
-            name.last(suffix.size()).compare(suffix, Qt::CaseInsensitive) != 0)
+        if (name.isValidUtf8())
             continue;
         struct stat info {};
+        if (name.size() <= suffix.size() ||
+            name.last(suffix.size()).compare(suffix, Qt::CaseInsensitive) != 0) {
+            QString text = FileNameFromNative(name);
+            if (leftovers && AtomicFileBatch::isLeftoverOf(text, kSuffix) &&
+                ::lstat((native + name.toByteArray()).constData(), &info) == 0 &&
+                S_ISREG(info.st_mode))
+                *leftovers << std::move(text);
+            continue;
+        }
         if (::lstat((native + name.toByteArray()).constData(), &info) == 0 && S_ISREG(info.st_mode))
             names << FileNameFromNative(name);
         else if (problems)
@@ -129,7 +139,7 @@ QStringList ListFolder(const QString &folder, QStringList *leftovers, QStringLis
     }
     // A folder that is missing holds no bills yet; one that is there and cannot be
     // listed would look just as empty, so it is said.
-    listRawNames(folder, names, problems);
+    listRawNames(folder, names, leftovers, problems);
     return names;
 }
 
@@ -156,7 +166,7 @@ bool StaysInFolder(const QString &path)
 void RemoveLeftovers(const QString &folder, const QStringList &leftovers)
 {
     for (const QString &name : leftovers)
-        QFile::remove(folder + name);
+        ::unlink(NativeFileName(folder + name).constData());
 }
 
 namespace {

@@ -193,6 +193,14 @@ void tst_DataFolderBounds::nameThatIsNotUtf8LoadsAndKeepsIt()
     }
     b.bills.Delete();
     QVERIFY(entries().isEmpty());
+
+    // What a save of it that was cut short leaves beside it goes at the next start.
+    const QByteArray leftover = "." + name + "~tmp-Ab12Cd";
+    QVERIFY(TestSupport::writeFile(QString::fromUtf8(folder) + u"x"_s, "x").size() > 0);
+    QCOMPARE(::rename((folder + "x").constData(), (folder + leftover).constData()), 0);
+    QCOMPARE(entries(), QByteArrayList{leftover});
+    b.nextStart()->OpenTables();
+    QVERIFY(entries().isEmpty());
 }
 
 void tst_DataFolderBounds::folderThatCannotBeListedIsNamed_data()
