@@ -163,8 +163,9 @@ void syncFolder(const QByteArray &folder)
     }
 }
 
-// A replacement on its own: its temporary file is synced, renamed over the
-// destination, and the rename made durable by syncing the folder.
+// A replacement on its own: its temporary file is synced and renamed over the
+// destination. Like a QSaveFile it leaves the folder unsynced: a crash right after
+// may bring back the old file, whole, but never half of either.
 bool replaceAtOnce(const QString &path, const QByteArray &bytes, QString *error)
 {
     QByteArray destination;
@@ -177,7 +178,6 @@ bool replaceAtOnce(const QString &path, const QByteArray &bytes, QString *error)
         ::unlink(temporary.constData());
         return false;
     }
-    syncFolder(folderOf(destination));
     return true;
 }
 

@@ -307,6 +307,11 @@ public:
                     continue;
                 }
                 const Content found = history.take(name);
+                // A bill a kill had left in both folders, archived again and killed
+                // once its new history file was in place, holds the text it was
+                // archived with there, and is still open beside it.
+                if (archiving && found != e.archivedContent && found == e.content)
+                    e.archivedContent = found;
                 if (found != e.archivedContent)
                     faults << u"history file %1 holds %2, not %3"_s.arg(
                         name, describe(found), describe(e.archivedContent));
