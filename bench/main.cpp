@@ -7,6 +7,7 @@
 
 #include "model/BillBook.h"
 #include "util/Clock.h"
+#include "util/FileSizeSignal.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -417,6 +418,7 @@ int usage()
 
 int main(int argc, char **argv)
 {
+    IgnoreFileSizeSignal();
     const int child = Children::runChild(argc, argv);
     if (child >= 0)
         return child;

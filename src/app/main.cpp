@@ -1,12 +1,14 @@
 #include "ui/DesktopShell.h"
 #include "ui/TfmMain.h"
 #include "util/AppInfo.h"
+#include "util/FileSizeSignal.h"
 #include "util/SingleInstanceGuard.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    IgnoreFileSizeSignal();
     InitAppInfo();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("duelark"));

@@ -128,7 +128,14 @@ Entry parseEntry(QStringView line)
     Entry entry;
     entry.key = static_cast<quint16>(
         static_cast<quint32>(parseNumber(trimmed(line.first(equals)))) & 0xFFFFu);
-    entry.value = trimmed(line.sliced(equals + 1)).toString();
+    QStringView value = trimmed(line.sliced(equals + 1));
+    if (value.size() > kMaxValueLength) {
+        qsizetype cut = kMaxValueLength;
+        if (value[cut - 1].isHighSurrogate()) // never half a character
+            --cut;
+        value = value.first(cut);
+    }
+    entry.value = value.toString();
     return entry;
 }
 

@@ -11,6 +11,13 @@ namespace LanguageFile {
 // Section that holds the entries before the first header.
 inline constexpr char16_t kDefaultSection[] = u"---default---";
 
+// A language file holds a few short texts; a larger file is refused whole, so that a
+// broken or hostile one can neither freeze the program nor feed a window a text the
+// window system cannot show.
+inline constexpr qint64 kMaxFileSize = 1024 * 1024;
+// Longer values are cut to this many characters.
+inline constexpr qsizetype kMaxValueLength = 4096;
+
 // The lines of a language file. A UTF-8 byte-order mark at the start is skipped and
 // lines end with CR, LF or CR LF. A line that is not valid UTF-8 (saved by an editor
 // in an 8-bit code page) is read as Windows-1252, so one stray byte spoils no other line.
@@ -41,7 +48,7 @@ struct Entry {
 
 // Key and value of an entry line: the key is the text before the first "=" as a
 // number (0 when it is none), cut to its low 16 bits; the value is the rest. A line
-// without "=" gives key 0 and an empty value.
+// without "=" gives key 0 and an empty value. The value is cut to kMaxValueLength.
 Entry parseEntry(QStringView line);
 
 } // namespace LanguageFile

@@ -40,7 +40,11 @@ QStringList readLines(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(u"Cannot open file \"%1\". %2"_s.arg(QDir::toNativeSeparators(path),
                                                             file.errorString()));
-    return LanguageFile::splitLines(file.readAll());
+    // A file too large to be a language file gives no texts, as a missing one does.
+    const QByteArray bytes = file.read(LanguageFile::kMaxFileSize + 1);
+    if (bytes.size() > LanguageFile::kMaxFileSize)
+        return {};
+    return LanguageFile::splitLines(bytes);
 }
 
 bool isFile(const QString &path)

@@ -62,6 +62,13 @@ public:
     // it adds nothing and returns false.
     bool AddNew();
 
+    // True when the current bill's file holds a longer text for the field than the
+    // field takes, which the next save of the bill will cut.
+    bool TextCutOnSave(const QString &fieldName) const
+    {
+        return m_billStore.TextCutOnSave(fieldName);
+    }
+
     // The status mark of a bill: "O" overdue, "M" due within 4 days, or empty.
     static QString StatusMark(bool paid, double dueDate, double today);
 

@@ -7,11 +7,14 @@
 #include "model/TableGuards.h"
 #include "util/AppError.h"
 #include "util/AtomicFileBatch.h"
+#include "util/NativeFileName.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
+
+#include <unistd.h>
 
 namespace {
 const QString kSection = QStringLiteral("main");
@@ -59,41 +62,51 @@ QStringList BillStore::ReadBills()
     {
         SuspendedPostSteps suspended(m_bills);
         QStringList leftovers;
-        const QStringList names = BillFileReader::ListFolder(m_billsFolder, &leftovers);
+        const QStringList names = BillFileReader::ListFolder(m_billsFolder, &leftovers, &problems);
         BillFileReader::RemoveLeftovers(m_billsFolder, leftovers);
         for (const QString &name : names) {
-            BillFileReader::Result read = BillFileReader::Read(m_billsFolder + name);
+            const QString path = m_billsFolder + name;
+            BillFileReader::Result read = BillFileReader::Read(path);
             if (read.status == BillFileReader::Vanished)
                 continue;
             if (read.status == BillFileReader::Unreadable) {
-                problems << name + QStringLiteral(": ") + read.error;
+                problems << BillFileReader::Problem(path, QString(), read.error);
                 continue;
             }
+            const RegionalSettings &settings = read.settings();
             m_bills.Append();
+            QString key;
+            QString text;
             try {
                 for (const auto &field : m_bills.Fields()) {
-                    QString text;
+                    key = field->FieldName();
                     // A missing key leaves the new-bill default in place.
-                    if (field->Tag() == 0 &&
-                        read.ini.tryReadString(kSection, field->FieldName(), text))
-                        field->SetAsString(text);
+                    if (field->Tag() != 0 || !read.ini.tryReadString(kSection, key, text))
+                        continue;
+                    BillFileReader::AssignField(*field, text, settings);
+                    if (field->DataType() == FieldKind::String && field->AsString() != text)
+                        m_cutAtLoad[name].insert(key);
                 }
                 m_bills.Fields()[BillTables::Filename]->SetAsString(name);
             } catch (const AppError &error) {
                 // The file stays on disk untouched and out of the table, so no
                 // later edit can write it again under a new name.
                 m_bills.Cancel();
-                problems << name + QStringLiteral(": ") + error.message();
+                m_cutAtLoad.remove(name);
+                problems << BillFileReader::Problem(
+                    path, read.ini.readString(kSection, QStringLiteral("Name"), QString()),
+                    error.message(), key, text);
                 continue;
             }
             m_bills.Post();
             if (m_bills.Fields()[BillTables::Archived]->IsFlagSet()) {
                 // Posted with the store's steps detached, so move it by hand. If the
                 // history file cannot be written the bill stays where it is.
+                const QString payee = m_bills.Fields()[BillTables::Name]->AsString();
                 try {
                     StoreRecord();
                 } catch (const AppError &error) {
-                    problems << name + QStringLiteral(": ") + error.message();
+                    problems << BillFileReader::Problem(path, payee, error.message());
                 }
             }
         }
@@ -120,8 +133,10 @@ void BillStore::WriteRecord(RecordTable &table, const QString &path)
 {
     IniFile ini;
     QString error;
-    // Keep what another program added to the file; never clobber one we cannot read.
-    if (!ini.load(path, &error))
+    // A link to a file elsewhere is never written through: the data folders are the
+    // only places a save may change. Keep what another program added to the file;
+    // never clobber one we cannot read.
+    if (!BillFileReader::StaysInFolder(path) || !ini.load(path, &error))
         throw AppError(QStringLiteral("Unable to write to %1").arg(path));
     // A file that was read lies in a folder that exists; only a new one may need it made.
     const bool newFile = ini.isEmpty();
@@ -129,6 +144,7 @@ void BillStore::WriteRecord(RecordTable &table, const QString &path)
         if (field->Tag() == 0)
             ini.writeString(kSection, field->FieldName(), field->AsString());
     }
+    BillFileReader::RecordFormats(ini, table);
     if (newFile)
         QDir().mkpath(QFileInfo(path).absolutePath());
     ini.save(path);
@@ -140,6 +156,7 @@ void BillStore::StoreRecord()
     const QString name = m_bills.Fields()[BillTables::Filename]->AsString();
     if (!archived) {
         WriteRecord(m_bills, m_billsFolder + name);
+        m_cutAtLoad.remove(name);
         return;
     }
     if (m_history.Active()) {
@@ -164,6 +181,14 @@ void BillStore::StoreRecord()
     m_bills.Delete();
 }
 
+bool BillStore::TextCutOnSave(const QString &fieldName) const
+{
+    if (m_cutAtLoad.isEmpty() || !m_bills.Active() || m_bills.CurrentRow() < 0)
+        return false;
+    const auto found = m_cutAtLoad.constFind(m_bills.Fields()[BillTables::Filename]->AsString());
+    return found != m_cutAtLoad.cend() && found->contains(fieldName);
+}
+
 void BillStore::DeleteFile()
 {
     const QString name = m_bills.Fields()[BillTables::Filename]->AsString();
@@ -171,7 +196,6 @@ void BillStore::DeleteFile()
         return;
     // Whatever a batch keeps was saved before this delete, so it lands first.
     placeKeptFiles();
-    const QString path = m_billsFolder + name;
-    if (QFileInfo::exists(path))
-        QFile::remove(path);
+    // A missing file, or one that cannot be removed, is no error.
+    ::unlink(NativeFileName(m_billsFolder + name).constData());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,10 @@ public:
     // Before a delete: removes the bill's file; a failure is ignored.
     void DeleteFile();
 
+    // True when the current bill's file held a longer text for the field than the
+    // field's width, so the next save of the bill cuts it.
+    bool TextCutOnSave(const QString &fieldName) const;
+
     static QString NewFileName();
     // Writes the record's fields with tag 0, in field order, into the file,
     // keeping every other line of an existing file.
@@ -42,4 +48,6 @@ private:
     RecordTable &m_history;
     const QString &m_billsFolder;
     const QString &m_historyFolder;
+    // By file name, the fields whose texts were cut at loading and are whole on disk.
+    QHash<QString, QSet<QString>> m_cutAtLoad;
 };

@@ -5,6 +5,7 @@
 #include "util/Clock.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -670,6 +671,34 @@ double textToDateTime(const QString &text, const RegionalSettings &rs)
     if (!tryTextToDateTime(text, value, rs))
         throw AppError(QStringLiteral("''%1'' is not a valid date and time").arg(text));
     return value;
+}
+
+bool tryIsoDateTime(const QString &text, double &value)
+{
+    static const QRegularExpression iso(
+        u"^\\s*(\\d{4})-(\\d{2})-(\\d{2})(?:[T ](\\d{2}):(\\d{2})(?::(\\d{2}))?)?\\s*$"_s);
+    const QRegularExpressionMatch match = iso.match(text);
+    if (!match.hasMatch())
+        return false;
+    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(),
+                     match.captured(3).toInt());
+    const QTime time(match.captured(4).toInt(), match.captured(5).toInt(),
+                     match.captured(6).toInt());
+    if (!date.isValid() || !time.isValid())
+        return false;
+    value = DateValue::fromDateAndMsecs(date, time.msecsSinceStartOfDay());
+    return true;
+}
+
+bool tryPlainFloat(const QString &text, double &value, const RegionalSettings &rs)
+{
+    if (rs.groupSeparator == u"."_s) {
+        static const QRegularExpression group(u"^\\s*[-+]?\\d{1,3}\\.\\d{3}\\s*$"_s);
+        if (group.match(text).hasMatch())
+            return false;
+    }
+    static const RegionalSettings plain = RegionalSettings::invariant();
+    return tryTextToFloat(text, value, plain);
 }
 
 QString formatMoney(double value, const RegionalSettings &rs)

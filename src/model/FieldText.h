@@ -33,6 +33,15 @@ bool tryTextToDate(const QString &text, double &value,
 bool tryTextToDateTime(const QString &text, double &value,
                        const RegionalSettings &rs = RegionalSettings::current());
 
+// The forms no regional setting reads two ways, for files that do not record the
+// formats they were written in: an ISO 8601 date (yyyy-MM-dd, then optionally "T" or
+// a blank and HH:mm or HH:mm:ss) and a plain amount with "." before the decimals.
+bool tryIsoDateTime(const QString &text, double &value);
+// A plain amount is refused where rs groups thousands with "." and the text could be
+// such a group ("1.234"): that text would mean one thing here and another there.
+bool tryPlainFloat(const QString &text, double &value,
+                   const RegionalSettings &rs = RegionalSettings::current());
+
 // Money: the pattern ",0.00;-,0.00" with the regional separators.
 QString formatMoney(double value, const RegionalSettings &rs = RegionalSettings::current());
 

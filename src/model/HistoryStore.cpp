@@ -3,6 +3,7 @@
 #include "model/BillFileReader.h"
 #include "model/BillStore.h"
 #include "model/BillTables.h"
+#include "model/FieldText.h"
 #include "model/RecordTable.h"
 #include "model/TDateHelper.h"
 #include "model/TableGuards.h"
@@ -34,37 +35,44 @@ QStringList HistoryStore::ReadHistory()
         ~LoadingFlag() { flag = false; }
     } loading(m_loading);
     QStringList leftovers;
-    const QStringList names = BillFileReader::ListFolder(m_historyFolder, &leftovers);
+    const QStringList names = BillFileReader::ListFolder(m_historyFolder, &leftovers, &problems);
     BillFileReader::RemoveLeftovers(m_historyFolder, leftovers);
     for (const QString &name : names) {
-        BillFileReader::Result read = BillFileReader::Read(m_historyFolder + name);
+        const QString path = m_historyFolder + name;
+        BillFileReader::Result read = BillFileReader::Read(path);
         if (read.status == BillFileReader::Vanished)
             continue;
         if (read.status == BillFileReader::Unreadable) {
-            problems << name + QStringLiteral(": ") + read.error;
+            problems << BillFileReader::Problem(path, QString(), read.error);
             continue;
         }
         m_history.Append();
+        QString key;
+        QString text;
         try {
             for (const auto &field : m_history.Fields()) {
-                QString text;
-                if (field->Tag() != 0 ||
-                    !read.ini.tryReadString(kSection, field->FieldName(), text))
+                key = field->FieldName();
+                if (field->Tag() != 0 || !read.ini.tryReadString(kSection, key, text))
                     continue;
                 const FieldKind kind = field->DataType();
                 if (kind == FieldKind::Date || kind == FieldKind::DateTime) {
+                    // The formats the file records read it exactly; without them, or
+                    // where they fail, the tolerant reader has its go. A date that
+                    // cannot be read leaves the field empty.
                     double date = 0;
-                    // A date that cannot be read leaves the field empty.
-                    if (TDateHelper::ConvertDate(text, date))
+                    if ((read.formats && FieldText::tryTextToDateTime(text, date, *read.formats)) ||
+                        TDateHelper::ConvertDate(text, date))
                         field->SetAsDateTime(std::floor(date));
                 } else {
-                    field->SetAsString(text);
+                    BillFileReader::AssignField(*field, text, read.settings());
                 }
             }
             m_history.Fields()[BillTables::HFilename]->SetAsString(name);
         } catch (const AppError &error) {
             m_history.Cancel();
-            problems << name + QStringLiteral(": ") + error.message();
+            problems << BillFileReader::Problem(
+                path, read.ini.readString(kSection, QStringLiteral("Name"), QString()),
+                error.message(), key, text);
             continue;
         }
         m_history.Post();

@@ -124,8 +124,7 @@ RegionalSettings RegionalSettings::fromLocale(const QLocale &locale)
     s.shortDateFormat = withFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
     s.longTimeFormat =
         withDesignatorForDayPeriod(withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
-    s.dateSeparator = firstSeparator(s.shortDateFormat, QStringLiteral("/"));
-    s.timeSeparator = firstSeparator(s.longTimeFormat, QStringLiteral(":"));
+    s.deriveSeparators();
     s.decimalSeparator = locale.decimalPoint();
     s.groupSeparator = locale.groupSeparator();
     s.amDesignator = locale.amText();
@@ -135,6 +134,12 @@ RegionalSettings RegionalSettings::fromLocale(const QLocale &locale)
         s.longMonthNames << locale.monthName(m, QLocale::LongFormat);
     }
     return s;
+}
+
+void RegionalSettings::deriveSeparators()
+{
+    dateSeparator = firstSeparator(shortDateFormat, QStringLiteral("/"));
+    timeSeparator = firstSeparator(longTimeFormat, QStringLiteral(":"));
 }
 
 const RegionalSettings &RegionalSettings::current()

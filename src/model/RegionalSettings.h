@@ -25,6 +25,10 @@ struct RegionalSettings {
     // MM/dd/yyyy, HH:mm:ss, "." decimal, "," grouping, English month names.
     static RegionalSettings invariant();
 
+    // Sets the date and time separators to the first ones of the two formats, after
+    // a change of the formats.
+    void deriveSeparators();
+
     // The settings of this run: those of the user's locale until a test sets others.
     static const RegionalSettings &current();
     static void setCurrent(const RegionalSettings &settings);

@@ -303,6 +303,7 @@ QWidget *TfmMain::buildEditor()
     edPaidOn->hide();
     meNotes = new DbMemo(bills, QStringLiteral("Notes"), paMainPanel);
     meNotes->setMinimumSize(145, 148);
+    meNotes->setCutNotice([this] { return m_book.TextCutOnSave(QStringLiteral("Notes")); });
 
     ckReceived->setObjectName(QStringLiteral("ckReceived"));
     edDueDate->setObjectName(QStringLiteral("edDueDate"));

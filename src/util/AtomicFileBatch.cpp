@@ -1,5 +1,7 @@
 #include "util/AtomicFileBatch.h"
 
+#include "util/NativeFileName.h"
+
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -17,6 +19,10 @@ namespace {
 
 thread_local AtomicFileBatch *t_openBatch = nullptr;
 
+constexpr char kMarker[] = "~tmp-";
+constexpr int kRandomLetters = 6;
+
+#ifndef Q_OS_LINUX
 bool replaceAtOnce(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
@@ -30,12 +36,13 @@ bool replaceAtOnce(const QString &path, const QByteArray &bytes, QString *error)
     }
     return true;
 }
+#endif
 
 #ifdef Q_OS_LINUX
 
 QByteArray encoded(const QString &path)
 {
-    return QFileInfo(path).absoluteFilePath().toLocal8Bit();
+    return NativeFileName(QFileInfo(path).absoluteFilePath());
 }
 
 QString lastError()
@@ -84,14 +91,18 @@ QByteArray destinationOf(const QString &path, int &mode)
     return target;
 }
 
-// A new file beside the destination, with its permissions when it exists.
+// A new file beside the destination, with its permissions when it exists. Its name
+// is hidden and carries a marker no person would type, so that the clean-up at the
+// next start can tell it from a user's own "Rent.duelark.backup".
 int createTemporary(const QByteArray &target, int mode, QByteArray &name)
 {
     static constexpr char kLetters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray hidden = target.left(slash + 1) + '.' + target.mid(slash + 1) + kMarker;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = target + '.';
-        for (int i = 0; i < 6; ++i)
+        name = hidden;
+        for (int i = 0; i < kRandomLetters; ++i)
             name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
@@ -105,10 +116,69 @@ int createTemporary(const QByteArray &target, int mode, QByteArray &name)
     return -1;
 }
 
+// Writes bytes to a new temporary file beside the destination of path. With sync,
+// the data reaches the disk before the file is closed.
+bool writeTemporary(const QString &path, const QByteArray &bytes, bool sync,
+                    QByteArray &destination, QByteArray &temporary, QString *error)
+{
+    int mode = -1;
+    destination = destinationOf(path, mode);
+    // Renaming over a file needs only a writable folder; a file its owner made
+    // read-only is refused as a write into it would be.
+    if (mode >= 0 && ::access(destination.constData(), W_OK) != 0) {
+        if (error)
+            *error = lastError();
+        return false;
+    }
+    const int fd = createTemporary(destination, mode, temporary);
+    if (fd < 0) {
+        if (error)
+            *error = lastError();
+        return false;
+    }
+    bool written = writeAll(fd, bytes) && (!sync || ::fdatasync(fd) == 0);
+    const QString writeError = written ? QString() : lastError();
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        if (error)
+            *error = written ? lastError() : writeError;
+        ::unlink(temporary.constData());
+        return false;
+    }
+    return true;
+}
+
 QByteArray folderOf(const QByteArray &path)
 {
     const qsizetype slash = path.lastIndexOf('/');
     return slash > 0 ? path.left(slash) : QByteArray("/");
+}
+
+void syncFolder(const QByteArray &folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// A replacement on its own: its temporary file is synced and renamed over the
+// destination. Like a QSaveFile it leaves the folder unsynced: a crash right after
+// may bring back the old file, whole, but never half of either.
+bool replaceAtOnce(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QByteArray destination;
+    QByteArray temporary;
+    if (!writeTemporary(path, bytes, true, destination, temporary, error))
+        return false;
+    if (::rename(temporary.constData(), destination.constData()) != 0) {
+        if (error)
+            *error = lastError();
+        ::unlink(temporary.constData());
+        return false;
+    }
+    return true;
 }
 
 #endif
@@ -147,17 +217,18 @@ bool AtomicFileBatch::keeps(const QString &path)
 
 bool AtomicFileBatch::isLeftoverOf(QStringView fileName, QStringView targetSuffix)
 {
-    constexpr qsizetype kRandomPart = 7; // "." and six letters or digits
-    if (fileName.size() <= targetSuffix.size() + kRandomPart)
+    // "." + the target's name + the marker + six letters or digits, and nothing else.
+    const QLatin1StringView marker(kMarker);
+    const qsizetype tail = marker.size() + kRandomLetters;
+    if (!fileName.startsWith(u'.') || fileName.size() <= 1 + targetSuffix.size() + tail)
         return false;
-    const QStringView random = fileName.last(kRandomPart);
-    if (random.front() != u'.')
-        return false;
-    for (const QChar c : random.sliced(1)) {
+    for (const QChar c : fileName.last(kRandomLetters)) {
         if (c.unicode() > 127 || !c.isLetterOrNumber())
             return false;
     }
-    return fileName.chopped(kRandomPart).endsWith(targetSuffix, Qt::CaseInsensitive);
+    const QStringView target = fileName.sliced(1).chopped(tail);
+    return fileName.chopped(kRandomLetters).endsWith(marker) &&
+           target.endsWith(targetSuffix, Qt::CaseInsensitive);
 }
 
 bool AtomicFileBatch::replaceFile(const QString &path, const QByteArray &bytes, QString *error)
@@ -174,24 +245,10 @@ bool AtomicFileBatch::keep(const QString &path, const QByteArray &bytes, QString
     // A second save of the same file in one batch must land after the first.
     if (keeps(path) && !commit(nullptr, error))
         return false;
-    int mode = -1;
-    QByteArray destination = destinationOf(path, mode);
+    QByteArray destination;
     QByteArray temporary;
-    const int fd = createTemporary(destination, mode, temporary);
-    if (fd < 0) {
-        if (error)
-            *error = lastError();
+    if (!writeTemporary(path, bytes, false, destination, temporary, error))
         return false;
-    }
-    const bool written = writeAll(fd, bytes);
-    const QString writeError = written ? QString() : lastError();
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        if (error)
-            *error = written ? lastError() : writeError;
-        ::unlink(temporary.constData());
-        return false;
-    }
     m_kept.push_back({path, std::move(destination), std::move(temporary)});
     m_targets.insert(path);
     return true;
@@ -251,13 +308,8 @@ bool AtomicFileBatch::commit(QString *failedPath, QString *error)
     }
 
     // The renames themselves are made durable by syncing their folders.
-    for (const QByteArray &folder : folders) {
-        const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
-    }
+    for (const QByteArray &folder : folders)
+        syncFolder(folder);
     return allPlaced;
 }
 

@@ -45,8 +45,8 @@ public:
     // True while the open batch keeps a replacement of path.
     static bool keeps(const QString &path);
     // The name of a temporary file a replacement of target leaves behind when the
-    // program is ended before the batch is committed: target, "." and six letters
-    // or digits. Such a file is never the only copy of anything.
+    // program is ended before the batch is committed: ".", the target's name, "~tmp-"
+    // and six letters or digits. Such a file is never the only copy of anything.
     static bool isLeftoverOf(QStringView fileName, QStringView targetSuffix);
 
 private:

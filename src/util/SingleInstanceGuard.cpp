@@ -14,6 +14,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -70,6 +71,25 @@ QString guardFolder(const QString &folder)
     return runtime;
 }
 
+// The path of a local socket must fit the few bytes of a socket address. A runtime
+// folder too deep for that gets the socket in a private folder of the user's
+// temporary folder instead, at a path every copy of the user finds alike.
+QString socketPathIn(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/duelark.socket");
+    if (QFile::encodeName(path).size() < qsizetype(sizeof(sockaddr_un::sun_path)))
+        return path;
+    const QString shortFolder = QDir::tempPath() + QStringLiteral("/duelark-%1").arg(::getuid());
+    const QByteArray name = QFile::encodeName(shortFolder);
+    ::mkdir(name.constData(), 0700);
+    // Only a folder of this user that nobody else may enter is safe to listen in.
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::getuid() || (info.st_mode & 077) != 0)
+        return path;
+    return shortFolder + QStringLiteral("/duelark.socket");
+}
+
 } // namespace
 
 SingleInstanceGuard::SingleInstanceGuard(const QString &folder, QObject *parent)
@@ -78,7 +98,7 @@ SingleInstanceGuard::SingleInstanceGuard(const QString &folder, QObject *parent)
     const QString dir = guardFolder(folder);
     QDir().mkpath(dir);
     m_lockPath = dir + QStringLiteral("/duelark.lock");
-    m_socketPath = dir + QStringLiteral("/duelark.socket");
+    m_socketPath = socketPathIn(dir);
     m_lock = std::make_unique<QLockFile>(m_lockPath);
     // Only a lock whose owner is gone counts as stale, however old it is.
     m_lock->setStaleLockTime(0);

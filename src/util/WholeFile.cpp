@@ -1,5 +1,7 @@
 #include "util/WholeFile.h"
 
+#include "util/NativeFileName.h"
+
 #include <QFile>
 
 #ifdef Q_OS_UNIX
@@ -32,7 +34,7 @@ QString notRegular()
 
 WholeFile WholeFile::read(const QString &path, qint64 maxSize)
 {
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = NativeFileName(path);
     int fd;
     // Not blocking, so that opening a named pipe does not wait for a writer; the
     // look at what was opened then turns it away before anything is read.

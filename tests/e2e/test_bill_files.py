@@ -1,6 +1,7 @@
 """Bills survive a restart: an archived bill found at start-up moves to History
 with all its keys, and a bill edited in the program is rewritten in place with
-the keys another program added intact."""
+the keys another program added intact. Restarted under other regional settings,
+the bill reads the same."""
 
 import datetime
 import os
@@ -32,7 +33,7 @@ with Desktop(program, tray=True) as d:
     if os.path.exists(os.path.join(d.bills_folder(), ARCHIVED)):
         fail("the archived bill is still in the bills folder")
     keys_written = [k for k, _ in read_ini(moved)]
-    if keys_written != BILL_KEYS:
+    if keys_written != BILL_KEYS + ["Regional.ShortDate", "Regional.Decimal"]:
         fail("history file keys %r" % keys_written)
     if dict(read_ini(moved))["Notes"] != "paid by card":
         fail("notes lost on the way to History")
@@ -78,5 +79,18 @@ with Desktop(program, tray=True) as d:
     card = find(find(app, "list", "Bills"), "list item")
     if not card.name.startswith("Water Works"):
         fail("after restart the card reads %r" % card.name)
+
+    # The region changes (in the desktop's settings, or the folder is used from another
+    # machine): the file records the formats it was written in, so the bill reads the same.
+    press(find(app, "menu item", "Exit"))
+    process.wait(timeout=15)
+    d.env["LC_ALL"] = d.env["LANG"] = "de_DE.UTF-8"
+    process = d.start()
+    d.main_window()
+    app = d.application()
+    card = find(find(app, "list", "Bills"), "list item")
+    german = (datetime.date.today() + datetime.timedelta(days=40)).strftime("%d.%m.%Y")
+    if card.name != "Water Works, due %s, 42,50" % german:
+        fail("under de_DE the card reads %r" % card.name)
 
 print("ok")

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void removeForm();
     void everyWindowReadsTheFileAnew();
     void languageWithoutFileKeepsTexts();
+    void oversizedFileAndTextAreBounded_data();
+    void oversizedFileAndTextAreBounded();
     void defaultLanguage();
     void callbacksMayUseTheTranslator();
     void resourceLanguageName_data();
@@ -156,6 +158,38 @@ void tst_TVormelTranslator::languageWithoutFileKeepsTexts()
     QCOMPARE(window.log, QStringList{u"post"_s});
     QCOMPARE(window.texts, (QMap<quint16, QString>{{1, u"Ja"_s}, {2, u"Nein"_s}}));
     QCOMPARE(t.Language(), u"xx"_s);
+}
+
+void tst_TVormelTranslator::oversizedFileAndTextAreBounded_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    // The text key 1 gets; empty when the file gives no texts at all.
+    QTest::addColumn<QString>("text");
+    const QByteArray head = "[Alpha]\n1="_ba;
+    QTest::newRow("text at the limit")
+        << head + QByteArray(4096, 'a') + "\n"_ba << QString(4096, u'a');
+    QTest::newRow("longer text is cut")
+        << head + QByteArray(100000, 'a') + "\n"_ba << QString(4096, u'a');
+    // A character of two UTF-16 units across the cut goes whole.
+    QTest::newRow("cut never splits a character")
+        << head + QByteArray(4095, 'a') + "\xF0\x9F\x98\x80tail\n"_ba << QString(4095, u'a');
+    QTest::newRow("file at 1 MiB is read")
+        << head + "Ja\n"_ba + QByteArray(1024 * 1024 - head.size() - 3, '\n') << u"Ja"_s;
+    QTest::newRow("file over 1 MiB gives nothing")
+        << head + "Ja\n"_ba + QByteArray(1024 * 1024 - head.size() - 2, '\n') << QString();
+}
+
+void tst_TVormelTranslator::oversizedFileAndTextAreBounded()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, text);
+    write(u"de.lng"_s, file);
+    TVormelTranslator &t = *m_translator;
+    t.SetLanguage(u"de"_s);
+    FakeTranslatable window(u"Alpha"_s);
+    t.Translate(&window);
+    QCOMPARE(window.texts.value(1), text);
+    QCOMPARE(window.log.last(), u"post"_s);
 }
 
 void tst_TVormelTranslator::defaultLanguage()

@@ -4,6 +4,7 @@
 #include "model/BillTables.h"
 #include "model/RecordTable.h"
 #include "support/TestSupport.h"
+#include "util/AppError.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,23 @@ using namespace Qt::Literals::StringLiterals;
 inline QString hexName(int n)
 {
     return u"%1.duelark"_s.arg(QString::number(n, 16).toUpper(), 32, QLatin1Char('0'));
+}
+
+// Runs f and gives the text of the AppError it throws, or "(no error)".
+template<typename F> QString errorOf(F &&f)
+{
+    try {
+        f();
+    } catch (const AppError &error) {
+        return error.message();
+    }
+    return u"(no error)"_s;
+}
+
+// A bill file with a payee and an amount of 5.
+inline QByteArray simpleBill(const QString &name)
+{
+    return (u"[main]\r\nName="_s + name + u"\r\nAmount=5\r\n"_s).toUtf8();
 }
 
 // The bill files of a folder, by name.
@@ -65,6 +83,13 @@ inline QStringList fileKeys(const RecordTable &table)
             keys << field->FieldName();
     }
     return keys;
+}
+
+// The keys a file written without a time of day ends with: the regional formats of
+// its values, after the given keys of its fields.
+inline QStringList withFormatKeys(QStringList keys)
+{
+    return keys << u"Regional.ShortDate"_s << u"Regional.Decimal"_s;
 }
 
 inline QStringList filenames(RecordTable &table)

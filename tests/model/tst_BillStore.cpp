@@ -6,14 +6,17 @@
 #include "schedule/DueTotals.h"
 #include "util/AppError.h"
 #include "util/Clock.h"
+#include "util/FileSizeSignal.h"
 
 #include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,23 +24,7 @@ using namespace BookTest;
 
 namespace {
 
-// Runs f and gives the text of the AppError it throws; fails when it throws none.
-template<typename F> QString errorOf(F &&f)
-{
-    try {
-        f();
-    } catch (const AppError &error) {
-        return error.message();
-    }
-    return u"(no error)"_s;
-}
-
 const QString kBillProblems = u"These bill files could not be read and were left untouched:"_s;
-
-QByteArray simpleBill(const QString &name)
-{
-    return (u"[main]\r\nName="_s + name + u"\r\nAmount=5\r\n"_s).toUtf8();
-}
 
 // "DueDate=" with nothing after it is a bill without a due date.
 QByteArray billDue(const QString &name, const QString &dueDate)
@@ -94,6 +81,7 @@ private Q_SLOTS:
     void failedWriteRaises_data();
     void failedWriteRaises();
     void failedWriteKeepsTheOldFile();
+    void sizeLimitIsReportedNotFatal();
     void valuesSurviveSaveAndLoad_data();
     void valuesSurviveSaveAndLoad();
     void savingRecreatesARemovedFolder();
@@ -130,7 +118,9 @@ void tst_BillStore::newBillGetsItsOwnFile()
                                                                  "icon=\r\n"
                                                                  "Archived=\r\n"
                                                                  "PaidOn=\r\n"
-                                                                 "LastNotified=\r\n"));
+                                                                 "LastNotified=\r\n"
+                                                                 "Regional.ShortDate=M/d/yyyy\r\n"
+                                                                 "Regional.Decimal=.\r\n"));
 
     // A second bill gets a name of its own; the first keeps its name.
     b.bills.Append();
@@ -196,6 +186,8 @@ void tst_BillStore::editRewritesTheSameFileInPlace()
                                               u"Archived="_s,
                                               u"PaidOn="_s,
                                               u"LastNotified="_s,
+                                              u"Regional.ShortDate=M/d/yyyy"_s,
+                                              u"Regional.Decimal=."_s,
                                               QString(),
                                               u"[extra]"_s,
                                               u"Owner=Ann"_s,
@@ -279,13 +271,20 @@ void tst_BillStore::leftoversOfAnInterruptedSaveGoAtLoad_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("removed");
     const QString bill = hexName(1);
-    QTest::newRow("temporary of a bill") << bill + u".Ab12Cd"_s << true;
-    QTest::newRow("suffix in capitals") << hexName(2).toLower() + u".DUELARK.x9y8z7"_s << true;
-    QTest::newRow("five characters") << bill + u".Ab12C"_s << false;
-    QTest::newRow("seven characters") << bill + u".Ab12Cd7"_s << false;
-    QTest::newRow("not a letter or digit") << bill + u".Ab_2Cd"_s << false;
-    QTest::newRow("not a bill's") << u"notes.txt.Ab12Cd"_s << false;
-    QTest::newRow("nothing before it") << u".duelark.Ab12Cd"_s << false;
+    QTest::newRow("temporary of a bill") << u"."_s + bill + u"~tmp-Ab12Cd"_s << true;
+    QTest::newRow("suffix in capitals")
+        << u"."_s + hexName(2).toLower() + u".DUELARK~tmp-x9y8z7"_s << true;
+    QTest::newRow("five characters") << u"."_s + bill + u"~tmp-Ab12C"_s << false;
+    QTest::newRow("seven characters") << u"."_s + bill + u"~tmp-Ab12Cd7"_s << false;
+    QTest::newRow("not a letter or digit") << u"."_s + bill + u"~tmp-Ab_2Cd"_s << false;
+    QTest::newRow("not hidden") << bill + u"~tmp-Ab12Cd"_s << false;
+    QTest::newRow("not a bill's") << u".notes.txt~tmp-Ab12Cd"_s << false;
+    QTest::newRow("nothing before it") << u"..duelark~tmp-Ab12Cd"_s << false;
+    // Names a person may give a copy, among them those of older versions' temporary
+    // files, are never taken for ours.
+    QTest::newRow("a user's backup") << u"Rent.duelark.backup"_s << false;
+    QTest::newRow("a user's backup, six letters") << u"x.duelark.backup"_s << false;
+    QTest::newRow("older temporary shape") << bill + u".Ab12Cd"_s << false;
 }
 
 void tst_BillStore::leftoversOfAnInterruptedSaveGoAtLoad()
@@ -318,10 +317,11 @@ void tst_BillStore::billArchivedAtLoadMovesToHistory()
     QCOMPARE(filenames(b.bills), QStringList{open});
     QCOMPARE(b.billFiles(), QStringList{open});
     QCOMPARE(b.historyFiles(), QStringList{archived});
-    QCOMPARE(keysOf(b.historyPath(archived)), fileKeys(b.bills));
-    // Written from the bill, with all its values and Archived "Y".
+    QCOMPARE(keysOf(b.historyPath(archived)), withFormatKeys(fileKeys(b.bills)));
+    // Written from the bill, with all its values and Archived "Y", and the formats.
     QCOMPARE(TestSupport::readFile(b.historyPath(archived)),
-             TestSupport::readFile(TestSupport::fixture(u"bills/archived.duelark"_s)));
+             TestSupport::readFile(TestSupport::fixture(u"bills/archived.duelark"_s)) +
+                 "Regional.ShortDate=M/d/yyyy\r\nRegional.Decimal=.\r\n");
     QCOMPARE(TestSupport::readFile(b.billPath(open)),
              TestSupport::readFile(TestSupport::fixture(u"bills/name-only.duelark"_s)));
 }
@@ -363,13 +363,13 @@ void tst_BillStore::archivedBillGoesToHistory()
     QCOMPARE(b.historyFiles(), (QStringList{bill, earlier}));
     if (historyOpen) {
         QCOMPARE(keysOf(b.historyPath(bill)),
-                 (QStringList{u"PaidOn"_s, u"DueDate"_s, u"Amount"_s, u"Name"_s, u"Notes"_s,
-                              u"Received"_s, u"Paid"_s}));
+                 withFormatKeys({u"PaidOn"_s, u"DueDate"_s, u"Amount"_s, u"Name"_s, u"Notes"_s,
+                                 u"Received"_s, u"Paid"_s}));
         // Added at the end, although it was paid before the bill already listed.
         QCOMPARE(filenames(b.history), (QStringList{earlier, bill}));
         QCOMPARE(field(b.history, u"Notes"_s), u"paid in cash\nreceipt in the drawer"_s);
     } else {
-        QCOMPARE(keysOf(b.historyPath(bill)), fileKeys(b.bills));
+        QCOMPARE(keysOf(b.historyPath(bill)), withFormatKeys(fileKeys(b.bills)));
         QVERIFY(fileLines(b.historyPath(bill)).contains(u"Archived=Y"_s));
         QVERIFY(!b.history.Active());
     }
@@ -454,7 +454,10 @@ void tst_BillStore::unreadableFileIsReportedAndLeftAlone()
 
     int totalsShown = 0;
     b.book.OnTotalsChanged = [&] { ++totalsShown; };
-    QCOMPARE(errorOf([&] { b.book.OpenTables(); }), kBillProblems + u'\n' + bad + u": "_s + reason);
+    const QString error = errorOf([&] { b.book.OpenTables(); });
+    QVERIFY2(error.startsWith(kBillProblems + u'\n'), qPrintable(error));
+    QVERIFY2(error.contains(b.billPath(bad)), qPrintable(error));
+    QVERIFY2(error.endsWith(u": "_s + reason + u". Left as it is."_s), qPrintable(error));
 
     // Every readable bill is loaded, sorted and totalled before the report.
     QStringList loaded = filenames(b.bills);
@@ -487,8 +490,11 @@ void tst_BillStore::everyUnreadableFileIsNamedOnce()
     b.addBill(hexName(2), simpleBill(u"Good"_s));
     b.addBillFixture(hexName(3), u"bills/random-bytes.duelark"_s);
     const QString error = errorOf([&] { b.book.OpenTables(); });
-    const QStringList expected = {hexName(1) + u": ''12/31/2013'' is not a valid date and time"_s,
-                                  hexName(3) + u": the file does not hold text"_s};
+    const QStringList expected = {u"\"Tax\" in "_s + b.billPath(hexName(1)) +
+                                      u", key DueDate, value \"12/31/2013\": ''12/31/2013'' is "
+                                      u"not a valid date and time. Left as it is."_s,
+                                  b.billPath(hexName(3)) +
+                                      u": the file does not hold text. Left as it is."_s};
     // One line per file, in the order the folder was read.
     QStringList order = BillFileReader::ListFolder(b.book.BillsFolder);
     order.removeAll(hexName(2));
@@ -504,10 +510,11 @@ void tst_BillStore::vanishedFileIsSkipped()
     Book b;
     b.addBill(hexName(1), simpleBill(u"Still here"_s));
     // A link whose file is gone stands for a file removed between listing and reading.
+    // Found by the listing, such a link is reported instead (tst_DataFolderBounds).
     QVERIFY(QFile::link(b.billPath(u"gone.txt"_s), b.billPath(hexName(2))));
-    QCOMPARE(BillFileReader::ListFolder(b.book.BillsFolder).size(), 2);
     QCOMPARE(BillFileReader::Read(b.billPath(hexName(2))).status, BillFileReader::Vanished);
     QCOMPARE(BillFileReader::Read(b.billPath(hexName(3))).status, BillFileReader::Vanished);
+    QVERIFY(QFile::remove(b.billPath(hexName(2))));
 
     b.book.OpenTables();
     QCOMPARE(filenames(b.bills), QStringList{hexName(1)});
@@ -579,6 +586,37 @@ void tst_BillStore::failedWriteKeepsTheOldFile()
     QVERIFY(fileLines(path).contains(u"Notes="_s + QString(200, u'n')));
 }
 
+void tst_BillStore::sizeLimitIsReportedNotFatal()
+{
+    Book b;
+    const QString path = b.addBill(hexName(1), simpleBill(u"Rent"_s));
+    b.book.OpenTables();
+    const QByteArray before = TestSupport::readFile(path);
+    // As under "prlimit --fsize=150": the save runs in a child with the signal the
+    // limit sends left as the program leaves it, so an unhandled one ends the child.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        IgnoreFileSizeSignal();
+        rlimit limit{150, 150};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        b.bills.Edit();
+        setField(b.bills, u"Notes"_s, QString(200, u'n'));
+        const QString error = errorOf([&] { b.bills.Post(); });
+        // The edit stays in the record.
+        const bool kept = field(b.bills, u"Notes"_s) == QString(200, u'n');
+        ::_exit(error == u"Unable to write to "_s + path && kept ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status), WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "");
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(TestSupport::readFile(path), before);
+    // Nothing is left beside it either.
+    QCOMPARE(QDir(b.book.BillsFolder).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{hexName(1)}));
+}
+
 void tst_BillStore::valuesSurviveSaveAndLoad_data()
 {
     QTest::addColumn<QString>("notes");
@@ -610,8 +648,8 @@ void tst_BillStore::valuesSurviveSaveAndLoad()
     const QString path = b.billPath(field(b.bills, u"filename"_s));
     // One line per key: a break in a value never splits it.
     const QByteArray bytes = TestSupport::readFile(path);
-    QCOMPARE(bytes.count('\n'), 17);
-    QCOMPARE(bytes.count("\r\n"), 17);
+    QCOMPARE(bytes.count('\n'), 19);
+    QCOMPARE(bytes.count("\r\n"), 19);
     if (writtenAsItIs)
         QVERIFY(fileLines(path).contains(u"Notes="_s + notes));
 
@@ -631,7 +669,7 @@ void tst_BillStore::savingRecreatesARemovedFolder()
     setField(b.bills, u"Name"_s, u"Rent and heating"_s);
     b.bills.Post();
     QCOMPARE(b.billFiles(), QStringList{hexName(1)});
-    QCOMPARE(keysOf(b.billPath(hexName(1))), fileKeys(b.bills));
+    QCOMPARE(keysOf(b.billPath(hexName(1))), withFormatKeys(fileKeys(b.bills)));
     QVERIFY(fileLines(b.billPath(hexName(1))).contains(u"Name=Rent and heating"_s));
 }
 
@@ -650,7 +688,8 @@ void tst_BillStore::savingKeepsKeysAddedMeanwhile()
     QCOMPARE(lines.mid(0, 5), (QStringList{u"[main]"_s, u"Name=Rent"_s, u"Amount=6"_s,
                                            u"Colour=red"_s, u"DueDate=1/30/2013"_s}));
     QCOMPARE(lines.mid(lines.size() - 2), (QStringList{u"[extra]"_s, u"Owner=Ann"_s}));
-    QCOMPARE(lines.size(), 1 + 16 + 1 + 2);
+    // The section, the fields, the key added meanwhile, the two formats, the other section.
+    QCOMPARE(lines.size(), 1 + 16 + 1 + 2 + 2);
 }
 
 void tst_BillStore::totalsFollowEveryPostAndDelete()

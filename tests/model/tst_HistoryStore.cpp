@@ -12,16 +12,6 @@ using namespace BookTest;
 
 namespace {
 
-template<typename F> QString errorOf(F &&f)
-{
-    try {
-        f();
-    } catch (const AppError &error) {
-        return error.message();
-    }
-    return u"(no error)"_s;
-}
-
 QByteArray historyFile(const QString &paidOn, const QString &name)
 {
     return (u"[main]\r\nPaidOn="_s + paidOn + u"\r\nName="_s + name + u"\r\n"_s).toUtf8();
@@ -163,9 +153,14 @@ void tst_HistoryStore::unreadableFileIsReportedAndLeftAlone()
     const QString badAmount = b.addHistoryFixture(hexName(2), u"history/bad-amount.duelark"_s);
     b.addHistory(hexName(3), historyFile(u"1/1/2013"_s, u"January"_s));
     const QString error = errorOf([&] { b.book.OpenHistory(); });
-    QCOMPARE(error, u"These history files could not be read and were left untouched:\n"_s +
-                        hexName(2) +
-                        u": 'lots' is not a valid floating point value for field 'Amount'"_s);
+    QVERIFY2(
+        error.startsWith(u"These history files could not be read and were left untouched:\n"_s),
+        qPrintable(error));
+    QVERIFY2(error.contains(b.historyPath(hexName(2)) +
+                            u", key Amount, value \"lots\": 'lots' is not a valid floating point "
+                            u"value for field 'Amount'. Left as it is."_s),
+             qPrintable(error));
+    QCOMPARE(error.count(u'\n'), 1);
     // The others are loaded and sorted; the broken one stays on disk as it was.
     QCOMPARE(filenames(b.history), (QStringList{hexName(3), hexName(1)}));
     QVERIFY(!b.history.ControlsDisabled());

@@ -132,8 +132,8 @@ void tst_IniFile::read_data()
     // A mark left in the text would be saved as the file's mark and dropped on the next
     // load, turning the first line into the section header only then.
     QTest::newRow("three byte order marks before the section")
-        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF[main]\r\nName=Rent\r\n") << main
-        << name << u"Rent"_s;
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF[main]\r\nName=Rent\r\n") << main << name
+        << u"Rent"_s;
     QTest::newRow("UTF-8") << QByteArray("[main]\r\nName=Caf\xC3\xA9 \xE2\x82\xAC\r\n") << main
                            << name << u"Café €"_s;
     QTest::newRow("invalid UTF-8 as Windows-1252")

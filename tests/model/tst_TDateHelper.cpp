@@ -8,7 +8,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-RegionalSettings withShortDateFormat(const QString &format, const QString &separator) {
+RegionalSettings withShortDateFormat(const QString &format, const QString &separator)
+{
     RegionalSettings s = TestSupport::usEnglish();
     s.shortDateFormat = format;
     s.dateSeparator = separator;
@@ -44,7 +45,8 @@ private Q_SLOTS:
     void hostileInputs();
 };
 
-void tst_TDateHelper::convertDate_data() {
+void tst_TDateHelper::convertDate_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDate>("expected"); // invalid: not read
 
@@ -94,7 +96,8 @@ void tst_TDateHelper::convertDate_data() {
     QTest::newRow("tab before a trailing weekday") << u"12/31/2013 \tTue"_s << QDate();
 }
 
-void tst_TDateHelper::convertDate() {
+void tst_TDateHelper::convertDate()
+{
     QFETCH(QString, text);
     QFETCH(QDate, expected);
     TestSupport::RegionalGuard regional(TestSupport::usEnglish());
@@ -110,7 +113,8 @@ void tst_TDateHelper::convertDate() {
     }
 }
 
-void tst_TDateHelper::locateMonth_data() {
+void tst_TDateHelper::locateMonth_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("month");
 
@@ -127,14 +131,16 @@ void tst_TDateHelper::locateMonth_data() {
     QTest::newRow("non-ASCII letters stay as typed") << u"d\u00C9c"_s << 0;
 }
 
-void tst_TDateHelper::locateMonth() {
+void tst_TDateHelper::locateMonth()
+{
     QFETCH(QString, text);
     QFETCH(int, month);
     TestSupport::RegionalGuard regional(TestSupport::usEnglish());
     QCOMPARE(TDateHelper::LocateMonth(text), month);
 }
 
-void tst_TDateHelper::dateFormatIndex_data() {
+void tst_TDateHelper::dateFormatIndex_data()
+{
     QTest::addColumn<QString>("shortDateFormat");
     QTest::addColumn<int>("index");
 
@@ -146,13 +152,15 @@ void tst_TDateHelper::dateFormatIndex_data() {
     QTest::newRow("leading blank is not trimmed") << u" dd.MM.yyyy"_s << -1;
 }
 
-void tst_TDateHelper::dateFormatIndex() {
+void tst_TDateHelper::dateFormatIndex()
+{
     QFETCH(QString, shortDateFormat);
     QFETCH(int, index);
     QCOMPARE(TDateHelper::GetDateFormatIndex(shortDateFormat), index);
 }
 
-void tst_TDateHelper::dateFormatByIndex() {
+void tst_TDateHelper::dateFormatByIndex()
+{
     QCOMPARE(TDateHelper::GetDefaultDateFormats(),
              QStringList({u"m/d/y"_s, u"d/m/y"_s, u"y/m/d"_s}));
     QCOMPARE(TDateHelper::GetDateFormatByIndex(-1), u"m/d/y"_s);
@@ -167,7 +175,8 @@ void tst_TDateHelper::dateFormatByIndex() {
     QCOMPARE(TDateHelper::GetDateFormatByIndex(-1, &none), QString());
 }
 
-void tst_TDateHelper::currentDateFormat_data() {
+void tst_TDateHelper::currentDateFormat_data()
+{
     QTest::addColumn<QString>("shortDateFormat");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("current");
@@ -179,7 +188,8 @@ void tst_TDateHelper::currentDateFormat_data() {
     QTest::newRow("empty") << QString() << -1 << u"m/d/y"_s;
 }
 
-void tst_TDateHelper::currentDateFormat() {
+void tst_TDateHelper::currentDateFormat()
+{
     QFETCH(QString, shortDateFormat);
     QFETCH(int, index);
     QFETCH(QString, current);
@@ -188,7 +198,8 @@ void tst_TDateHelper::currentDateFormat() {
     QCOMPARE(TDateHelper::GetCurrentDateFormat(), current);
 }
 
-void tst_TDateHelper::dateSeparators_data() {
+void tst_TDateHelper::dateSeparators_data()
+{
     QTest::addColumn<QString>("regional");
     QTest::addColumn<QStringList>("separators");
 
@@ -199,7 +210,8 @@ void tst_TDateHelper::dateSeparators_data() {
         << QString() << QStringList({u"/"_s, u"-"_s, u"."_s, u"'"_s});
 }
 
-void tst_TDateHelper::dateSeparators() {
+void tst_TDateHelper::dateSeparators()
+{
     QFETCH(QString, regional);
     QFETCH(QStringList, separators);
     TestSupport::RegionalGuard guard(withShortDateFormat(u"M/d/yyyy"_s, regional));
@@ -214,7 +226,8 @@ void tst_TDateHelper::dateSeparators() {
     QCOMPARE(DateValue::toDate(date), QDate(2013, 12, 31));
 }
 
-void tst_TDateHelper::ambiguousDateFollowsRegionalOrder_data() {
+void tst_TDateHelper::ambiguousDateFollowsRegionalOrder_data()
+{
     QTest::addColumn<bool>("dayFirst");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDate>("expected");
@@ -226,7 +239,8 @@ void tst_TDateHelper::ambiguousDateFollowsRegionalOrder_data() {
         << true << u"12/31/2013"_s << QDate(2013, 12, 31);
 }
 
-void tst_TDateHelper::ambiguousDateFollowsRegionalOrder() {
+void tst_TDateHelper::ambiguousDateFollowsRegionalOrder()
+{
     QFETCH(bool, dayFirst);
     QFETCH(QString, text);
     QFETCH(QDate, expected);
@@ -237,14 +251,16 @@ void tst_TDateHelper::ambiguousDateFollowsRegionalOrder() {
     QCOMPARE(DateValue::toDate(date), expected);
 }
 
-void tst_TDateHelper::sixDigitsUnderYearFirstSetting() {
+void tst_TDateHelper::sixDigitsUnderYearFirstSetting()
+{
     TestSupport::RegionalGuard regional(withShortDateFormat(u"yyyy-MM-dd"_s, u"-"_s));
     double date = 0;
     QVERIFY(TDateHelper::ConvertDate(u"311213"_s, date));
     QCOMPARE(DateValue::toDate(date), QDate(2031, 12, 13));
 }
 
-void tst_TDateHelper::startFormatAndMatchedFormat() {
+void tst_TDateHelper::startFormatAndMatchedFormat()
+{
     TestSupport::RegionalGuard regional(TestSupport::usEnglish());
     double date = 0;
 
@@ -277,7 +293,8 @@ void tst_TDateHelper::startFormatAndMatchedFormat() {
     QVERIFY(!TDateHelper::ConvertDate(u"12/31/2013"_s, date, format, &none));
 }
 
-void tst_TDateHelper::failureLeavesOutputsUnchanged() {
+void tst_TDateHelper::failureLeavesOutputsUnchanged()
+{
     TestSupport::RegionalGuard regional(TestSupport::usEnglish());
     double date = 1234.5;
     QString format = u"d/m/y"_s;
@@ -286,7 +303,8 @@ void tst_TDateHelper::failureLeavesOutputsUnchanged() {
     QCOMPARE(format, u"d/m/y"_s);
 }
 
-void tst_TDateHelper::hostileInputs_data() {
+void tst_TDateHelper::hostileInputs_data()
+{
     QTest::addColumn<QString>("text");
 
     QTest::newRow("very long digits") << QString(200000, u'9');
@@ -311,7 +329,8 @@ void tst_TDateHelper::hostileInputs_data() {
     QTest::newRow("hex number") << u"0x1/0x1/2013"_s;
 }
 
-void tst_TDateHelper::hostileInputs() {
+void tst_TDateHelper::hostileInputs()
+{
     QFETCH(QString, text);
     TestSupport::RegionalGuard regional(TestSupport::usEnglish());
     double date = -1;

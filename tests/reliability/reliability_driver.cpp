@@ -25,6 +25,7 @@
 #include "schedule/ArchiveAndCreateNext.h"
 #include "support/TestSupport.h"
 #include "util/AppError.h"
+#include "util/FileSizeSignal.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -203,6 +204,7 @@ int changeOne(BillBook &book, const QString &mode, const QString &file, const QS
 
 int main(int argc, char *argv[])
 {
+    IgnoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 4) {

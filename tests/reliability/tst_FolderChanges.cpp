@@ -99,6 +99,8 @@ void tst_FolderChanges::editIsWritten()
         expectedKeys.insert(expectedKeys.size(), u"Colour"_s);
         QCOMPARE(valueIn(path, u"Colour"_s), u"red"_s);
     }
+    // The regional formats of the values close the section.
+    expectedKeys << u"Regional.ShortDate"_s << u"Regional.Decimal"_s;
     QCOMPARE(keysIn(path), expectedKeys);
 }
 

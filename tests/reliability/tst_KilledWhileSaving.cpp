@@ -76,6 +76,8 @@ std::optional<Content> readBillFile(const QString &path, bool inHistory, QString
             return fault(u"holds a bare line break"_s);
         keys << line.section(u'=', 0, 0);
     }
+    // The regional formats a file records are not fields; a file from before them has none.
+    keys.removeIf([](const QString &key) { return key.startsWith(u"Regional."_s); });
     // A history file is written from the bill, or through the history table once
     // the History page has been shown; a bill archived again over its own history
     // file (after a kill left it in both folders) merges into that file's keys.
@@ -305,6 +307,11 @@ public:
                     continue;
                 }
                 const Content found = history.take(name);
+                // A bill a kill had left in both folders, archived again and killed
+                // once its new history file was in place, holds the text it was
+                // archived with there, and is still open beside it.
+                if (archiving && found != e.archivedContent && found == e.content)
+                    e.archivedContent = found;
                 if (found != e.archivedContent)
                     faults << u"history file %1 holds %2, not %3"_s.arg(
                         name, describe(found), describe(e.archivedContent));

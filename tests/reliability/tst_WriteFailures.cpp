@@ -6,14 +6,13 @@
 // Tests and CI run as root, whom permission bits do not stop. So a read-only
 // folder or file is tested with the driver running as the unprivileged user
 // nobody (setpriv --reuid=65534 --regid=65534 --clear-groups), and a write cut
-// short with RLIMIT_FSIZE set in the driver's process (SIGXFSZ ignored), which
-// binds root too.
+// short with RLIMIT_FSIZE set in the driver's process, which binds root too; the
+// driver ignores SIGXFSZ at start as the program does, so the write fails instead.
 
 #include "DriverProcess.h"
 
 #include <QRegularExpression>
 
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,8 +99,8 @@ void tst_WriteFailures::failedWriteKeepsEverything()
 
     Driver d;
     if (fault == Fault::FileSizeLimit) {
+        // The driver ignores SIGXFSZ itself, as the program does at start.
         d.process.setChildProcessModifier([] {
-            ::signal(SIGXFSZ, SIG_IGN);
             rlimit limit{64, 64};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         });

@@ -7,6 +7,7 @@
 #include "ui/editors/DbCheckBox.h"
 #include "ui/editors/DbDateEdit.h"
 #include "ui/editors/DbLineEdit.h"
+#include "ui/editors/DbMemo.h"
 #include "ui/editors/DbNumberEdit.h"
 #include "ui/views/BillCardDelegate.h"
 #include "ui/views/BillListView.h"
@@ -22,6 +23,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <memory>
@@ -620,6 +622,35 @@ private Q_SLOTS:
         QVERIFY(shell->errors[0].contains(
             u"'abc' is not a valid floating point value for field 'Amount'"_s));
         QCOMPARE(w->windowTitle(), u"Duelark (1.0.0.1)"_s);
+    }
+
+    void notesLongerThanTheFieldAreAnnounced()
+    {
+        addBill(u"12/30/2013"_s, u"Water"_s, u"Notes="_s + QString(300, u'n') + u"\r\n"_s);
+        addBill(u"12/31/2013"_s, u"Power"_s, u"Notes=short\r\n"_s);
+        auto w = makeWindow();
+        showAndSettle(*w);
+        w->mtBills().MoveTo(0);
+        QCOMPARE(w->mtBills().Fields()[BillTables::Name]->AsString(), u"Water"_s);
+        QVERIFY(w->meNotes->cutNoticeShown());
+        QVERIFY(w->meNotes->accessibleDescription().contains(u"cut when the bill is saved"_s));
+        w->mtBills().MoveTo(1);
+        QVERIFY(!w->meNotes->cutNoticeShown());
+        QVERIFY(w->meNotes->accessibleDescription().isEmpty());
+        w->mtBills().MoveTo(0);
+        QVERIFY(w->meNotes->cutNoticeShown());
+
+        // Typing stops at the width.
+        QCOMPARE(w->meNotes->toPlainText().size(), 250);
+        w->meNotes->setFocus();
+        w->meNotes->moveCursor(QTextCursor::End);
+        QTest::keyClicks(w->meNotes, u"xyz"_s);
+        QCOMPARE(w->meNotes->toPlainText(), QString(250, u'n'));
+        // Once saved the file holds what the editor shows, and the notice goes.
+        w->mtBills().MoveTo(1);
+        w->mtBills().MoveTo(0);
+        QVERIFY(!w->meNotes->cutNoticeShown());
+        QVERIFY(home->billFiles().size() == 2);
     }
 
     void cardCountFollowsTheWindow()

@@ -2,6 +2,7 @@
 
 #include "model/FieldText.h"
 
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QTextCursor>
 
@@ -70,8 +71,53 @@ void DbMemo::cutToWidth()
     setTextCursor(cursor);
 }
 
+void DbMemo::setCutNotice(std::function<bool()> willBeCut)
+{
+    m_willBeCut = std::move(willBeCut);
+    if (!m_cutNotice) {
+        m_cutNotice = new QLabel(this);
+        m_cutNotice->setWordWrap(true);
+        m_cutNotice->setAutoFillBackground(true);
+        m_cutNotice->setMargin(2);
+        m_cutNotice->hide();
+    }
+    updateCutNotice();
+}
+
+bool DbMemo::cutNoticeShown() const
+{
+    return m_cutNotice && !m_cutNotice->isHidden();
+}
+
+void DbMemo::updateCutNotice()
+{
+    if (!m_cutNotice)
+        return;
+    const bool show = m_link.hasRecord() && m_willBeCut && m_willBeCut();
+    const QString text =
+        show ? QStringLiteral("The file holds longer notes than the %1 characters kept here; "
+                              "the rest will be cut when the bill is saved.")
+                   .arg(m_link.field().Size())
+             : QString();
+    m_cutNotice->setText(text);
+    setAccessibleDescription(text);
+    m_cutNotice->setVisible(show);
+    const QRect inside = contentsRect();
+    const int height = show ? m_cutNotice->heightForWidth(inside.width()) : 0;
+    setViewportMargins(0, 0, 0, height);
+    m_cutNotice->setGeometry(inside.left(), inside.bottom() + 1 - height, inside.width(), height);
+}
+
+void DbMemo::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    if (cutNoticeShown())
+        updateCutNotice();
+}
+
 void DbMemo::refresh()
 {
+    updateCutNotice();
     if (isEnabled() != m_link.active())
         setEnabled(m_link.active());
     const QString shown = m_link.hasRecord() ? m_link.field().AsString() : QString();
