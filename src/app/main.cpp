@@ -1,7 +1,7 @@
-#include "ui/DesktopShell.h"
 #include "ui/TfmMain.h"
+#include "ui/desktop/DesktopShell.h"
+#include "ui/desktop/SingleInstanceGuard.h"
 #include "util/AppInfo.h"
-#include "util/SingleInstanceGuard.h"
 
 #include <QApplication>
 

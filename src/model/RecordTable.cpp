@@ -1,6 +1,6 @@
 #include "model/RecordTable.h"
 
-#include "model/FieldText.h"
+#include "text/FieldText.h"
 #include "util/AppError.h"
 
 #include <algorithm>

@@ -2,12 +2,13 @@
 
 #include "i18n/TVormelTranslator.h"
 #include "model/BillTables.h"
-#include "model/FieldText.h"
 #include "schedule/ArchiveAndCreateNext.h"
 #include "schedule/PeriodArithmetic.h"
+#include "text/FieldText.h"
 #include "ui/AppIcon.h"
 #include "ui/Balloons.h"
 #include "ui/TfmAbout.h"
+#include "ui/desktop/SleepWatcher.h"
 #include "ui/editors/DbCheckBox.h"
 #include "ui/editors/DbDateEdit.h"
 #include "ui/editors/DbLineEdit.h"
@@ -22,7 +23,6 @@
 #include "util/Clock.h"
 #include "util/DataFolders.h"
 #include "util/ShellServices.h"
-#include "util/SleepWatcher.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 #include "model/BillTables.h"
-#include "model/DateValue.h"
 #include "model/RecordTable.h"
 #include "support/TestSupport.h"
 #include "util/AppError.h"
+#include "util/DateValue.h"
 
 #include <QtTest>
 

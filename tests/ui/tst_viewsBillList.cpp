@@ -1,6 +1,5 @@
-#include "model/BillBook.h"
+#include "book/BillBook.h"
 #include "model/BillTables.h"
-#include "model/DateValue.h"
 #include "support/TestSupport.h"
 #include "ui/views/BillCardDelegate.h"
 #include "ui/views/BillCardLayout.h"
@@ -8,6 +7,7 @@
 #include "ui/views/BillListView.h"
 #include "ui/views/StatusMark.h"
 #include "util/Clock.h"
+#include "util/DateValue.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>

@@ -1,9 +1,9 @@
 #include "model/BillTables.h"
-#include "model/DateValue.h"
 #include "model/TableGuards.h"
 #include "support/TestSupport.h"
 #include "ui/views/HistoryGrid.h"
 #include "ui/views/HistoryTableModel.h"
+#include "util/DateValue.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

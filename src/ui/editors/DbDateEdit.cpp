@@ -1,9 +1,9 @@
 #include "ui/editors/DbDateEdit.h"
 
-#include "model/DateValue.h"
-#include "model/FieldText.h"
+#include "text/FieldText.h"
 #include "ui/editors/DropDownPopup.h"
 #include "util/Clock.h"
+#include "util/DateValue.h"
 
 #include <QCalendarWidget>
 #include <QVBoxLayout>

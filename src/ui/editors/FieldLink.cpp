@@ -1,4 +1,4 @@
-#include "ui/FieldLink.h"
+#include "ui/editors/FieldLink.h"
 
 #include "util/AppError.h"
 #include "util/ShellServices.h"

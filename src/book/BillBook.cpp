@@ -1,4 +1,4 @@
-#include "model/BillBook.h"
+#include "book/BillBook.h"
 
 #include "model/BillTables.h"
 #include "reminders/ReminderSelection.h"

@@ -1,4 +1,4 @@
-#include "ui/DesktopShell.h"
+#include "ui/desktop/DesktopShell.h"
 
 #include "util/AppInfo.h"
 #include "util/ShellServices.h"

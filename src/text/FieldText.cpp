@@ -1,8 +1,8 @@
-#include "model/FieldText.h"
+#include "text/FieldText.h"
 
-#include "model/DateValue.h"
 #include "util/AppError.h"
 #include "util/Clock.h"
+#include "util/DateValue.h"
 
 #include <QLocale>
 #include <QVarLengthArray>

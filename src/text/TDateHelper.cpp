@@ -1,8 +1,8 @@
-#include "model/TDateHelper.h"
+#include "text/TDateHelper.h"
 
-#include "model/DateValue.h"
-#include "model/RegionalSettings.h"
+#include "text/RegionalSettings.h"
 #include "util/Clock.h"
+#include "util/DateValue.h"
 
 #include <QDate>
 

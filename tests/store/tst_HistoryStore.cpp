@@ -1,8 +1,8 @@
-#include "model/BillBookFixture.h"
-#include "model/BillFileReader.h"
-#include "model/DateValue.h"
-#include "model/TDateHelper.h"
+#include "book/BillBookFixture.h"
+#include "store/BillFileReader.h"
+#include "text/TDateHelper.h"
 #include "util/AppError.h"
+#include "util/DateValue.h"
 
 #include <QDirIterator>
 #include <QTest>

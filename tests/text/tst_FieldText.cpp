@@ -1,8 +1,8 @@
-#include "model/DateValue.h"
-#include "model/FieldText.h"
-#include "model/RegionalSettings.h"
 #include "support/TestSupport.h"
+#include "text/FieldText.h"
+#include "text/RegionalSettings.h"
 #include "util/AppError.h"
+#include "util/DateValue.h"
 
 #include <QtTest>
 

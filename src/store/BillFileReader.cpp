@@ -1,6 +1,6 @@
-#include "model/BillFileReader.h"
+#include "store/BillFileReader.h"
 
-#include "model/BillStore.h"
+#include "store/BillStore.h"
 #include "util/AtomicFileBatch.h"
 #include "util/WholeFile.h"
 

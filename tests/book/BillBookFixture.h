@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/BillBook.h"
+#include "book/BillBook.h"
 #include "model/BillTables.h"
 #include "model/RecordTable.h"
 #include "support/TestSupport.h"

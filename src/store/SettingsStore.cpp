@@ -1,4 +1,4 @@
-#include "util/SettingsStore.h"
+#include "store/SettingsStore.h"
 
 #include "util/DataFolders.h"
 

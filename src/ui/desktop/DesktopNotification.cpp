@@ -1,4 +1,4 @@
-#include "util/DesktopNotification.h"
+#include "ui/desktop/DesktopNotification.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

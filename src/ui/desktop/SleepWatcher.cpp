@@ -1,4 +1,4 @@
-#include "util/SleepWatcher.h"
+#include "ui/desktop/SleepWatcher.h"
 
 #include <QDBusConnection>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/IniFile.h"
+#include "store/IniFile.h"
 
 #include <QString>
 #include <QStringList>

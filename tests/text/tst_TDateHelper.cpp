@@ -1,6 +1,6 @@
-#include "model/DateValue.h"
-#include "model/TDateHelper.h"
 #include "support/TestSupport.h"
+#include "text/TDateHelper.h"
+#include "util/DateValue.h"
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
-#include "model/BillBookFixture.h"
-#include "model/BillFileReader.h"
-#include "model/BillStore.h"
-#include "model/DateValue.h"
-#include "model/FieldText.h"
+#include "book/BillBookFixture.h"
 #include "schedule/DueTotals.h"
+#include "store/BillFileReader.h"
+#include "store/BillStore.h"
+#include "text/FieldText.h"
 #include "util/AppError.h"
 #include "util/Clock.h"
+#include "util/DateValue.h"
 
 #include <QRegularExpression>
 #include <QTest>

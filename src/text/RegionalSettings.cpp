@@ -1,4 +1,4 @@
-#include "model/RegionalSettings.h"
+#include "text/RegionalSettings.h"
 
 #include <QRegularExpression>
 

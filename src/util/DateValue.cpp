@@ -1,4 +1,4 @@
-#include "model/DateValue.h"
+#include "util/DateValue.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "model/BillStore.h"
+#include "store/BillStore.h"
 
-#include "model/BillFileReader.h"
 #include "model/BillTables.h"
-#include "model/IniFile.h"
 #include "model/RecordTable.h"
 #include "model/TableGuards.h"
+#include "store/BillFileReader.h"
+#include "store/IniFile.h"
 #include "util/AppError.h"
 #include "util/AtomicFileBatch.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/BillStore.h"
-#include "model/HistoryStore.h"
 #include "model/RecordTable.h"
 #include "schedule/DueTotals.h"
+#include "store/BillStore.h"
+#include "store/HistoryStore.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,11 +1,11 @@
-#include "model/HistoryStore.h"
+#include "store/HistoryStore.h"
 
-#include "model/BillFileReader.h"
-#include "model/BillStore.h"
 #include "model/BillTables.h"
 #include "model/RecordTable.h"
-#include "model/TDateHelper.h"
 #include "model/TableGuards.h"
+#include "store/BillFileReader.h"
+#include "store/BillStore.h"
+#include "text/TDateHelper.h"
 #include "util/AppError.h"
 
 #include <cmath>
