@@ -1,6 +1,5 @@
 #include "store/BillFileReader.h"
 
-#include "store/BillStore.h"
 #include "util/AtomicFileBatch.h"
 #include "util/WholeFile.h"
 
@@ -65,7 +64,7 @@ bool looksLikeText(const QByteArray &bytes)
 Result Read(const QString &path)
 {
     Result result;
-    WholeFile file = WholeFile::read(path, BillStore::kMaxFileSize);
+    WholeFile file = WholeFile::read(path, kMaxFileSize);
     switch (file.status) {
     case WholeFile::Ok:
         break;

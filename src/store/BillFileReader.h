@@ -8,6 +8,9 @@
 // Finding and reading the files of a bills or history folder.
 namespace BillFileReader {
 
+// Files larger than this are not bill files; they are reported instead of read.
+constexpr qint64 kMaxFileSize = 1024 * 1024;
+
 enum Status { Ok, Vanished, Unreadable };
 
 struct Result {

@@ -30,8 +30,6 @@ public:
     // Writes the record's fields with tag 0, in field order, into the file,
     // keeping every other line of an existing file.
     static void WriteRecord(RecordTable &table, const QString &path);
-    // Files larger than this are not bill files; they are reported instead of read.
-    static constexpr qint64 kMaxFileSize = 1024 * 1024;
 
     // Puts in place the files an open AtomicFileBatch keeps, before a step that
     // relies on them being on disk. Throws "Unable to write to <path>".
