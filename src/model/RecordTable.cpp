@@ -433,6 +433,14 @@ void RecordTable::Append()
     m_modified = false;
     fetch(m_records[size_t(row)].get());
     noteStructureChange();
+    // The links hear of the record only now that it is complete: while they are
+    // told it is coming, the table holds the rows they already know.
+    std::unique_ptr<Record> record = std::move(m_records.back());
+    m_records.pop_back();
+    m_current = previous;
+    notify([row](DataLink *l) { l->rowAboutToBeInserted(row); });
+    m_records.push_back(std::move(record));
+    m_current = row;
     notify([row](DataLink *l) {
         l->rowInserted(row);
         l->stateChanged();
@@ -508,6 +516,7 @@ void RecordTable::Post()
 void RecordTable::cancelInsert()
 {
     const int row = m_current;
+    notify([row](DataLink *l) { l->rowAboutToBeRemoved(row); });
     m_records.erase(m_records.begin() + row);
     m_state = State::Browse;
     m_modified = false;
@@ -570,6 +579,7 @@ void RecordTable::Delete()
     if (BeforeDelete)
         BeforeDelete(*this);
     const int row = m_current;
+    notify([row](DataLink *l) { l->rowAboutToBeRemoved(row); });
     m_records.erase(m_records.begin() + row);
     m_current = row < int(m_records.size()) ? row : int(m_records.size()) - 1;
     m_eof = m_records.empty();

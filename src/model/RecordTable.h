@@ -75,7 +75,11 @@ public:
     virtual void stateChanged() {}
     // Controls hand over input they have not written yet (before a post).
     virtual void updateRecord() {}
+    // A record is about to take this row; rowInserted follows once it has.
+    virtual void rowAboutToBeInserted(int row) { (void)row; }
     virtual void rowInserted(int row) { (void)row; }
+    // The record in this row is about to go; rowRemoved follows once it has.
+    virtual void rowAboutToBeRemoved(int row) { (void)row; }
     virtual void rowRemoved(int row) { (void)row; }
     virtual void rowChanged(int row) { (void)row; }
     // Rows were reordered, added or removed while controls were disabled, or the table opened or

@@ -281,6 +281,19 @@ void TestViewsBillList::modelFollowsTableWithoutStaleRows()
         QVERIFY2(m_view->currentIndex().row() == m_bills->CurrentRow(), what.constData());
     };
 
+    // While a change is announced the model still shows the rows from before it,
+    // so a view can still read the card that is about to go.
+    QStringList notices;
+    connect(&model, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [&](const QModelIndex &, int first) {
+                notices << u"inserting %1 of %2"_s.arg(first).arg(model.rowCount());
+            });
+    connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [&](const QModelIndex &, int first) {
+                notices << u"removing "_s +
+                               model.index(first).data(BillListModel::PayeeRole).toString();
+            });
+
     addBill(u"Phone"_s, at(2013, 5, 20), 45);
     inStep("append");
     m_bills->Append();
@@ -290,6 +303,8 @@ void TestViewsBillList::modelFollowsTableWithoutStaleRows()
     m_bills->MoveTo(1);
     m_bills->Delete();
     inStep("delete in the middle");
+    QCOMPARE(notices, (QStringList{u"inserting 2 of 2"_s, u"inserting 3 of 3"_s, u"removing "_s,
+                                   u"removing Rent"_s}));
     m_bills->SortOnFields(u"Name"_s);
     inStep("sort");
     QCOMPARE(model.index(0).data(BillListModel::PayeeRole).toString(), u"Phone"_s);
