@@ -348,7 +348,7 @@ void RecordTable::Open()
     m_records.clear();
     m_state = State::Browse;
     m_current = -1;
-    m_eof = m_bof = true;
+    m_eof = true;
     noteStructureChange();
     notify([](DataLink *l) {
         l->tableReset();
@@ -366,7 +366,7 @@ void RecordTable::Close()
     m_editBackup.clear();
     m_state = State::Inactive;
     m_current = -1;
-    m_eof = m_bof = true;
+    m_eof = true;
     m_modified = false;
     noteStructureChange();
     notify([](DataLink *l) {
@@ -407,13 +407,11 @@ void RecordTable::Append()
     CheckBrowseMode();
     const int previous = m_current;
     const bool previousEof = m_eof;
-    const bool previousBof = m_bof;
     m_records.push_back(newRecord());
     const int row = int(m_records.size()) - 1;
     m_current = row;
     m_state = State::Insert;
     m_eof = true;
-    m_bof = false;
     m_modified = false;
     m_inNewRecord = true;
     try {
@@ -426,7 +424,6 @@ void RecordTable::Append()
         m_state = State::Browse;
         m_current = previous;
         m_eof = previousEof;
-        m_bof = previousBof;
         throw;
     }
     m_inNewRecord = false;
@@ -522,7 +519,6 @@ void RecordTable::cancelInsert()
     m_modified = false;
     m_current = std::min(row, int(m_records.size()) - 1);
     m_eof = m_records.empty();
-    m_bof = m_records.empty();
     if (m_current >= 0)
         fetch(m_records[size_t(m_current)].get());
     noteStructureChange();
@@ -583,7 +579,6 @@ void RecordTable::Delete()
     m_records.erase(m_records.begin() + row);
     m_current = row < int(m_records.size()) ? row : int(m_records.size()) - 1;
     m_eof = m_records.empty();
-    m_bof = m_records.empty();
     if (m_current >= 0)
         fetch(m_records[size_t(m_current)].get());
     noteStructureChange();
@@ -631,7 +626,6 @@ int RecordTable::CopyFields(const RecordTable &source)
 void RecordTable::First()
 {
     CheckBrowseMode();
-    m_bof = true;
     if (m_records.empty()) {
         m_eof = true;
         m_current = -1;
@@ -646,7 +640,6 @@ void RecordTable::Next()
     CheckBrowseMode();
     if (m_current + 1 < int(m_records.size())) {
         m_eof = false;
-        m_bof = false;
         setCurrent(m_current + 1, true);
     } else {
         m_eof = true;
@@ -657,11 +650,9 @@ void RecordTable::Prior()
 {
     CheckBrowseMode();
     if (m_current > 0) {
-        m_bof = false;
         m_eof = false;
         setCurrent(m_current - 1, true);
     } else {
-        m_bof = true;
         m_eof = m_records.empty();
     }
 }
@@ -670,12 +661,12 @@ void RecordTable::Last()
 {
     CheckBrowseMode();
     if (m_records.empty()) {
-        m_eof = m_bof = true;
+        m_eof = true;
         m_current = -1;
         return;
     }
     // A jump to a given record, not a move past the end: EOF stays clear.
-    m_eof = m_bof = false;
+    m_eof = false;
     setCurrent(int(m_records.size()) - 1, true);
 }
 
@@ -693,7 +684,7 @@ void RecordTable::MoveTo(int row)
     const int target = RowOfBookmark(Bookmark{id, row});
     if (target < 0)
         return;
-    m_eof = m_bof = false;
+    m_eof = false;
     setCurrent(target, true);
 }
 
@@ -702,7 +693,7 @@ void RecordTable::stayOnCurrent()
     // Not a move to another record: a pending edit or insert stays pending, and a
     // pending new record keeps EOF set.
     if (m_state != State::Insert)
-        m_eof = m_bof = false;
+        m_eof = false;
 }
 
 Bookmark RecordTable::GetBookmark() const
@@ -741,7 +732,7 @@ bool RecordTable::GotoBookmark(const Bookmark &bookmark)
     const int row = RowOfBookmark(bookmark);
     if (row < 0)
         return false;
-    m_eof = m_bof = false;
+    m_eof = false;
     setCurrent(row, true);
     return true;
 }

@@ -130,7 +130,6 @@ public:
     bool IsEmpty() const { return m_records.empty(); }
     int CurrentRow() const { return m_current; }
     bool Eof() const { return m_eof; }
-    bool Bof() const { return m_bof; }
 
     void Append();
     void AppendRecord(const QVariantList &values);
@@ -222,7 +221,6 @@ private:
     State m_state = State::Inactive;
     int m_current = -1;
     bool m_eof = true;
-    bool m_bof = true;
     bool m_modified = false;
     bool m_inNewRecord = false;
     bool m_calculating = false;

@@ -19,11 +19,6 @@ double fromDateAndMsecs(const QDate &date, int msecsOfDay)
     return fromDate(date) + msecsOfDay / kMsecsPerDay;
 }
 
-double fromDateTime(const QDateTime &dateTime)
-{
-    return fromDateAndMsecs(dateTime.date(), dateTime.time().msecsSinceStartOfDay());
-}
-
 double truncateToDay(double value)
 {
     return std::floor(value);

@@ -7,7 +7,6 @@
 namespace DateValue {
 
 double fromDate(const QDate &date);
-double fromDateTime(const QDateTime &dateTime);
 double fromDateAndMsecs(const QDate &date, int msecsOfDay);
 
 // The calendar day of a value (the time part dropped toward the past).
