@@ -183,9 +183,6 @@ void TestViewsBillList::colourAndMark()
 
     QCOMPARE(card.data(BillListModel::StatusMarkRole).toString(), mark);
     QCOMPARE(card.data(Qt::AccessibleDescriptionRole).toString(), statusMarkName(mark));
-    QCOMPARE(cardIsUrgent(card.data(BillListModel::DueDateRole).toDouble(),
-                          card.data(BillListModel::PaidRole).toBool(), Clock::today()),
-             red);
 
     // The painted card: date and amount in red exactly when the rule says so; the
     // payee never.

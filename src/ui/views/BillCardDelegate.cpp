@@ -3,7 +3,6 @@
 #include "ui/views/BillCardLayout.h"
 #include "ui/views/BillListModel.h"
 #include "ui/views/StatusMark.h"
-#include "util/Clock.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -12,11 +11,6 @@
 #include <QTextLayout>
 
 #include <algorithm>
-
-bool cardIsUrgent(double dueDate, bool paid, double today)
-{
-    return !paid && dueDate - today < 4;
-}
 
 namespace {
 
@@ -76,8 +70,7 @@ void BillCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->drawLine(card.bottomLeft(), card.bottomRight());
 
     const BillCardLayout::CardRects rects = BillCardLayout::cardRects(card);
-    const bool urgent = cardIsUrgent(index.data(BillListModel::DueDateRole).toDouble(),
-                                     index.data(BillListModel::PaidRole).toBool(), Clock::today());
+    const bool urgent = !index.data(BillListModel::StatusMarkRole).toString().isEmpty();
     const QColor normal = option.palette.color(QPalette::WindowText);
     const QColor dateAndAmount = urgent ? urgentColor : normal;
 
