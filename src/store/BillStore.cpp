@@ -15,27 +15,6 @@
 
 namespace {
 const QString kSection = QStringLiteral("main");
-
-// Detaches the post steps of a table for the lifetime of the guard.
-struct SuspendedPostSteps {
-    explicit SuspendedPostSteps(RecordTable &table)
-        : table(table)
-        , beforePost(std::move(table.BeforePost))
-        , afterPost(std::move(table.AfterPost))
-    {
-        table.BeforePost = nullptr;
-        table.AfterPost = nullptr;
-    }
-    ~SuspendedPostSteps()
-    {
-        table.BeforePost = std::move(beforePost);
-        table.AfterPost = std::move(afterPost);
-    }
-    RecordTable &table;
-    RecordTable::Event beforePost;
-    RecordTable::Event afterPost;
-};
-
 } // namespace
 
 BillStore::BillStore(RecordTable &bills, RecordTable &history, const QString &billsFolder,
