@@ -44,7 +44,6 @@ namespace {
 
 constexpr int kHourMs = 3600000;
 constexpr int kBalloonMs = 5000;
-const QColor kMoneyGreen(192, 220, 192);
 
 QLabel *captionLabel(const QString &text, QWidget *buddy, QWidget *parent)
 {
@@ -123,7 +122,7 @@ bool TfmMain::guarded(const std::function<void()> &handler)
 
 void TfmMain::buildWindow()
 {
-    setWindowTitle(QStringLiteral("Duelark"));
+    setWindowTitle(AppTitle);
     setWindowIcon(AppIcon::icon());
     // The window itself holds the focus until the user picks a control.
     setFocusPolicy(Qt::StrongFocus);
@@ -376,7 +375,7 @@ void TfmMain::buildMenus()
 void TfmMain::buildTray()
 {
     PopupMenu1 = new QMenu(this);
-    Duelark1 = PopupMenu1->addAction(AppIcon::icon(), QStringLiteral("Duelark"));
+    Duelark1 = PopupMenu1->addAction(AppIcon::icon(), AppTitle);
     PopupMenu1->setDefaultAction(Duelark1);
     PopupMenu1->addSeparator();
     ShowMainWindow1 = PopupMenu1->addAction(QStringLiteral("Show Main Window"));
@@ -386,7 +385,7 @@ void TfmMain::buildTray()
     connect(Exit2, &QAction::triggered, this, &TfmMain::Exit1Click);
 
     JvTrayIcon1 = new QSystemTrayIcon(AppIcon::icon(), this);
-    JvTrayIcon1->setToolTip(QStringLiteral("Duelark"));
+    JvTrayIcon1->setToolTip(AppTitle);
     JvTrayIcon1->setContextMenu(PopupMenu1);
     connect(JvTrayIcon1, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -421,10 +420,10 @@ void TfmMain::FormCreate()
 {
     DoClose = false;
     FirstTime = false;
-    SetTranslatorAppName(QStringLiteral("Duelark"));
+    SetTranslatorAppName(AppTitle);
     guarded([this] {
-        m_book.BillsFolder = GetDataFolder(QStringLiteral("Duelark"),
-                                           QString::fromUtf16(kBillsFolderPrompt), QString());
+        m_book.BillsFolder =
+            GetDataFolder(AppTitle, QString::fromUtf16(kBillsFolderPrompt), QString());
         m_book.HistoryFolder =
             GetDataFolder(QStringLiteral("History"), QString::fromUtf16(kHistoryFolderPrompt),
                           m_book.BillsFolder);
@@ -640,8 +639,7 @@ void TfmMain::pcMainChange(int index)
 
 void TfmMain::mnAboutClick()
 {
-    TfmAbout::ShowForm(QStringLiteral("Duelark"), AppVersion, QStringLiteral(DUELARK_PRODUCT_URL),
-                       2013, this);
+    TfmAbout::ShowForm(AppTitle, AppVersion, QStringLiteral(DUELARK_PRODUCT_URL), 2013, this);
 }
 
 // ------------------------------------------------------------------ window life

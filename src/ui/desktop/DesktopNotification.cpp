@@ -1,5 +1,7 @@
 #include "ui/desktop/DesktopNotification.h"
 
+#include "util/AppInfo.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QStringList>
@@ -15,7 +17,7 @@ bool SendDesktopNotification(const QString &title, const QString &text, const QS
         QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    call << QStringLiteral("Duelark") << uint(0) << iconName << title << text << QStringList()
-         << QVariantMap() << qint32(msecs);
+    call << AppTitle << uint(0) << iconName << title << text << QStringList() << QVariantMap()
+         << qint32(msecs);
     return bus.send(call);
 }
