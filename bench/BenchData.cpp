@@ -1,8 +1,8 @@
 #include "BenchData.h"
 
 #include "model/BillTables.h"
-#include "model/FieldText.h"
-#include "model/IniFile.h"
+#include "store/IniFile.h"
+#include "text/FieldText.h"
 
 #include <QDir>
 #include <QFile>

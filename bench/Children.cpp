@@ -4,13 +4,13 @@
 
 #include "BenchData.h"
 
-#include "model/BillBook.h"
+#include "book/BillBook.h"
 #include "ui/Balloons.h"
-#include "ui/DesktopShell.h"
 #include "ui/TfmMain.h"
+#include "ui/desktop/DesktopShell.h"
+#include "ui/desktop/SingleInstanceGuard.h"
 #include "util/AppInfo.h"
 #include "util/ShellServices.h"
-#include "util/SingleInstanceGuard.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "Probes.h"
 
-#include "model/BillBook.h"
-#include "model/DateValue.h"
+#include "book/BillBook.h"
 #include "util/Clock.h"
+#include "util/DateValue.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "Children.h"
 #include "Probes.h"
 
-#include "model/BillBook.h"
+#include "book/BillBook.h"
 #include "util/Clock.h"
 #include "util/FileSizeSignal.h"
 

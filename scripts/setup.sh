@@ -3,16 +3,19 @@
 # or builds it and runs every test (test). Installs only the packages missing.
 #
 #   scripts/setup.sh run     install what is missing, build, start the program
-#   scripts/setup.sh test    install what is missing, build, run every test
+#   scripts/setup.sh test    install what is missing, build, run every test, then
+#                            build the unit, widget and fuzz-corpus tests again with
+#                            AddressSanitizer and UndefinedBehaviorSanitizer and run them
 set -euo pipefail
 
 mode=${1:-run}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${DUELARK_BUILD_DIR:-$here/build}
+asan_build=${DUELARK_ASAN_BUILD_DIR:-$here/build-asan}
 
 packages=(
     # compiler and build
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build pkg-config clang-format
     # Qt 6 and ICU
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev libqt6svg6
     qt6-qpa-plugins libicu-dev
@@ -44,8 +47,12 @@ run)
     exec "$build/src/app/duelark"
     ;;
 test)
-    cd "$build"
-    ctest --output-on-failure --timeout 300 -j2
+    (cd "$build" && ctest --output-on-failure --timeout 300 -j2)
+    # The sanitizer run: only the test programs it runs, no program, benchmark or
+    # end-to-end tests; the environment comes from the asan test preset.
+    cmake --preset asan -B "$asan_build" -DDUELARK_BUILD_BENCH=OFF
+    cmake --build "$asan_build" --target duelark_unit_tests
+    ctest --preset asan --test-dir "$asan_build" -L '^(util|text|i18n|model|store|schedule|reminders|book|ui|fuzz)$'
     ;;
 *)
     echo "usage: $0 run|test" >&2

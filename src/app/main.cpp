@@ -1,8 +1,8 @@
-#include "ui/DesktopShell.h"
 #include "ui/TfmMain.h"
+#include "ui/desktop/DesktopShell.h"
+#include "ui/desktop/SingleInstanceGuard.h"
 #include "util/AppInfo.h"
 #include "util/FileSizeSignal.h"
-#include "util/SingleInstanceGuard.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "model/RecordTable.h"
 
-#include "model/FieldText.h"
+#include "text/FieldText.h"
 #include "util/AppError.h"
 
 #include <algorithm>
@@ -348,7 +348,7 @@ void RecordTable::Open()
     m_records.clear();
     m_state = State::Browse;
     m_current = -1;
-    m_eof = m_bof = true;
+    m_eof = true;
     noteStructureChange();
     notify([](DataLink *l) {
         l->tableReset();
@@ -366,7 +366,7 @@ void RecordTable::Close()
     m_editBackup.clear();
     m_state = State::Inactive;
     m_current = -1;
-    m_eof = m_bof = true;
+    m_eof = true;
     m_modified = false;
     noteStructureChange();
     notify([](DataLink *l) {
@@ -407,13 +407,11 @@ void RecordTable::Append()
     CheckBrowseMode();
     const int previous = m_current;
     const bool previousEof = m_eof;
-    const bool previousBof = m_bof;
     m_records.push_back(newRecord());
     const int row = int(m_records.size()) - 1;
     m_current = row;
     m_state = State::Insert;
     m_eof = true;
-    m_bof = false;
     m_modified = false;
     m_inNewRecord = true;
     try {
@@ -426,13 +424,20 @@ void RecordTable::Append()
         m_state = State::Browse;
         m_current = previous;
         m_eof = previousEof;
-        m_bof = previousBof;
         throw;
     }
     m_inNewRecord = false;
     m_modified = false;
     fetch(m_records[size_t(row)].get());
     noteStructureChange();
+    // The links hear of the record only now that it is complete: while they are
+    // told it is coming, the table holds the rows they already know.
+    std::unique_ptr<Record> record = std::move(m_records.back());
+    m_records.pop_back();
+    m_current = previous;
+    notify([row](DataLink *l) { l->rowAboutToBeInserted(row); });
+    m_records.push_back(std::move(record));
+    m_current = row;
     notify([row](DataLink *l) {
         l->rowInserted(row);
         l->stateChanged();
@@ -508,12 +513,12 @@ void RecordTable::Post()
 void RecordTable::cancelInsert()
 {
     const int row = m_current;
+    notify([row](DataLink *l) { l->rowAboutToBeRemoved(row); });
     m_records.erase(m_records.begin() + row);
     m_state = State::Browse;
     m_modified = false;
     m_current = std::min(row, int(m_records.size()) - 1);
     m_eof = m_records.empty();
-    m_bof = m_records.empty();
     if (m_current >= 0)
         fetch(m_records[size_t(m_current)].get());
     noteStructureChange();
@@ -570,10 +575,10 @@ void RecordTable::Delete()
     if (BeforeDelete)
         BeforeDelete(*this);
     const int row = m_current;
+    notify([row](DataLink *l) { l->rowAboutToBeRemoved(row); });
     m_records.erase(m_records.begin() + row);
     m_current = row < int(m_records.size()) ? row : int(m_records.size()) - 1;
     m_eof = m_records.empty();
-    m_bof = m_records.empty();
     if (m_current >= 0)
         fetch(m_records[size_t(m_current)].get());
     noteStructureChange();
@@ -621,7 +626,6 @@ int RecordTable::CopyFields(const RecordTable &source)
 void RecordTable::First()
 {
     CheckBrowseMode();
-    m_bof = true;
     if (m_records.empty()) {
         m_eof = true;
         m_current = -1;
@@ -636,7 +640,6 @@ void RecordTable::Next()
     CheckBrowseMode();
     if (m_current + 1 < int(m_records.size())) {
         m_eof = false;
-        m_bof = false;
         setCurrent(m_current + 1, true);
     } else {
         m_eof = true;
@@ -647,11 +650,9 @@ void RecordTable::Prior()
 {
     CheckBrowseMode();
     if (m_current > 0) {
-        m_bof = false;
         m_eof = false;
         setCurrent(m_current - 1, true);
     } else {
-        m_bof = true;
         m_eof = m_records.empty();
     }
 }
@@ -660,12 +661,12 @@ void RecordTable::Last()
 {
     CheckBrowseMode();
     if (m_records.empty()) {
-        m_eof = m_bof = true;
+        m_eof = true;
         m_current = -1;
         return;
     }
     // A jump to a given record, not a move past the end: EOF stays clear.
-    m_eof = m_bof = false;
+    m_eof = false;
     setCurrent(int(m_records.size()) - 1, true);
 }
 
@@ -683,7 +684,7 @@ void RecordTable::MoveTo(int row)
     const int target = RowOfBookmark(Bookmark{id, row});
     if (target < 0)
         return;
-    m_eof = m_bof = false;
+    m_eof = false;
     setCurrent(target, true);
 }
 
@@ -692,7 +693,7 @@ void RecordTable::stayOnCurrent()
     // Not a move to another record: a pending edit or insert stays pending, and a
     // pending new record keeps EOF set.
     if (m_state != State::Insert)
-        m_eof = m_bof = false;
+        m_eof = false;
 }
 
 Bookmark RecordTable::GetBookmark() const
@@ -731,7 +732,7 @@ bool RecordTable::GotoBookmark(const Bookmark &bookmark)
     const int row = RowOfBookmark(bookmark);
     if (row < 0)
         return false;
-    m_eof = m_bof = false;
+    m_eof = false;
     setCurrent(row, true);
     return true;
 }

@@ -75,7 +75,11 @@ public:
     virtual void stateChanged() {}
     // Controls hand over input they have not written yet (before a post).
     virtual void updateRecord() {}
+    // A record is about to take this row; rowInserted follows once it has.
+    virtual void rowAboutToBeInserted(int row) { (void)row; }
     virtual void rowInserted(int row) { (void)row; }
+    // The record in this row is about to go; rowRemoved follows once it has.
+    virtual void rowAboutToBeRemoved(int row) { (void)row; }
     virtual void rowRemoved(int row) { (void)row; }
     virtual void rowChanged(int row) { (void)row; }
     // Rows were reordered, added or removed while controls were disabled, or the table opened or
@@ -126,7 +130,6 @@ public:
     bool IsEmpty() const { return m_records.empty(); }
     int CurrentRow() const { return m_current; }
     bool Eof() const { return m_eof; }
-    bool Bof() const { return m_bof; }
 
     void Append();
     void AppendRecord(const QVariantList &values);
@@ -218,7 +221,6 @@ private:
     State m_state = State::Inactive;
     int m_current = -1;
     bool m_eof = true;
-    bool m_bof = true;
     bool m_modified = false;
     bool m_inNewRecord = false;
     bool m_calculating = false;

@@ -2,6 +2,8 @@
 
 #include "model/RecordTable.h"
 
+#include <utility>
+
 // Keeps the bound controls of a table frozen for the guard's lifetime.
 class FrozenControls {
 public:
@@ -50,4 +52,28 @@ private:
     RecordTable &m_table;
     FrozenControls m_frozen;
     Bookmark m_remembered;
+};
+
+// Detaches the post steps of a table (BeforePost, AfterPost) for the guard's
+// lifetime, so a post ends the edit in memory only: no file is written or named.
+class SuspendedPostSteps {
+public:
+    explicit SuspendedPostSteps(RecordTable &table)
+        : m_table(table)
+        , m_beforePost(std::exchange(table.BeforePost, nullptr))
+        , m_afterPost(std::exchange(table.AfterPost, nullptr))
+    {
+    }
+    ~SuspendedPostSteps()
+    {
+        m_table.BeforePost = std::move(m_beforePost);
+        m_table.AfterPost = std::move(m_afterPost);
+    }
+    SuspendedPostSteps(const SuspendedPostSteps &) = delete;
+    SuspendedPostSteps &operator=(const SuspendedPostSteps &) = delete;
+
+private:
+    RecordTable &m_table;
+    RecordTable::Event m_beforePost;
+    RecordTable::Event m_afterPost;
 };

@@ -1,10 +1,10 @@
 #include "reminders/ReminderSelection.h"
 
 #include "model/BillTables.h"
-#include "model/FieldText.h"
 #include "model/RecordTable.h"
 #include "model/TableGuards.h"
 #include "schedule/PeriodArithmetic.h"
+#include "text/FieldText.h"
 
 #include <cmath>
 

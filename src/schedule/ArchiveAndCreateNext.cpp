@@ -2,6 +2,7 @@
 
 #include "model/BillTables.h"
 #include "model/RecordTable.h"
+#include "model/TableGuards.h"
 #include "schedule/PeriodArithmetic.h"
 
 #include <QHash>
@@ -14,17 +15,8 @@ namespace {
 // and the record is stored in the table, but no file is written or named.
 void postInMemory(RecordTable &bills)
 {
-    RecordTable::Event beforePost = std::exchange(bills.BeforePost, nullptr);
-    RecordTable::Event afterPost = std::exchange(bills.AfterPost, nullptr);
-    try {
-        bills.Post();
-    } catch (...) {
-        bills.BeforePost = std::move(beforePost);
-        bills.AfterPost = std::move(afterPost);
-        throw;
-    }
-    bills.BeforePost = std::move(beforePost);
-    bills.AfterPost = std::move(afterPost);
+    SuspendedPostSteps suspended(bills);
+    bills.Post();
 }
 
 } // namespace

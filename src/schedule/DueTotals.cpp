@@ -1,9 +1,9 @@
 #include "schedule/DueTotals.h"
 
 #include "model/BillTables.h"
-#include "model/DateValue.h"
 #include "model/RecordTable.h"
 #include "schedule/PeriodArithmetic.h"
+#include "util/DateValue.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "schedule/PeriodArithmetic.h"
 
-#include "model/DateValue.h"
+#include "util/DateValue.h"
 
 #include <QDate>
 

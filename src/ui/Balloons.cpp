@@ -1,6 +1,6 @@
 #include "ui/Balloons.h"
 
-#include "util/DesktopNotification.h"
+#include "ui/desktop/DesktopNotification.h"
 
 #include <QSystemTrayIcon>
 

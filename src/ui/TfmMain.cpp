@@ -2,13 +2,14 @@
 
 #include "i18n/TVormelTranslator.h"
 #include "model/BillTables.h"
-#include "model/FieldText.h"
 #include "schedule/ArchiveAndCreateNext.h"
 #include "schedule/PeriodArithmetic.h"
+#include "text/FieldText.h"
 #include "ui/AppIcon.h"
 #include "ui/Balloons.h"
-#include "ui/MessageDialog.h"
+#include "ui/desktop/MessageDialog.h"
 #include "ui/TfmAbout.h"
+#include "ui/desktop/SleepWatcher.h"
 #include "ui/editors/DbCheckBox.h"
 #include "ui/editors/DbDateEdit.h"
 #include "ui/editors/DbDropDownEdit.h"
@@ -25,7 +26,6 @@
 #include "util/Clock.h"
 #include "util/DataFolders.h"
 #include "util/ShellServices.h"
-#include "util/SleepWatcher.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,7 +48,6 @@ namespace {
 
 constexpr int kHourMs = 3600000;
 constexpr int kBalloonMs = 5000;
-const QColor kMoneyGreen(192, 220, 192);
 
 QLabel *captionLabel(const QString &text, QWidget *buddy, QWidget *parent)
 {
@@ -133,7 +132,7 @@ bool TfmMain::guarded(const std::function<void()> &handler)
 
 void TfmMain::buildWindow()
 {
-    setWindowTitle(QStringLiteral("Duelark"));
+    setWindowTitle(AppTitle);
     setWindowIcon(AppIcon::icon());
     // The window itself holds the focus until the user picks a control.
     setFocusPolicy(Qt::StrongFocus);
@@ -390,7 +389,7 @@ void TfmMain::buildMenus()
 void TfmMain::buildTray()
 {
     PopupMenu1 = new QMenu(this);
-    Duelark1 = PopupMenu1->addAction(AppIcon::icon(), QStringLiteral("Duelark"));
+    Duelark1 = PopupMenu1->addAction(AppIcon::icon(), AppTitle);
     PopupMenu1->setDefaultAction(Duelark1);
     PopupMenu1->addSeparator();
     ShowMainWindow1 = PopupMenu1->addAction(QStringLiteral("Show Main Window"));
@@ -400,7 +399,7 @@ void TfmMain::buildTray()
     connect(Exit2, &QAction::triggered, this, &TfmMain::Exit1Click);
 
     JvTrayIcon1 = new QSystemTrayIcon(AppIcon::icon(), this);
-    JvTrayIcon1->setToolTip(QStringLiteral("Duelark"));
+    JvTrayIcon1->setToolTip(AppTitle);
     JvTrayIcon1->setContextMenu(PopupMenu1);
     connect(JvTrayIcon1, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -447,10 +446,10 @@ void TfmMain::FormCreate()
 {
     DoClose = false;
     FirstTime = false;
-    SetTranslatorAppName(QStringLiteral("Duelark"));
+    SetTranslatorAppName(AppTitle);
     guarded([this] {
-        m_book.BillsFolder = GetDataFolder(QStringLiteral("Duelark"),
-                                           QString::fromUtf16(kBillsFolderPrompt), QString());
+        m_book.BillsFolder =
+            GetDataFolder(AppTitle, QString::fromUtf16(kBillsFolderPrompt), QString());
         m_book.HistoryFolder =
             GetDataFolder(QStringLiteral("History"), QString::fromUtf16(kHistoryFolderPrompt),
                           m_book.BillsFolder);
@@ -678,8 +677,7 @@ void TfmMain::pcMainChange(int index)
 
 void TfmMain::mnAboutClick()
 {
-    TfmAbout::ShowForm(QStringLiteral("Duelark"), AppVersion, QStringLiteral(DUELARK_PRODUCT_URL),
-                       2013, this);
+    TfmAbout::ShowForm(AppTitle, AppVersion, QStringLiteral(DUELARK_PRODUCT_URL), 2013, this);
 }
 
 // ------------------------------------------------------------------ window life

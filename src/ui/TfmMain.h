@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/BillBook.h"
-#include "util/SettingsStore.h"
+#include "book/BillBook.h"
+#include "store/SettingsStore.h"
 
 #include <QMainWindow>
 

@@ -1,6 +1,6 @@
 #include "util/Clock.h"
 
-#include "model/DateValue.h"
+#include "util/DateValue.h"
 
 namespace {
 std::function<QDateTime()> &source()

@@ -2,15 +2,9 @@
 
 #include <QStringDecoder>
 
-namespace {
+#include <unicode/ucnv.h>
 
-// Code points of bytes 0x80 to 0x9F in Windows-1252; the other bytes match Latin-1.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-} // namespace
+#include <memory>
 
 QString DecodeUtf8OrWindows1252(QByteArrayView bytes)
 {
@@ -18,11 +12,21 @@ QString DecodeUtf8OrWindows1252(QByteArrayView bytes)
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
-    text.clear();
-    text.reserve(bytes.size());
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        text += QChar(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b));
+    // Every byte of the code page is one UTF-16 unit, the five it leaves free
+    // (0x81, 0x8D, 0x8F, 0x90, 0x9D) being the control characters of the same number.
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UConverter, decltype(&ucnv_close)> cp1252(
+        ucnv_open("windows-1252", &status), &ucnv_close);
+    text.resize(bytes.size());
+    if (U_SUCCESS(status)) {
+        const int32_t length =
+            ucnv_toUChars(cp1252.get(), reinterpret_cast<UChar *>(text.data()),
+                          int32_t(text.size()), bytes.data(), int32_t(bytes.size()), &status);
+        if (U_SUCCESS(status)) {
+            text.truncate(length);
+            return text;
+        }
     }
-    return text;
+    // An ICU without its converter data: the bytes as Latin-1 at least keep every letter.
+    return QString::fromLatin1(bytes);
 }

@@ -1,4 +1,4 @@
-#include "util/SingleInstanceGuard.h"
+#include "ui/desktop/SingleInstanceGuard.h"
 
 #include <QDir>
 #include <QScopeGuard>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "../support/RegionalPresets.h"
-#include "model/RegionalSettings.h"
+#include "text/RegionalSettings.h"
 #include "util/Clock.h"
 
 #include <QByteArray>

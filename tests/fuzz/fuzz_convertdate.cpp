@@ -10,8 +10,8 @@
 // again in that format's order, reads back as the same day.
 #include "FuzzSupport.h"
 
-#include "model/DateValue.h"
-#include "model/TDateHelper.h"
+#include "text/TDateHelper.h"
+#include "util/DateValue.h"
 
 #include <cmath>
 

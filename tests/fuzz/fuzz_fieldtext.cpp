@@ -10,9 +10,9 @@
 // milliseconds comes back to the second.
 #include "FuzzSupport.h"
 
-#include "model/DateValue.h"
-#include "model/FieldText.h"
+#include "text/FieldText.h"
 #include "util/AppError.h"
+#include "util/DateValue.h"
 
 #include <cmath>
 #include <optional>

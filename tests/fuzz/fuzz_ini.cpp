@@ -12,7 +12,7 @@
 // enclosing quotes when read.
 #include "FuzzSupport.h"
 
-#include "model/IniFile.h"
+#include "store/IniFile.h"
 
 using namespace Qt::Literals::StringLiterals;
 

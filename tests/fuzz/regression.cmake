@@ -10,6 +10,7 @@ if(NOT DUELARK_FUZZ)
             ${duelark_fuzz_dir}/FuzzReplay.cpp
             ${duelark_fuzz_dir}/FuzzSupport.h)
         target_link_libraries(${target}_regression PRIVATE duelark_core)
+        add_dependencies(duelark_unit_tests ${target}_regression)
         add_test(NAME fuzz/${target}-regression
                  COMMAND ${target}_regression ${duelark_fuzz_dir}/corpus/${target})
         set_tests_properties(fuzz/${target}-regression PROPERTIES

@@ -1,8 +1,8 @@
 #include "model/BillTables.h"
-#include "model/DateValue.h"
 #include "model/RecordTable.h"
 #include "support/TestSupport.h"
 #include "util/AppError.h"
+#include "util/DateValue.h"
 
 #include <QtTest>
 
@@ -142,7 +142,9 @@ public:
     void dataSetScrolled() override { m_log << u"scrolled"_s; }
     void stateChanged() override { m_log << u"state"_s; }
     void updateRecord() override { m_log << u"update"_s; }
+    void rowAboutToBeInserted(int row) override { m_log << u"inserting:%1"_s.arg(row); }
     void rowInserted(int row) override { m_log << u"inserted:%1"_s.arg(row); }
+    void rowAboutToBeRemoved(int row) override { m_log << u"removing:%1"_s.arg(row); }
     void rowRemoved(int row) override { m_log << u"removed:%1"_s.arg(row); }
     void rowChanged(int row) override { m_log << u"row:%1"_s.arg(row); }
     void tableReset() override { m_log << u"reset"_s; }
@@ -708,16 +710,18 @@ void tst_RecordTable::dataLinkNotices_data()
                           << QStringList{u"state"_s, u"data:Name"_s, u"row:1"_s, u"update"_s,
                                          u"state"_s, u"row:1"_s,     u"data:*"_s};
     QTest::newRow("append announces the row before any field of it")
-        << u"append"_s << QStringList{u"inserted:2"_s, u"state"_s, u"data:*"_s, u"scrolled"_s};
+        << u"append"_s
+        << QStringList{u"inserting:2"_s, u"inserted:2"_s, u"state"_s, u"data:*"_s, u"scrolled"_s};
     QTest::newRow("append and cancel")
         << u"append; cancel"_s
-        << QStringList{u"inserted:2"_s, u"state"_s, u"data:*"_s, u"scrolled"_s,
-                       u"removed:2"_s,  u"state"_s, u"data:*"_s, u"scrolled"_s};
+        << QStringList{u"inserting:2"_s, u"inserted:2"_s, u"state"_s, u"data:*"_s, u"scrolled"_s,
+                       u"removing:2"_s,  u"removed:2"_s,  u"state"_s, u"data:*"_s, u"scrolled"_s};
     QTest::newRow("moving off an unchanged edit hands over input first")
         << u"edit; first"_s << QStringList{u"state"_s,  u"update"_s, u"state"_s,   u"row:1"_s,
                                            u"data:*"_s, u"data:*"_s, u"scrolled"_s};
     QTest::newRow("delete") << u"delete"_s
-                            << QStringList{u"removed:1"_s, u"data:*"_s, u"scrolled"_s};
+                            << QStringList{u"removing:1"_s, u"removed:1"_s, u"data:*"_s,
+                                           u"scrolled"_s};
     QTest::newRow("sort") << u"sort Name"_s << QStringList{u"reset"_s, u"data:*"_s};
     QTest::newRow("close and open")
         << u"close; open"_s << QStringList{u"reset"_s, u"state"_s, u"reset"_s, u"state"_s};

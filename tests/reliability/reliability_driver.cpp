@@ -19,7 +19,7 @@
 
 #include "ReliabilityValues.h"
 
-#include "model/BillBook.h"
+#include "book/BillBook.h"
 #include "model/BillTables.h"
 #include "model/RecordTable.h"
 #include "schedule/ArchiveAndCreateNext.h"

@@ -3,7 +3,7 @@
 // removed, and the paid bill's file is not rewritten before its history file exists.
 // Also what the editors still hold when the button is pressed reaches both bills.
 
-#include "model/BillBookFixture.h"
+#include "book/BillBookFixture.h"
 #include "schedule/ArchiveAndCreateNext.h"
 
 #include <QTest>

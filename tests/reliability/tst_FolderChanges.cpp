@@ -4,7 +4,7 @@
 
 #include "DriverProcess.h"
 
-#include "model/IniFile.h"
+#include "store/IniFile.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace Reliability;

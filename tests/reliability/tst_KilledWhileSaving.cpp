@@ -12,7 +12,7 @@
 
 #include "ReliabilityValues.h"
 
-#include "model/IniFile.h"
+#include "store/IniFile.h"
 
 #include <QDate>
 #include <QDir>

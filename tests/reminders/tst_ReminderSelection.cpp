@@ -1,9 +1,9 @@
-#include "model/BillBookFixture.h"
-#include "model/DateValue.h"
-#include "model/FieldText.h"
+#include "book/BillBookFixture.h"
 #include "reminders/ReminderSelection.h"
 #include "schedule/DueTotals.h"
+#include "text/FieldText.h"
 #include "util/AppError.h"
+#include "util/DateValue.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "model/BillBookFixture.h"
+#include "book/BillBookFixture.h"
 #include "schedule/ArchiveAndCreateNext.h"
 #include "util/AppError.h"
 

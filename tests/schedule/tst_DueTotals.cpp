@@ -1,10 +1,10 @@
 #include "model/BillTables.h"
-#include "model/DateValue.h"
-#include "model/FieldText.h"
 #include "model/RecordTable.h"
 #include "schedule/DueTotals.h"
 #include "support/TestSupport.h"
+#include "text/FieldText.h"
 #include "util/AppError.h"
+#include "util/DateValue.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "model/DateValue.h"
 #include "schedule/PeriodArithmetic.h"
+#include "util/DateValue.h"
 
 #include <QTest>
 

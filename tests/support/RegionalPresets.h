@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/RegionalSettings.h"
+#include "text/RegionalSettings.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/RegionalSettings.h"
 #include "support/RegionalPresets.h"
+#include "text/RegionalSettings.h"
 #include "util/ShellServices.h"
 
 #include <QDateTime>

@@ -1,5 +1,5 @@
-#include "ui/DesktopShell.h"
-#include "ui/MessageDialog.h"
+#include "ui/desktop/DesktopShell.h"
+#include "ui/desktop/MessageDialog.h"
 #include "util/ShellServices.h"
 
 #include <QApplication>

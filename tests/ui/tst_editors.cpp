@@ -1,5 +1,4 @@
 #include "model/BillTables.h"
-#include "model/DateValue.h"
 #include "support/TestSupport.h"
 #include "ui/editors/CalculatorExpression.h"
 #include "ui/editors/CalculatorPopup.h"
@@ -11,6 +10,7 @@
 #include "ui/editors/DbNumberEdit.h"
 #include "ui/editors/DbSpinBox.h"
 #include "util/AppError.h"
+#include "util/DateValue.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

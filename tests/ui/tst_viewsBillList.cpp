@@ -1,6 +1,5 @@
-#include "model/BillBook.h"
+#include "book/BillBook.h"
 #include "model/BillTables.h"
-#include "model/DateValue.h"
 #include "support/TestSupport.h"
 #include "ui/views/BillCardDelegate.h"
 #include "ui/views/BillCardLayout.h"
@@ -9,6 +8,7 @@
 #include "ui/views/ReadableColors.h"
 #include "ui/views/StatusMark.h"
 #include "util/Clock.h"
+#include "util/DateValue.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
@@ -200,9 +200,6 @@ void TestViewsBillList::colourAndMark()
 
     QCOMPARE(card.data(BillListModel::StatusMarkRole).toString(), mark);
     QCOMPARE(card.data(Qt::AccessibleDescriptionRole).toString(), statusMarkName(mark));
-    QCOMPARE(cardIsUrgent(card.data(BillListModel::DueDateRole).toDouble(),
-                          card.data(BillListModel::PaidRole).toBool(), Clock::today()),
-             red);
 
     // The painted card: date and amount in red exactly when the rule says so; the
     // payee never.
@@ -294,6 +291,19 @@ void TestViewsBillList::modelFollowsTableWithoutStaleRows()
         QVERIFY2(m_view->currentIndex().row() == m_bills->CurrentRow(), what.constData());
     };
 
+    // While a change is announced the model still shows the rows from before it,
+    // so a view can still read the card that is about to go.
+    QStringList notices;
+    connect(&model, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [&](const QModelIndex &, int first) {
+                notices << u"inserting %1 of %2"_s.arg(first).arg(model.rowCount());
+            });
+    connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [&](const QModelIndex &, int first) {
+                notices << u"removing "_s +
+                               model.index(first).data(BillListModel::PayeeRole).toString();
+            });
+
     addBill(u"Phone"_s, at(2013, 5, 20), 45);
     inStep("append");
     m_bills->Append();
@@ -303,6 +313,8 @@ void TestViewsBillList::modelFollowsTableWithoutStaleRows()
     m_bills->MoveTo(1);
     m_bills->Delete();
     inStep("delete in the middle");
+    QCOMPARE(notices, (QStringList{u"inserting 2 of 2"_s, u"inserting 3 of 3"_s, u"removing "_s,
+                                   u"removing Rent"_s}));
     m_bills->SortOnFields(u"Name"_s);
     inStep("sort");
     QCOMPARE(model.index(0).data(BillListModel::PayeeRole).toString(), u"Phone"_s);

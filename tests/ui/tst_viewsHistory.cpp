@@ -1,10 +1,10 @@
 #include "model/BillTables.h"
-#include "model/DateValue.h"
 #include "model/TableGuards.h"
 #include "support/TestSupport.h"
 #include "ui/views/HistoryGrid.h"
 #include "ui/views/HistoryTableModel.h"
 #include "ui/views/ReadableColors.h"
+#include "util/DateValue.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

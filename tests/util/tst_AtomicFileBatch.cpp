@@ -1,4 +1,4 @@
-#include "model/IniFile.h"
+#include "store/IniFile.h"
 #include "support/TestSupport.h"
 #include "util/AtomicFileBatch.h"
 

@@ -1,7 +1,7 @@
+#include "store/SettingsStore.h"
 #include "support/TestSupport.h"
 #include "util/AppInfo.h"
 #include "util/DataFolders.h"
-#include "util/SettingsStore.h"
 #include "util/ShellServices.h"
 
 #include <QCoreApplication>

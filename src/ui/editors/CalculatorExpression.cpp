@@ -1,6 +1,6 @@
 #include "ui/editors/CalculatorExpression.h"
 
-#include "model/FieldText.h"
+#include "text/FieldText.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "ui/editors/CalculatorPopup.h"
 
-#include "model/FieldText.h"
-#include "model/RegionalSettings.h"
+#include "text/FieldText.h"
+#include "text/RegionalSettings.h"
 #include "ui/editors/CalculatorExpression.h"
 
 #include <QGridLayout>

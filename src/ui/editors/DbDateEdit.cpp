@@ -1,11 +1,12 @@
 #include "ui/editors/DbDateEdit.h"
 
-#include "model/DateValue.h"
-#include "model/FieldText.h"
-#include "model/RegionalSettings.h"
-#include "model/TDateHelper.h"
+#include "text/FieldText.h"
+#include "text/RegionalSettings.h"
+#include "text/TDateHelper.h"
+#include "util/DateValue.h"
 #include "ui/editors/DropDownPopup.h"
 #include "util/Clock.h"
+#include "util/DateValue.h"
 
 #include <QCalendarWidget>
 #include <QVBoxLayout>

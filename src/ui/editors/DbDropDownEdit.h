@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/FieldLink.h"
+#include "ui/editors/FieldLink.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #include "ui/editors/DbMemo.h"
 
-#include "model/FieldText.h"
+#include "text/FieldText.h"
 
 #include <QLabel>
 #include <QSignalBlocker>

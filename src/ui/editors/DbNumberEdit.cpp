@@ -1,6 +1,6 @@
 #include "ui/editors/DbNumberEdit.h"
 
-#include "model/FieldText.h"
+#include "text/FieldText.h"
 #include "ui/editors/CalculatorPopup.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "ui/editors/DbSpinBox.h"
 
-#include "model/FieldText.h"
+#include "text/FieldText.h"
 
 #include <QLineEdit>
 #include <QLocale>

@@ -4,7 +4,6 @@
 #include "ui/views/BillListModel.h"
 #include "ui/views/ReadableColors.h"
 #include "ui/views/StatusMark.h"
-#include "util/Clock.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -15,11 +14,6 @@
 #include <QToolTip>
 
 #include <algorithm>
-
-bool cardIsUrgent(double dueDate, bool paid, double today)
-{
-    return !paid && dueDate - today < 4;
-}
 
 namespace {
 
@@ -115,8 +109,7 @@ void BillCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->drawLine(card.bottomLeft(), card.bottomRight());
 
     const BillCardLayout::CardRects rects = BillCardLayout::cardRects(card);
-    const bool urgent = cardIsUrgent(index.data(BillListModel::DueDateRole).toDouble(),
-                                     index.data(BillListModel::PaidRole).toBool(), Clock::today());
+    const bool urgent = !index.data(BillListModel::StatusMarkRole).toString().isEmpty();
     const QColor normal = option.palette.color(QPalette::WindowText);
     const QColor dateAndAmount = urgent ? ReadableColors::urgentRed(option.palette) : normal;
 

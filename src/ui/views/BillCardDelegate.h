@@ -6,12 +6,10 @@
 #include <QColor>
 #include <QStyledItemDelegate>
 
-// The colour rule of a card: the due date and the amount turn red when the bill
-// is not paid and falls due in less than 4 days (overdue included).
-bool cardIsUrgent(double dueDate, bool paid, double today);
-
 // Paints one bill card of a BillListModel: the due date, the amount in bold at
 // the right, the payee on up to two lines and the status mark under the amount.
+// The due date and the amount turn red exactly when the card carries a mark
+// (overdue or due soon), so the book's one rule and one day decide both.
 // The current card lies on money green. The due date is never cut; where the
 // amount or the payee is, the card's tooltip holds them whole.
 class BillCardDelegate : public QStyledItemDelegate {

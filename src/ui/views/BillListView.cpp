@@ -84,7 +84,7 @@ void BillListView::currentChanged(const QModelIndex &current, const QModelIndex 
 {
     QListView::currentChanged(current, previous);
     if (!m_following && current.isValid())
-        m_model->moveToRow(current.row());
+        moveTable([&](RecordTable &) { m_model->moveToRow(current.row()); });
 }
 
 template<typename F> void BillListView::moveTable(F &&step)
@@ -122,7 +122,7 @@ void BillListView::mousePressEvent(QMouseEvent *event)
     // A click on the card that is already current puts the table back on it after
     // a move past the last card.
     if (index.isValid() && index.row() == m_model->table().CurrentRow())
-        m_model->moveToRow(index.row());
+        moveTable([&](RecordTable &) { m_model->moveToRow(index.row()); });
 }
 
 void BillListView::keyboardSearch(const QString &) {}

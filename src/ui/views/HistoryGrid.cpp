@@ -171,8 +171,13 @@ void HistoryGrid::followTable(int row)
 void HistoryGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QTableView::currentChanged(current, previous);
-    if (!m_following && current.isValid() && current.row() != previous.row())
-        m_model->moveToRow(current.row());
+    if (!m_following && current.isValid() && current.row() != previous.row()) {
+        try {
+            m_model->moveToRow(current.row());
+        } catch (const AppError &error) {
+            ReportError(error.message());
+        }
+    }
 }
 
 void HistoryGrid::deleteSelectedRows()

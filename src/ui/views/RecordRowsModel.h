@@ -1,20 +1,19 @@
 #pragma once
 
 #include "model/RecordTable.h"
-#include "util/AppError.h"
-#include "util/ShellServices.h"
 
 #include <QAbstractItemModel>
 #include <QScopedValueRollback>
 
 #include <memory>
+#include <utility>
 
 // The rows of a Qt model over a record table, one per record in table order.
 // The model keeps its own row count and moves it only with the table's notices
-// (an insert, a removal, or a reset when rows changed while the controls were
-// frozen), so a view never sees a count the model has not announced. It also
-// tracks the table's current record so a view can follow it, and moves the
-// table when the view picks another row.
+// (an insert or a removal, each announced before and after it happens, or a
+// reset when rows changed while the controls were frozen), so a view never sees
+// a count the model has not announced. It also tracks the table's current record
+// so a view can follow it, and moves the table when the view picks another row.
 template<class Base> class RecordRowsModel : public Base {
 public:
     RecordTable &table() const { return m_table; }
@@ -33,8 +32,9 @@ public:
 
     // Puts the table on the row's record, which posts a changed pending edit and
     // drops an unchanged one. On the current row it only ends an end-of-table
-    // state: a pending edit of that row stays. An error while posting is reported
-    // and the table stays where it was; the view is then told to follow it back.
+    // state: a pending edit of that row stays. When posting fails the table stays
+    // where it was, the view is told to follow it back, and the AppError goes on
+    // to the caller to report.
     void moveToRow(int row)
     {
         // While a notice is handled, the view's current index moves because rows
@@ -45,13 +45,11 @@ public:
             return;
         try {
             m_table.MoveTo(row);
-        } catch (const AppError &error) {
-            ReportError(error.message());
+        } catch (...) {
+            followBackUnless(row);
+            throw;
         }
-        if (m_table.CurrentRow() != row) {
-            m_announceCurrent = true;
-            followCurrent();
-        }
+        followBackUnless(row);
     }
 
     // Repaints every row, for instance when the day has changed.
@@ -79,23 +77,17 @@ protected:
     virtual void currentRowMoved(int row) = 0;
 
     // The table row of the record shown in a model row, -1 when there is none.
-    // The table announces an insert or a removal after making it, so while the
-    // model announces it in turn, the rows behind it are one off.
     int recordRow(const QModelIndex &index) const
     {
         if (!this->checkIndex(index, QAbstractItemModel::CheckIndexOption::IndexIsValid |
                                          QAbstractItemModel::CheckIndexOption::ParentIsInvalid))
             return -1;
-        int row = index.row();
-        if (m_shiftAt >= 0 && row >= m_shiftAt) {
-            if (m_shift < 0 && row == m_shiftAt)
-                return -1; // the record is gone already
-            row += m_shift;
-        }
-        return row < m_table.RecordCount() ? row : -1;
+        return index.row() < m_table.RecordCount() ? index.row() : -1;
     }
 
 private:
+    enum class Pending { None, Insert, Remove };
+
     class Link : public DataLink {
     public:
         explicit Link(RecordRowsModel &model)
@@ -113,9 +105,17 @@ private:
                     m_model.followCurrent();
             });
         }
+        void rowAboutToBeInserted(int row) override
+        {
+            run([&] { m_model.recordAboutToBeInserted(row); });
+        }
         void rowInserted(int row) override
         {
             run([&] { m_model.recordInserted(row); });
+        }
+        void rowAboutToBeRemoved(int row) override
+        {
+            run([&] { m_model.recordAboutToBeRemoved(row); });
         }
         void rowRemoved(int row) override
         {
@@ -161,40 +161,67 @@ private:
         followCurrent();
     }
 
+    void recordAboutToBeInserted(int row)
+    {
+        m_pending = Pending::None;
+        if (!inStep() || row < 0 || row > m_count)
+            return; // the notice after the insert starts over
+        this->beginInsertRows(QModelIndex(), row, row);
+        m_pending = Pending::Insert;
+        m_pendingRow = row;
+    }
+
     void recordInserted(int row)
     {
-        if (row < 0 || row > m_count || m_table.RecordCount() != m_count + 1) {
-            resetRows();
+        if (!endPending(Pending::Insert, row, 1))
             return;
-        }
-        m_shiftAt = row;
-        m_shift = 1;
-        this->beginInsertRows(QModelIndex(), row, row);
-        m_shiftAt = -1;
-        ++m_count;
         if (m_current >= row)
             ++m_current;
         this->endInsertRows();
         followCurrent();
     }
 
+    void recordAboutToBeRemoved(int row)
+    {
+        m_pending = Pending::None;
+        if (!inStep() || row < 0 || row >= m_count)
+            return; // the notice after the removal starts over
+        this->beginRemoveRows(QModelIndex(), row, row);
+        m_pending = Pending::Remove;
+        m_pendingRow = row;
+    }
+
     void recordRemoved(int row)
     {
-        if (row < 0 || row >= m_count || m_table.RecordCount() != m_count - 1) {
-            resetRows();
+        if (!endPending(Pending::Remove, row, -1))
             return;
-        }
-        m_shiftAt = row;
-        m_shift = -1;
-        this->beginRemoveRows(QModelIndex(), row, row);
-        m_shiftAt = -1;
-        --m_count;
         if (m_current == row)
             m_current = -1;
         else if (m_current > row)
             --m_current;
         this->endRemoveRows();
         followCurrent();
+    }
+
+    // Takes the row count past the change begun by the notice before it. False
+    // when that change is not the one announced, or none was: the rows then
+    // start over, a begun change ended first since Qt cannot take it back.
+    bool endPending(Pending kind, int row, int step)
+    {
+        const Pending pending = std::exchange(m_pending, Pending::None);
+        if (pending == kind && row == m_pendingRow && m_table.RecordCount() == m_count + step) {
+            m_count += step;
+            return true;
+        }
+        if (pending == Pending::Insert) {
+            ++m_count;
+            this->endInsertRows();
+        } else if (pending == Pending::Remove) {
+            --m_count;
+            this->endRemoveRows();
+        }
+        resetRows();
+        return false;
     }
 
     void resetRows()
@@ -205,6 +232,14 @@ private:
         m_announceCurrent = true;
         this->endResetModel();
         followCurrent();
+    }
+
+    void followBackUnless(int row)
+    {
+        if (m_table.CurrentRow() != row) {
+            m_announceCurrent = true;
+            followCurrent();
+        }
     }
 
     void followCurrent()
@@ -233,6 +268,6 @@ private:
     int m_current = -1;
     bool m_announceCurrent = true;
     bool m_inNotice = false;
-    int m_shiftAt = -1; // first model row that is one off while an insert or removal is announced
-    int m_shift = 0;
+    Pending m_pending = Pending::None; // the change announced and not yet made
+    int m_pendingRow = -1;
 };

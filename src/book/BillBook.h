@@ -1,0 +1,98 @@
+#pragma once
+
+#include "model/RecordTable.h"
+#include "schedule/DueTotals.h"
+#include "store/BillStore.h"
+#include "store/HistoryStore.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The program's data while it runs: the four tables, the two folders, and the
+// store and totals steps attached to the tables' events. The main window owns
+// one and binds its controls to the tables.
+class BillBook {
+    // Declared first: the table references below are bound to them.
+    std::unique_ptr<RecordTable> m_bills;
+    std::unique_ptr<RecordTable> m_history;
+    std::unique_ptr<RecordTable> m_periodTypes;
+    std::unique_ptr<RecordTable> m_reminderRepeatTypes;
+
+public:
+    BillBook();
+    ~BillBook();
+    BillBook(const BillBook &) = delete;
+    BillBook &operator=(const BillBook &) = delete;
+
+    RecordTable &mtBills;
+    RecordTable &mtHistory;
+    RecordTable &mtPeriodTypes;
+    RecordTable &mtReminderRepeatTypes;
+
+    // Both end with a separator; set before the tables are opened.
+    QString BillsFolder;
+    QString HistoryFolder;
+
+    // Opens the two lookup tables and then the bill table, which loads every
+    // bill file and computes the totals. Bill files that cannot be read are left
+    // out; they are reported afterwards as one AppError naming each.
+    void OpenTables();
+    // Opens the history table once, which loads the history folder.
+    void OpenHistory();
+
+    // Recomputes the due totals. While the bill table's controls are frozen the
+    // work waits until they are released, so a scan that posts many bills pays once.
+    void CalculateTotals();
+    const DueTotals &Totals() const { return m_totals; }
+    std::function<void()> OnTotalsChanged;
+
+    // The reminder lines of the bills due to be announced today; each announced
+    // bill is stamped and saved.
+    QStringList GetNotifications();
+
+    // A pending bill whose amount, payee and notes are all empty.
+    bool PendingBillIsBlank() const;
+    // Posts a pending edit unless the bill is blank.
+    void SaveChanges();
+    // Posts a pending edit and appends a new bill; with a blank new bill pending
+    // it adds nothing and returns false.
+    bool AddNew();
+
+    // True when the current bill's file holds a longer text for the field than the
+    // field takes, which the next save of the bill will cut.
+    bool TextCutOnSave(const QString &fieldName) const
+    {
+        return m_billStore.TextCutOnSave(fieldName);
+    }
+
+    // The status mark of a bill: "O" overdue, "M" due within 4 days, or empty.
+    static QString StatusMark(bool paid, double dueDate, double today);
+
+private:
+    void mtBillsNewRecord(RecordTable &table);
+    void mtBillsAfterOpen(RecordTable &table);
+    void mtBillsBeforePost(RecordTable &table);
+    void mtBillsAfterPost(RecordTable &table);
+    void mtBillsBeforeDelete(RecordTable &table);
+    void mtBillsAfterDelete(RecordTable &table);
+    void mtBillsCalcFields(RecordTable &table);
+    void mtBillsAfterEnableControls(RecordTable &table);
+    void mtPeriodTypesAfterOpen(RecordTable &table);
+    void mtReminderRepeatTypesAfterOpen(RecordTable &table);
+    void mtHistoryAfterOpen(RecordTable &table);
+    void mtHistoryAfterPost(RecordTable &table);
+
+    class PassDay;
+    // Today, or the day fixed for the pass in progress.
+    double today() const;
+
+    BillStore m_billStore;
+    HistoryStore m_historyStore;
+    DueTotals m_totals{};
+    bool m_totalsPending = false;
+    std::optional<double> m_passDay;
+};

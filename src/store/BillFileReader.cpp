@@ -1,0 +1,287 @@
+#include "store/BillFileReader.h"
+
+#include "model/RecordTable.h"
+#include "text/FieldText.h"
+#include "util/AppError.h"
+#include "util/DateValue.h"
+#include "util/AtomicFileBatch.h"
+#include "util/NativeFileName.h"
+#include "util/WholeFile.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace BillFileReader {
+
+namespace {
+const QString kSuffix = QStringLiteral(".duelark");
+const QString kSection = QStringLiteral("main");
+const QString kShortDateKey = QStringLiteral("Regional.ShortDate");
+const QString kLongTimeKey = QStringLiteral("Regional.LongTime");
+const QString kAmKey = QStringLiteral("Regional.AM");
+const QString kPmKey = QStringLiteral("Regional.PM");
+const QString kDecimalKey = QStringLiteral("Regional.Decimal");
+// A recorded format longer than this is no format the program wrote.
+constexpr int kMaxFormatLength = 64;
+
+// Says why a folder cannot be listed. Qt's listing leaves out the names that are not
+// UTF-8 text, so they are found here: a bill file among them is read like any other,
+// under a name that gives its bytes back (see NativeFileName), and anything else is named.
+void listRawNames(const QString &folder, QStringList &names, QStringList *leftovers,
+                  QStringList *problems)
+{
+    const QByteArray native = NativeFileName(folder);
+    DIR *listing = ::opendir(native.constData());
+    if (!listing) {
+        if (problems && errno != ENOENT && errno != ENOTDIR)
+            *problems << QStringLiteral("The folder %1 cannot be read: %2. Nothing in it was "
+                                        "loaded, and it was left as it is.")
+                             .arg(folder, qt_error_string(errno));
+        return;
+    }
+    const QByteArray suffix = kSuffix.toLatin1();
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArrayView name(entry->d_name);
+        if (name.isValidUtf8())
+            continue;
+        struct stat info {};
+        if (name.size() <= suffix.size() ||
+            name.last(suffix.size()).compare(suffix, Qt::CaseInsensitive) != 0) {
+            QString text = FileNameFromNative(name);
+            if (leftovers && AtomicFileBatch::isLeftoverOf(text, kSuffix) &&
+                ::lstat((native + name.toByteArray()).constData(), &info) == 0 &&
+                S_ISREG(info.st_mode))
+                *leftovers << std::move(text);
+            continue;
+        }
+        if (::lstat((native + name.toByteArray()).constData(), &info) == 0 && S_ISREG(info.st_mode))
+            names << FileNameFromNative(name);
+        else if (problems)
+            *problems << Problem(folder + QString::fromUtf8(name), QString(),
+                                 QStringLiteral("this is no file, or a link, under a name that is "
+                                                "not valid UTF-8 text"));
+    }
+    ::closedir(listing);
+}
+
+std::optional<RegionalSettings> recordedFormats(const IniFile &ini)
+{
+    QString shortDate;
+    QString decimal;
+    const bool hasDate = ini.tryReadString(kSection, kShortDateKey, shortDate);
+    const bool hasDecimal = ini.tryReadString(kSection, kDecimalKey, decimal);
+    if (!hasDate && !hasDecimal)
+        return std::nullopt;
+    RegionalSettings settings = RegionalSettings::current();
+    const auto take = [&ini](const QString &key, QString &into) {
+        QString value;
+        if (ini.tryReadString(kSection, key, value) && !value.isEmpty())
+            into = value.left(kMaxFormatLength);
+    };
+    take(kShortDateKey, settings.shortDateFormat);
+    take(kLongTimeKey, settings.longTimeFormat);
+    take(kAmKey, settings.amDesignator);
+    take(kPmKey, settings.pmDesignator);
+    take(kDecimalKey, settings.decimalSeparator);
+    settings.deriveSeparators();
+    return settings;
+}
+
+} // namespace
+
+QStringList ListFolder(const QString &folder, QStringList *leftovers, QStringList *problems)
+{
+    if (folder.isEmpty())
+        return {};
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    // The suffix is checked here rather than by a name filter, which would run a
+    // wildcard pattern over every name of a folder that may hold thousands of bills.
+    // Like that filter, it ignores case.
+    QStringList names;
+    QDirIterator entries(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        entries.next();
+        QString name = entries.fileName();
+        if (!name.endsWith(kSuffix, Qt::CaseInsensitive)) {
+            if (leftovers && AtomicFileBatch::isLeftoverOf(name, kSuffix) &&
+                !entries.fileInfo().isSymLink() && entries.fileInfo().isFile())
+                *leftovers << std::move(name);
+            continue;
+        }
+        const QFileInfo info = entries.fileInfo();
+        QString reason;
+        if (info.isSymLink()) {
+            const QString target = info.canonicalFilePath();
+            if (target.isEmpty())
+                reason = QStringLiteral("the link points to %1, which does not exist")
+                             .arg(info.symLinkTarget());
+            else if (QFileInfo(target).absolutePath() != canonicalFolder)
+                reason = QStringLiteral("the link points to %1, outside the folder").arg(target);
+            else if (!QFileInfo(target).isFile())
+                reason = QStringLiteral("the link points to %1, which is not a file").arg(target);
+        } else if (info.isDir()) {
+            reason = QStringLiteral("this is a folder, not a file");
+        }
+        if (reason.isEmpty())
+            names << std::move(name);
+        else if (problems)
+            *problems << Problem(folder + name, QString(), reason);
+    }
+    // A folder that is missing holds no bills yet; one that is there and cannot be
+    // listed would look just as empty, so it is said.
+    listRawNames(folder, names, leftovers, problems);
+    return names;
+}
+
+bool StaysInFolder(const QString &path)
+{
+    const QByteArray native = NativeFileName(path);
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return true;
+    const qsizetype slash = native.lastIndexOf('/');
+    char *target = ::realpath(native.constData(), nullptr);
+    char *folder = ::realpath(slash > 0 ? native.left(slash).constData() : "/", nullptr);
+    bool inside = false;
+    if (target && folder) {
+        const QByteArrayView resolved(target);
+        inside = resolved.first(std::max<qsizetype>(resolved.lastIndexOf('/'), 1)) ==
+                 QByteArrayView(folder);
+    }
+    std::free(target);
+    std::free(folder);
+    return inside;
+}
+
+void RemoveLeftovers(const QString &folder, const QStringList &leftovers)
+{
+    for (const QString &name : leftovers)
+        ::unlink(NativeFileName(folder + name).constData());
+}
+
+namespace {
+
+// Text holds no NUL. Our own files are UTF-8 and may carry any other character
+// a user pasted into a note, so only text in another code page has to be free
+// of control characters other than tab, CR and LF.
+bool looksLikeText(const QByteArray &bytes)
+{
+    if (bytes.contains('\0'))
+        return false;
+    if (QByteArrayView(bytes).isValidUtf8())
+        return true;
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 && b != '\t' && b != '\r' && b != '\n')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Result Read(const QString &path)
+{
+    Result result;
+    WholeFile file = WholeFile::read(path, kMaxFileSize);
+    switch (file.status) {
+    case WholeFile::Ok:
+        break;
+    case WholeFile::Missing:
+        result.status = Vanished;
+        return result;
+    case WholeFile::TooLarge:
+        result.status = Unreadable;
+        result.error = QStringLiteral("the file is too large to be a bill file");
+        return result;
+    case WholeFile::NotRegular: // a named pipe, a device or a socket is no bill file
+    case WholeFile::Failed:
+        result.status = Unreadable;
+        result.error = file.error;
+        return result;
+    }
+    const QByteArray &bytes = file.bytes;
+    if (!looksLikeText(bytes)) {
+        result.status = Unreadable;
+        result.error = QStringLiteral("the file does not hold text");
+        return result;
+    }
+    result.ini = IniFile::fromBytes(bytes);
+    result.formats = recordedFormats(result.ini);
+    return result;
+}
+
+void RecordFormats(IniFile &ini, const RecordTable &table)
+{
+    const RegionalSettings &settings = RegionalSettings::current();
+    bool withTime = ini.hasKey(kSection, kLongTimeKey);
+    for (const auto &field : table.Fields()) {
+        if (field->Tag() == 0 && field->DataType() == FieldKind::DateTime && !field->IsNull() &&
+            DateValue::toTime(field->AsDateTime()).msecsSinceStartOfDay() != 0)
+            withTime = true;
+    }
+    ini.writeString(kSection, kShortDateKey, settings.shortDateFormat);
+    if (withTime) {
+        ini.writeString(kSection, kLongTimeKey, settings.longTimeFormat);
+        ini.writeString(kSection, kAmKey, settings.amDesignator);
+        ini.writeString(kSection, kPmKey, settings.pmDesignator);
+    }
+    ini.writeString(kSection, kDecimalKey, settings.decimalSeparator);
+}
+
+void AssignField(Field &field, const QString &text, const RegionalSettings &settings)
+{
+    if (text.isEmpty()) {
+        field.Clear();
+        return;
+    }
+    double value = 0;
+    switch (field.DataType()) {
+    case FieldKind::Float:
+        if (!FieldText::tryTextToFloat(text, value, settings) &&
+            !FieldText::tryPlainFloat(text, value, settings))
+            FieldText::textToFloat(text, field.FieldName(), settings); // throws its message
+        field.SetAsFloat(value);
+        return;
+    case FieldKind::Date:
+        if (!FieldText::tryTextToDate(text, value, settings) &&
+            !FieldText::tryIsoDateTime(text, value))
+            FieldText::textToDate(text, settings);
+        field.SetAsDateTime(value);
+        return;
+    case FieldKind::DateTime:
+        if (!FieldText::tryTextToDateTime(text, value, settings) &&
+            !FieldText::tryIsoDateTime(text, value))
+            FieldText::textToDateTime(text, settings);
+        field.SetAsDateTime(value);
+        return;
+    default:
+        field.SetAsString(text);
+        return;
+    }
+}
+
+QString Problem(const QString &path, const QString &payee, const QString &reason,
+                const QString &key, const QString &value)
+{
+    QString line;
+    // A payee of several lines must not break the message into lines of its own.
+    if (!payee.trimmed().isEmpty())
+        line = u'"' + payee.simplified() + QStringLiteral("\" in ");
+    line += path;
+    if (!key.isEmpty())
+        line += QStringLiteral(", key %1, value \"%2\"")
+                    .arg(key, FieldText::cutToWidth(value.simplified(), 100));
+    return line + QStringLiteral(": ") + reason + QStringLiteral(". Left as it is.");
+}
+
+} // namespace BillFileReader

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "store/IniFile.h"
+#include "text/RegionalSettings.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Field;
+class RecordTable;
+
+// Finding and reading the files of a bills or history folder.
+namespace BillFileReader {
+
+// Files larger than this are not bill files; they are reported instead of read.
+constexpr qint64 kMaxFileSize = 1024 * 1024;
+
+enum Status { Ok, Vanished, Unreadable };
+
+struct Result {
+    Status status = Ok;
+    IniFile ini;
+    QString error;
+    // The regional formats the file says its values were written in, if it says so.
+    std::optional<RegionalSettings> formats;
+    // The settings to read the file's values with: its own, else the current ones.
+    const RegionalSettings &settings() const
+    {
+        return formats ? *formats : RegionalSettings::current();
+    }
+};
+
+// Names matching "*.duelark" (hidden ones included) in the order the folder lists them.
+// With leftovers, also the names of temporary files that an interrupted save of a
+// bill file left in the folder. With problems, a line for each such name that is
+// not read: a folder, a link that points to nothing or to a file outside the folder
+// (which a save would overwrite); and one for a folder that cannot be listed.
+QStringList ListFolder(const QString &folder, QStringList *leftovers = nullptr,
+                       QStringList *problems = nullptr);
+// False for a symbolic link whose file lies outside the folder of the link, or
+// that points to nothing: writing through it would touch a file elsewhere.
+bool StaysInFolder(const QString &path);
+// Removes the leftovers ListFolder found; they hold nothing that is not elsewhere.
+void RemoveLeftovers(const QString &folder, const QStringList &leftovers);
+
+// Reads a bill file. A file that is gone gives Vanished; one that is not a regular
+// file, cannot be opened, is too large, or holds bytes that are not text gives
+// Unreadable with the reason, and is never opened for writing.
+Result Read(const QString &path);
+
+// Records in ini the regional formats the fields of table's current record are
+// written in with the current settings, as keys after the fields. Their names hold
+// a "." that no field name has. The time format is recorded when a date of the
+// record has a time of day, or is brought up to date when the file recorded one.
+void RecordFormats(IniFile &ini, const RecordTable &table);
+
+// Gives field the value that text holds in a file read with settings. A date or an
+// amount those settings cannot read is taken in an unambiguous form (an ISO 8601
+// date, a plain amount); anything else throws the conversion error.
+void AssignField(Field &field, const QString &text, const RegionalSettings &settings);
+
+// One line of the message about files that could not be read: the payee when
+// known, the full path, the key and value that failed when there is one, the
+// reason, and that the file was left as it is.
+QString Problem(const QString &path, const QString &payee, const QString &reason,
+                const QString &key = {}, const QString &value = {});
+
+} // namespace BillFileReader

@@ -1,0 +1,180 @@
+#include "store/BillStore.h"
+
+#include "model/BillTables.h"
+#include "model/RecordTable.h"
+#include "model/TableGuards.h"
+#include "store/BillFileReader.h"
+#include "store/IniFile.h"
+#include "util/AppError.h"
+#include "util/AtomicFileBatch.h"
+#include "util/NativeFileName.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <unistd.h>
+
+namespace {
+const QString kSection = QStringLiteral("main");
+} // namespace
+
+BillStore::BillStore(RecordTable &bills, RecordTable &history, const QString &billsFolder,
+                     const QString &historyFolder)
+    : m_bills(bills)
+    , m_history(history)
+    , m_billsFolder(billsFolder)
+    , m_historyFolder(historyFolder)
+{
+}
+
+QString BillStore::NewFileName()
+{
+    return QUuid::createUuid().toString(QUuid::Id128).toUpper() + QStringLiteral(".duelark");
+}
+
+QStringList BillStore::ReadBills()
+{
+    QStringList problems;
+    FrozenControls frozen(m_bills);
+    {
+        SuspendedPostSteps suspended(m_bills);
+        QStringList leftovers;
+        const QStringList names = BillFileReader::ListFolder(m_billsFolder, &leftovers, &problems);
+        BillFileReader::RemoveLeftovers(m_billsFolder, leftovers);
+        for (const QString &name : names) {
+            const QString path = m_billsFolder + name;
+            BillFileReader::Result read = BillFileReader::Read(path);
+            if (read.status == BillFileReader::Vanished)
+                continue;
+            if (read.status == BillFileReader::Unreadable) {
+                problems << BillFileReader::Problem(path, QString(), read.error);
+                continue;
+            }
+            const RegionalSettings &settings = read.settings();
+            m_bills.Append();
+            QString key;
+            QString text;
+            try {
+                for (const auto &field : m_bills.Fields()) {
+                    key = field->FieldName();
+                    // A missing key leaves the new-bill default in place.
+                    if (field->Tag() != 0 || !read.ini.tryReadString(kSection, key, text))
+                        continue;
+                    BillFileReader::AssignField(*field, text, settings);
+                    if (field->DataType() == FieldKind::String && field->AsString() != text)
+                        m_cutAtLoad[name].insert(key);
+                }
+                m_bills.Fields()[BillTables::Filename]->SetAsString(name);
+            } catch (const AppError &error) {
+                // The file stays on disk untouched and out of the table, so no
+                // later edit can write it again under a new name.
+                m_bills.Cancel();
+                m_cutAtLoad.remove(name);
+                problems << BillFileReader::Problem(
+                    path, read.ini.readString(kSection, QStringLiteral("Name"), QString()),
+                    error.message(), key, text);
+                continue;
+            }
+            m_bills.Post();
+            if (m_bills.Fields()[BillTables::Archived]->IsFlagSet()) {
+                // Posted with the store's steps detached, so move it by hand. If the
+                // history file cannot be written the bill stays where it is.
+                const QString payee = m_bills.Fields()[BillTables::Name]->AsString();
+                try {
+                    StoreRecord();
+                } catch (const AppError &error) {
+                    problems << BillFileReader::Problem(path, payee, error.message());
+                }
+            }
+        }
+        m_bills.SortOnFields(QStringLiteral("DueDate"));
+    }
+    return problems;
+}
+
+void BillStore::placeKeptFiles()
+{
+    QString failed;
+    if (!AtomicFileBatch::commitOpen(&failed))
+        throw AppError(QStringLiteral("Unable to write to %1").arg(failed));
+}
+
+void BillStore::NameRecord()
+{
+    Field &filename = *m_bills.Fields()[BillTables::Filename];
+    if (filename.IsNull() && m_bills.IsEditing())
+        filename.SetAsString(NewFileName());
+}
+
+void BillStore::WriteRecord(RecordTable &table, const QString &path)
+{
+    IniFile ini;
+    QString error;
+    // A link to a file elsewhere is never written through: the data folders are the
+    // only places a save may change. Keep what another program added to the file;
+    // never clobber one we cannot read.
+    if (!BillFileReader::StaysInFolder(path) || !ini.load(path, &error))
+        throw AppError(QStringLiteral("Unable to write to %1").arg(path));
+    // A file that was read lies in a folder that exists; only a new one may need it made.
+    const bool newFile = ini.isEmpty();
+    for (const auto &field : table.Fields()) {
+        if (field->Tag() == 0)
+            ini.writeString(kSection, field->FieldName(), field->AsString());
+    }
+    BillFileReader::RecordFormats(ini, table);
+    if (newFile)
+        QDir().mkpath(QFileInfo(path).absolutePath());
+    ini.save(path);
+}
+
+void BillStore::StoreRecord()
+{
+    const bool archived = m_bills.Fields()[BillTables::Archived]->IsFlagSet();
+    const QString name = m_bills.Fields()[BillTables::Filename]->AsString();
+    if (!archived) {
+        WriteRecord(m_bills, m_billsFolder + name);
+        m_cutAtLoad.remove(name);
+        return;
+    }
+    if (m_history.Active()) {
+        m_history.Append();
+        m_history.CopyFields(m_bills);
+        const Bookmark added = m_history.GetBookmark();
+        try {
+            m_history.Post();
+            placeKeptFiles();
+        } catch (...) {
+            // The bill stays open, so the history must not list it as well: a second
+            // try would list it twice, and the next start not at all.
+            if (m_history.GotoBookmark(added))
+                m_history.Delete();
+            throw;
+        }
+    } else {
+        WriteRecord(m_bills, m_historyFolder + name);
+        placeKeptFiles();
+    }
+    // The history copy exists now, so removing the bill loses nothing.
+    m_bills.Delete();
+}
+
+bool BillStore::TextCutOnSave(const QString &fieldName) const
+{
+    if (m_cutAtLoad.isEmpty() || !m_bills.Active() || m_bills.CurrentRow() < 0)
+        return false;
+    const auto found = m_cutAtLoad.constFind(m_bills.Fields()[BillTables::Filename]->AsString());
+    return found != m_cutAtLoad.cend() && found->contains(fieldName);
+}
+
+void BillStore::DeleteFile()
+{
+    const QString name = m_bills.Fields()[BillTables::Filename]->AsString();
+    if (name.isEmpty())
+        return;
+    // Whatever a batch keeps was saved before this delete, so it lands first.
+    placeKeptFiles();
+    // A missing file, or one that cannot be removed, is no error.
+    ::unlink(NativeFileName(m_billsFolder + name).constData());
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class RecordTable;
+
+// Keeps the bill table and the bills folder in step: one INI file per bill,
+// named by a GUID and ".duelark", section "main", keys in field order.
+class BillStore {
+public:
+    // The folders are read at each use; they end with a separator.
+    BillStore(RecordTable &bills, RecordTable &history, const QString &billsFolder,
+              const QString &historyFolder);
+
+    // Loads every bill file of the bills folder and sorts the table on DueDate.
+    // A file that cannot be read is left untouched on disk and out of the table;
+    // the result names each such file with the reason.
+    QStringList ReadBills();
+
+    // Before a post: a record without a file name gets a fresh one.
+    void NameRecord();
+    // After a post: writes the bill's file, or moves an archived bill to the history
+    // and deletes it from the table. Throws "Unable to write to <path>".
+    void StoreRecord();
+    // Before a delete: removes the bill's file; a failure is ignored.
+    void DeleteFile();
+
+    // True when the current bill's file held a longer text for the field than the
+    // field's width, so the next save of the bill cuts it.
+    bool TextCutOnSave(const QString &fieldName) const;
+
+    static QString NewFileName();
+    // Writes the record's fields with tag 0, in field order, into the file,
+    // keeping every other line of an existing file.
+    static void WriteRecord(RecordTable &table, const QString &path);
+
+    // Puts in place the files an open AtomicFileBatch keeps, before a step that
+    // relies on them being on disk. Throws "Unable to write to <path>".
+    static void placeKeptFiles();
+
+private:
+    RecordTable &m_bills;
+    RecordTable &m_history;
+    const QString &m_billsFolder;
+    const QString &m_historyFolder;
+    // By file name, the fields whose texts were cut at loading and are whole on disk.
+    QHash<QString, QSet<QString>> m_cutAtLoad;
+};

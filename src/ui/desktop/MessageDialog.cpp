@@ -1,0 +1,150 @@
+#include "ui/desktop/MessageDialog.h"
+
+#include "util/ShellServices.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QStyle::StandardPixmap pixmapOf(MessageDialog::Icon icon)
+{
+    switch (icon) {
+    case MessageDialog::Question:
+        return QStyle::SP_MessageBoxQuestion;
+    case MessageDialog::Warning:
+        return QStyle::SP_MessageBoxWarning;
+    case MessageDialog::Critical:
+        return QStyle::SP_MessageBoxCritical;
+    default:
+        return QStyle::SP_MessageBoxInformation;
+    }
+}
+
+// Room for the window manager's title bar and frame, which the window does not know
+// before it is shown.
+constexpr int kFrameAllowance = 48;
+
+} // namespace
+
+MessageDialog::MessageDialog(const QString &caption, const QString &text, Icon icon, bool yesNo,
+                             QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
+    , m_yesNo(yesNo)
+    , m_answer(yesNo ? IDNO : IDCANCEL)
+{
+    setWindowTitle(caption);
+    setAccessibleName(caption);
+    setAccessibleDescription(text);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) * 2 + 6);
+    if (icon != NoIcon) {
+        auto *iconLabel = new QLabel(this);
+        const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        iconLabel->setPixmap(style()
+                                 ->standardIcon(pixmapOf(icon), nullptr, this)
+                                 .pixmap(QSize(size, size), devicePixelRatioF()));
+        iconLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+        row->addWidget(iconLabel, 0, Qt::AlignTop);
+    }
+
+    m_text = new QLabel(text);
+    m_text->setTextFormat(Qt::PlainText);
+    m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_text->setContentsMargins(2, 2, 2, 2);
+    m_area = new QScrollArea(this);
+    m_area->setWidget(m_text);
+    m_area->setWidgetResizable(true);
+    m_area->setFrameShape(QFrame::NoFrame);
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_area->setAccessibleName(QStringLiteral("Message"));
+    m_area->setBackgroundRole(QPalette::Window);
+    m_area->viewport()->setBackgroundRole(QPalette::Window);
+    row->addWidget(m_area, 1);
+    layout->addLayout(row, 1);
+
+    m_buttons = new QDialogButtonBox(this);
+    m_buttons->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons));
+    QPushButton *main = nullptr;
+    if (yesNo) {
+        main = m_buttons->addButton(QDialogButtonBox::Yes);
+        m_buttons->addButton(QDialogButtonBox::No);
+    } else {
+        main = m_buttons->addButton(QDialogButtonBox::Ok);
+    }
+    main->setDefault(true);
+    layout->addWidget(m_buttons);
+    connect(m_buttons, &QDialogButtonBox::clicked, this, [this](QAbstractButton *pressed) {
+        switch (m_buttons->standardButton(pressed)) {
+        case QDialogButtonBox::Yes:
+            m_answer = IDYES;
+            break;
+        case QDialogButtonBox::No:
+            m_answer = IDNO;
+            break;
+        default:
+            m_answer = IDOK;
+            break;
+        }
+        done(m_answer);
+    });
+    main->setFocus();
+}
+
+QPushButton *MessageDialog::button(int id) const
+{
+    switch (id) {
+    case IDYES:
+        return m_buttons->button(QDialogButtonBox::Yes);
+    case IDNO:
+        return m_buttons->button(QDialogButtonBox::No);
+    default:
+        return m_buttons->button(QDialogButtonBox::Ok);
+    }
+}
+
+void MessageDialog::fitInto(const QRect &available)
+{
+    // A long line wraps at half the screen's width (at least 300 pixels).
+    const int widest = std::max(300, available.width() / 2);
+    m_text->setWordWrap(false);
+    int textWidth = m_text->sizeHint().width();
+    if (textWidth > widest) {
+        m_text->setWordWrap(true);
+        textWidth = widest;
+    }
+    const int textHeight = m_text->hasHeightForWidth() ? m_text->heightForWidth(textWidth)
+                                                       : m_text->sizeHint().height();
+
+    // What the box needs besides its text: margins, buttons and the frame.
+    const QMargins margins = contentsMargins() + layout()->contentsMargins();
+    const int spacing = std::max(0, layout()->spacing());
+    const int chrome = margins.top() + margins.bottom() + spacing + m_buttons->sizeHint().height() +
+                       kFrameAllowance;
+    const int areaHeight = std::max(1, std::min(textHeight, available.height() - chrome));
+    const int scrollBar =
+        textHeight > areaHeight ? m_area->verticalScrollBar()->sizeHint().width() : 0;
+    m_area->setMinimumSize(textWidth + scrollBar, areaHeight);
+    m_area->setMaximumHeight(areaHeight);
+    adjustSize();
+
+    QRect frame(QPoint(0, 0), size());
+    frame.setHeight(std::min(frame.height(), available.height() - kFrameAllowance));
+    frame.setWidth(std::min(frame.width(), available.width()));
+    resize(frame.size());
+    frame.moveCenter(available.center());
+    move(frame.topLeft());
+}
