@@ -3,8 +3,8 @@
 #include "model/RecordTable.h"
 #include "text/FieldText.h"
 #include "util/AppError.h"
-#include "util/DateValue.h"
 #include "util/AtomicFileBatch.h"
+#include "util/DateValue.h"
 #include "util/NativeFileName.h"
 #include "util/WholeFile.h"
 

@@ -1,11 +1,11 @@
 #include "store/HistoryStore.h"
 
 #include "model/BillTables.h"
-#include "text/FieldText.h"
 #include "model/RecordTable.h"
 #include "model/TableGuards.h"
 #include "store/BillFileReader.h"
 #include "store/BillStore.h"
+#include "text/FieldText.h"
 #include "text/TDateHelper.h"
 #include "util/AppError.h"
 
