@@ -5,6 +5,7 @@
 #include "BenchData.h"
 
 #include "book/BillBook.h"
+#include "store/SettingsStore.h"
 #include "ui/Balloons.h"
 #include "ui/TfmMain.h"
 #include "ui/desktop/DesktopShell.h"
@@ -131,7 +132,8 @@ int startUpChild(int argc, char **argv)
     SetShellHandlers(handlers);
 
     CountingBalloons balloons;
-    TfmMain window;
+    SettingsStore settings;
+    TfmMain window(AppPlaces{settings, QString()});
     const qint64 builtNs = Probes::nowNs();
     window.setBalloons(&balloons);
     app.window = &window;

@@ -1,3 +1,4 @@
+#include "store/SettingsStore.h"
 #include "ui/TfmMain.h"
 #include "ui/desktop/DesktopShell.h"
 #include "ui/desktop/SingleInstanceGuard.h"
@@ -23,7 +24,9 @@ int main(int argc, char *argv[])
     }
 
     InstallDesktopShell();
-    TfmMain window;
+    // The user's own settings file and documents folder.
+    SettingsStore settings;
+    TfmMain window(AppPlaces{settings, QString()});
     QObject::connect(&guard, &SingleInstanceGuard::activationRequested, &window,
                      [&window] { window.ShowMainWindow1Click(); });
     window.show();

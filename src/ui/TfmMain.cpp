@@ -4,21 +4,15 @@
 #include "model/BillTables.h"
 #include "schedule/ArchiveAndCreateNext.h"
 #include "schedule/PeriodArithmetic.h"
-#include "text/FieldText.h"
+#include "store/SettingsStore.h"
 #include "ui/AppIcon.h"
-#include "ui/Balloons.h"
+#include "ui/BillEditor.h"
+#include "ui/BillsPage.h"
 #include "ui/TfmAbout.h"
+#include "ui/TotalsPanel.h"
+#include "ui/TrayPresence.h"
 #include "ui/desktop/MessageDialog.h"
 #include "ui/desktop/SleepWatcher.h"
-#include "ui/editors/DbCheckBox.h"
-#include "ui/editors/DbDateEdit.h"
-#include "ui/editors/DbDropDownEdit.h"
-#include "ui/editors/DbLineEdit.h"
-#include "ui/editors/DbLookupCombo.h"
-#include "ui/editors/DbMemo.h"
-#include "ui/editors/DbNumberEdit.h"
-#include "ui/editors/DbSpinBox.h"
-#include "ui/views/BillCardDelegate.h"
 #include "ui/views/BillListView.h"
 #include "ui/views/HistoryGrid.h"
 #include "util/AppError.h"
@@ -29,16 +23,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
-#include <QFrame>
-#include <QGridLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QSplitter>
-#include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -48,25 +35,6 @@ namespace {
 
 constexpr int kHourMs = 3600000;
 constexpr int kBalloonMs = 5000;
-
-QLabel *captionLabel(const QString &text, QWidget *buddy, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    // Screen readers name the editor after its label, without the colon.
-    QString name = text;
-    name.remove(u'&');
-    if (name.endsWith(u':'))
-        name.chop(1);
-    buddy->setAccessibleName(name);
-    // Where an inner box takes the focus (a spin box's text), it carries the name too.
-    const auto inner = buddy->findChildren<QWidget *>();
-    for (QWidget *part : inner) {
-        if ((part->focusPolicy() & Qt::TabFocus) && part->accessibleName().isEmpty())
-            part->setAccessibleName(name);
-    }
-    return label;
-}
 
 } // namespace
 
@@ -86,29 +54,31 @@ private:
     TfmMain &m_window;
 };
 
-TfmMain::TfmMain(QWidget *parent)
+TfmMain::TfmMain(const AppPlaces &places, QWidget *parent)
     : QMainWindow(parent)
+    , Storage(places.settings)
+    , m_documents(places.documents)
 {
     buildWindow();
     m_billsSource = std::make_unique<BillsSource>(*this);
-    m_book.OnTotalsChanged = [this] { writeTotals(); };
+    m_book.OnTotalsChanged = [this] { m_totals->showTotals(m_book.Totals()); };
 
     Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kHourMs);
     connect(Timer1, &QTimer::timeout, this, &TfmMain::Timer1Timer);
     Timer1->start();
 
     // A timer does not count time asleep; check once more when the computer wakes.
-    m_sleepWatcher = new SleepWatcher(this);
-    connect(m_sleepWatcher, &SleepWatcher::resumed, this, &TfmMain::NotifyAboutBills);
+    auto *sleepWatcher = new SleepWatcher(this);
+    connect(sleepWatcher, &SleepWatcher::resumed, this, &TfmMain::NotifyAboutBills);
 
     FormCreate();
 }
 
 TfmMain::~TfmMain()
 {
-    if (JvTrayIcon1)
-        JvTrayIcon1->hide();
+    m_tray->hide();
     m_book.OnTotalsChanged = nullptr;
     m_billsSource.reset();
     // The views and editors watch the book's tables: they go before the book does.
@@ -140,15 +110,24 @@ void TfmMain::buildWindow()
     pcMain = new QTabWidget(this);
     pcMain->setObjectName(QStringLiteral("pcMain"));
     pcMain->setAccessibleName(QStringLiteral("Pages"));
-    tsReminders = buildBillsPage();
-    tsReminders->setObjectName(QStringLiteral("tsReminders"));
-    pcMain->addTab(tsReminders, QStringLiteral("Bills"));
+    auto *bills = new BillsPage(m_book, pcMain);
+    bills->setObjectName(QStringLiteral("tsReminders"));
+    tsReminders = bills;
+    grBillList = bills->billList();
+    m_totals = bills->totals();
+    m_editor = bills->editor();
+    pcMain->addTab(bills, QStringLiteral("Bills"));
+    connect(bills, &BillsPage::addNewClicked, this, &TfmMain::btAddNewClick);
+    connect(bills, &BillsPage::deleteClicked, this, &TfmMain::btDeleteClick);
+    connect(m_editor, &BillEditor::saveClicked, this, &TfmMain::btSaveClick);
+    connect(m_editor, &BillEditor::paidToggled, this, &TfmMain::ckPaidChange);
 
     tsHistory = new QWidget(pcMain);
     tsHistory->setObjectName(QStringLiteral("tsHistory"));
     auto *historyLayout = new QVBoxLayout(tsHistory);
     historyLayout->setContentsMargins(0, 0, 0, 0);
-    JvDBUltimGrid1 = new HistoryGrid(mtHistory(), tsHistory);
+    auto *JvDBUltimGrid1 = new HistoryGrid(mtHistory(), tsHistory);
+    JvDBUltimGrid1->setObjectName(QStringLiteral("JvDBUltimGrid1"));
     JvDBUltimGrid1->setAccessibleName(QStringLiteral("History"));
     historyLayout->addWidget(JvDBUltimGrid1);
     pcMain->addTab(tsHistory, QStringLiteral("History"));
@@ -156,288 +135,41 @@ void TfmMain::buildWindow()
 
     setCentralWidget(pcMain);
     buildMenus();
-    buildTray();
+    m_tray = new TrayPresence(this);
+    connect(m_tray, &TrayPresence::showWindowRequested, this, &TfmMain::ShowMainWindow1Click);
+    connect(m_tray, &TrayPresence::exitRequested, this, &TfmMain::Exit1Click);
+    connect(m_tray, &TrayPresence::clicked, this, &TfmMain::JvTrayIcon1Click);
     resize(658, 439 + menuBar()->sizeHint().height());
-}
-
-QWidget *TfmMain::buildBillsPage()
-{
-    auto *page = new QWidget(pcMain);
-    auto *layout = new QHBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    auto *Splitter1 = new QSplitter(Qt::Horizontal, page);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    Splitter1->setChildrenCollapsible(false);
-    layout->addWidget(Splitter1);
-
-    auto *Panel2 = new QWidget(Splitter1);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    auto *left = new QVBoxLayout(Panel2);
-    left->setContentsMargins(0, 0, 0, 0);
-    left->setSpacing(0);
-
-    auto *Panel1 = new QFrame(Panel2);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(44);
-    auto *buttons = new QHBoxLayout(Panel1);
-    buttons->setContentsMargins(8, 8, 8, 8);
-    btAddNew = new QPushButton(QStringLiteral("Add New"), Panel1);
-    btAddNew->setObjectName(QStringLiteral("btAddNew"));
-    btAddNew->setMinimumWidth(60);
-    btDelete = new QPushButton(QStringLiteral("Delete"), Panel1);
-    btDelete->setObjectName(QStringLiteral("btDelete"));
-    btDelete->setFixedWidth(60);
-    buttons->addWidget(btAddNew, 1);
-    buttons->addWidget(btDelete);
-    left->addWidget(Panel1);
-    auto *line = new QFrame(Panel2);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    left->addWidget(line);
-
-    auto *Splitter2 = new QSplitter(Qt::Vertical, Panel2);
-    Splitter2->setObjectName(QStringLiteral("Splitter2"));
-    Splitter2->setHandleWidth(3);
-    Splitter2->setChildrenCollapsible(false);
-    grBillList = new BillListView(mtBills(), Splitter2);
-    grBillList->setObjectName(QStringLiteral("grBillList"));
-    grBillList->setAccessibleName(QStringLiteral("Bills"));
-    Splitter2->addWidget(grBillList);
-    Splitter2->addWidget(buildTotalsPanel());
-    Splitter2->setStretchFactor(0, 1);
-    Splitter2->setStretchFactor(1, 0);
-    left->addWidget(Splitter2, 1);
-
-    Splitter1->addWidget(Panel2);
-    Splitter1->addWidget(buildEditor());
-    Splitter1->setStretchFactor(0, 0);
-    Splitter1->setStretchFactor(1, 1);
-    Splitter1->setSizes({185, 465});
-
-    connect(btAddNew, &QPushButton::clicked, this, &TfmMain::btAddNewClick);
-    connect(btDelete, &QPushButton::clicked, this, &TfmMain::btDeleteClick);
-    return page;
-}
-
-QWidget *TfmMain::buildTotalsPanel()
-{
-    auto *Panel3 = new QFrame;
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setFrameShape(QFrame::NoFrame);
-    Panel3->setMinimumHeight(102);
-    auto *outer = new QVBoxLayout(Panel3);
-    outer->setContentsMargins(0, 0, 0, 4);
-    auto *line = new QFrame(Panel3);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    outer->addWidget(line);
-
-    auto *grid = new QGridLayout;
-    grid->setContentsMargins(8, 2, 8, 0);
-    grid->setVerticalSpacing(1);
-    grid->setHorizontalSpacing(4);
-    auto *heading = new QLabel(QStringLiteral("Due Totals within:"), Panel3);
-    grid->addWidget(heading, 0, 0, 1, 3);
-
-    const struct {
-        const char16_t *caption;
-        const char16_t *accessible;
-        QLabel **value;
-        QLabel **mark;
-    } rows[] = {
-        {u"Today:", u"Due today", &laDueToday, &laTodayEstimateFlag},
-        {u"7 days:", u"Due within 7 days", &laDueDays7, &laDays7Estimate},
-        {u"14 days:", u"Due within 14 days", &laDueDays14, &laDays14Estimate},
-        {u"30 days:", u"Due within 30 days", &laDueDays30, &laDays30Estimate},
-    };
-    int row = 1;
-    for (const auto &r : rows) {
-        auto *caption = new QLabel(QString::fromUtf16(r.caption), Panel3);
-        *r.value = new QLabel(QStringLiteral("0.00"), Panel3);
-        (*r.value)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        (*r.value)->setAccessibleName(QString::fromUtf16(r.accessible));
-        (*r.value)->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        *r.mark = new QLabel(QStringLiteral(" *"), Panel3);
-        (*r.mark)->setAccessibleName(QStringLiteral("estimated"));
-        grid->addWidget(caption, row, 0);
-        grid->addWidget(*r.value, row, 1);
-        grid->addWidget(*r.mark, row, 2);
-        ++row;
-    }
-    laEstimateLegend = new QLabel(QStringLiteral("* estimated"), Panel3);
-    grid->addWidget(laEstimateLegend, row, 0, 1, 3);
-    grid->setColumnStretch(1, 1);
-    outer->addLayout(grid);
-    outer->addStretch(1);
-    return Panel3;
-}
-
-QWidget *TfmMain::buildEditor()
-{
-    auto *paMainPanel = new QWidget;
-    paMainPanel->setObjectName(QStringLiteral("paMainPanel"));
-    RecordTable &bills = mtBills();
-
-    ckReceived = new DbCheckBox(bills, QStringLiteral("Received"), paMainPanel);
-    ckReceived->setText(QStringLiteral("Received"));
-    edDueDate = new DbDateEdit(bills, QStringLiteral("DueDate"), paMainPanel);
-    edDueDate->setPlaceholderText(BillCardDelegate::noDueDateText());
-    edDueDate->setEmptyNote(BillCardDelegate::noDueDateNote());
-    edPayee = new DbLineEdit(bills, QStringLiteral("Name"), paMainPanel);
-    edAmount = new DbNumberEdit(bills, QStringLiteral("Amount"), paMainPanel);
-    cbBillPeriod = new DbLookupCombo(bills, QStringLiteral("Period"), m_book.mtPeriodTypes,
-                                     QStringLiteral("id"), QStringLiteral("Period"), paMainPanel);
-    cbRemindPeriod =
-        new DbLookupCombo(bills, QStringLiteral("RepeatReminder"), m_book.mtReminderRepeatTypes,
-                          QStringLiteral("id"), QStringLiteral("RepeatEvery"), paMainPanel);
-    edDaysBeforeDueDate =
-        new DbSpinBox(bills, QStringLiteral("RemindStartingDaysBefore"), paMainPanel);
-    edNotifiedOn = new DbDateEdit(bills, QStringLiteral("LastNotified"), paMainPanel);
-    btSave = new QPushButton(QStringLiteral("Archive and Create next"), paMainPanel);
-    ckPaid = new DbCheckBox(bills, QStringLiteral("Paid"), paMainPanel);
-    ckPaid->setText(QStringLiteral("Paid"));
-    edPaidOn = new DbDateEdit(bills, QStringLiteral("PaidOn"), paMainPanel);
-    edPaidOn->setAccessibleName(QStringLiteral("Paid on"));
-    edPaidOn->hide();
-    meNotes = new DbMemo(bills, QStringLiteral("Notes"), paMainPanel);
-    meNotes->setMinimumSize(145, 148);
-    meNotes->setCutNotice([this] { return m_book.TextCutOnSave(QStringLiteral("Notes")); });
-
-    ckReceived->setObjectName(QStringLiteral("ckReceived"));
-    edDueDate->setObjectName(QStringLiteral("edDueDate"));
-    edPayee->setObjectName(QStringLiteral("edPayee"));
-    edAmount->setObjectName(QStringLiteral("edAmount"));
-    cbBillPeriod->setObjectName(QStringLiteral("cbBillPeriod"));
-    cbRemindPeriod->setObjectName(QStringLiteral("cbRemindPeriod"));
-    edDaysBeforeDueDate->setObjectName(QStringLiteral("edDaysBeforeDueDate"));
-    edNotifiedOn->setObjectName(QStringLiteral("edNotifiedOn"));
-    btSave->setObjectName(QStringLiteral("btSave"));
-    ckPaid->setObjectName(QStringLiteral("ckPaid"));
-    edPaidOn->setObjectName(QStringLiteral("edPaidOn"));
-    meNotes->setObjectName(QStringLiteral("meNotes"));
-
-    // Two columns: the bill's facts on the left, payment and notes on the right.
-    auto *grid = new QGridLayout(paMainPanel);
-    grid->setContentsMargins(8, 8, 8, 8);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(6);
-    const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    grid->addWidget(ckReceived, 0, 1);
-    grid->addWidget(captionLabel(QStringLiteral("Due Date:"), edDueDate, paMainPanel), 1, 0, right);
-    grid->addWidget(edDueDate, 1, 1);
-    grid->addWidget(captionLabel(QStringLiteral("Payee:"), edPayee, paMainPanel), 2, 0, right);
-    grid->addWidget(edPayee, 2, 1, 1, 4);
-    grid->addWidget(captionLabel(QStringLiteral("Amount:"), edAmount, paMainPanel), 3, 0, right);
-    grid->addWidget(edAmount, 3, 1);
-    grid->addWidget(captionLabel(QStringLiteral("Period:"), cbBillPeriod, paMainPanel), 4, 0,
-                    right);
-    grid->addWidget(cbBillPeriod, 4, 1);
-    grid->addWidget(captionLabel(QStringLiteral("Reminder:"), cbRemindPeriod, paMainPanel), 5, 0,
-                    right);
-    grid->addWidget(cbRemindPeriod, 5, 1);
-
-    auto *daysRow = new QHBoxLayout;
-    daysRow->addWidget(
-        captionLabel(QStringLiteral("days before due date:"), edDaysBeforeDueDate, paMainPanel));
-    daysRow->addWidget(edDaysBeforeDueDate, 1);
-    grid->addLayout(daysRow, 6, 0, 1, 2);
-    auto *notifiedRow = new QHBoxLayout;
-    notifiedRow->addWidget(captionLabel(QStringLiteral("notified on:"), edNotifiedOn, paMainPanel));
-    notifiedRow->addWidget(edNotifiedOn, 1);
-    grid->addLayout(notifiedRow, 7, 0, 1, 2);
-    grid->addWidget(btSave, 8, 1);
-
-    grid->setColumnMinimumWidth(2, 12);
-    grid->addWidget(ckPaid, 3, 3, 1, 2);
-    grid->addWidget(edPaidOn, 4, 3, 1, 2);
-    auto *notesLabel = captionLabel(QStringLiteral("Notes:"), meNotes, paMainPanel);
-    grid->addWidget(notesLabel, 5, 3, 1, 2);
-    grid->addWidget(meNotes, 6, 3, 4, 2);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    grid->setRowStretch(9, 1);
-
-    QWidget *order[] = {
-        ckReceived,          edDueDate,    edPayee, edAmount, cbBillPeriod, cbRemindPeriod,
-        edDaysBeforeDueDate, edNotifiedOn, btSave,  ckPaid,   edPaidOn,     meNotes};
-    for (size_t i = 0; i + 1 < std::size(order); ++i)
-        QWidget::setTabOrder(order[i], order[i + 1]);
-
-    connect(btSave, &QPushButton::clicked, this, &TfmMain::btSaveClick);
-    connect(ckPaid, &DbCheckBox::userToggled, this, &TfmMain::ckPaidChange);
-    return paMainPanel;
 }
 
 void TfmMain::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    Exit1 = file->addAction(QStringLiteral("E&xit"));
+    QAction *Exit1 = file->addAction(QStringLiteral("E&xit"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
     Exit1->setShortcut(QKeySequence::Quit);
     connect(Exit1, &QAction::triggered, this, &TfmMain::Exit1Click);
 
     QMenu *settings = menuBar()->addMenu(QStringLiteral("&Settings"));
     Keepminimized1 = settings->addAction(QStringLiteral("&Keep minimized"));
+    Keepminimized1->setObjectName(QStringLiteral("Keepminimized1"));
     Keepminimized1->setCheckable(true);
     Keepminimized1->setChecked(true);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnAbout = help->addAction(QStringLiteral("&About"));
+    QAction *mnAbout = help->addAction(QStringLiteral("&About"));
+    mnAbout->setObjectName(QStringLiteral("mnAbout"));
     connect(mnAbout, &QAction::triggered, this, &TfmMain::mnAboutClick);
-}
-
-void TfmMain::buildTray()
-{
-    PopupMenu1 = new QMenu(this);
-    Duelark1 = PopupMenu1->addAction(AppIcon::icon(), AppTitle);
-    PopupMenu1->setDefaultAction(Duelark1);
-    PopupMenu1->addSeparator();
-    ShowMainWindow1 = PopupMenu1->addAction(QStringLiteral("Show Main Window"));
-    Exit2 = PopupMenu1->addAction(QStringLiteral("Exit"));
-    connect(Duelark1, &QAction::triggered, this, &TfmMain::ShowMainWindow1Click);
-    connect(ShowMainWindow1, &QAction::triggered, this, &TfmMain::ShowMainWindow1Click);
-    connect(Exit2, &QAction::triggered, this, &TfmMain::Exit1Click);
-
-    JvTrayIcon1 = new QSystemTrayIcon(AppIcon::icon(), this);
-    JvTrayIcon1->setToolTip(AppTitle);
-    JvTrayIcon1->setContextMenu(PopupMenu1);
-    connect(JvTrayIcon1, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::DoubleClick) {
-                    ShowMainWindow1Click();
-                    return;
-                }
-                const bool wasHidden = !isVisible() || isMinimized();
-                JvTrayIcon1Click();
-                // Bringing the window back takes the focus from a menu the tray
-                // opened at the same moment; open it again once the window is up.
-                if (reason == QSystemTrayIcon::Context && wasHidden)
-                    QTimer::singleShot(0, this, [this] { showTrayMenu(QCursor::pos()); });
-            });
-    JvTrayIcon1->show();
-    m_desktopBalloons = std::make_unique<DesktopBalloons>(JvTrayIcon1);
-    m_balloons = m_desktopBalloons.get();
-}
-
-void TfmMain::showTrayMenu(const QPoint &at)
-{
-    if (!PopupMenu1->isVisible())
-        PopupMenu1->popup(at);
 }
 
 void TfmMain::setBalloons(Balloons *balloons)
 {
-    m_balloons = balloons ? balloons : m_desktopBalloons.get();
-}
-
-bool TfmMain::keepMinimized() const
-{
-    return Keepminimized1->isChecked();
+    m_tray->setBalloons(balloons);
 }
 
 bool TfmMain::trayAvailable() const
 {
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    return TrayPresence::available();
 }
 
 // ------------------------------------------------------------------ start-up
@@ -449,23 +181,22 @@ void TfmMain::FormCreate()
     SetTranslatorAppName(AppTitle);
     guarded([this] {
         m_book.BillsFolder =
-            GetDataFolder(AppTitle, QString::fromUtf16(kBillsFolderPrompt), QString());
+            GetDataFolder(AppTitle, QString::fromUtf16(kBillsFolderPrompt), m_documents);
         m_book.HistoryFolder =
             GetDataFolder(QStringLiteral("History"), QString::fromUtf16(kHistoryFolderPrompt),
                           m_book.BillsFolder);
     });
     guarded([this] { m_book.OpenTables(); });
     pcMain->setCurrentWidget(tsReminders);
-    Storage = std::make_unique<SettingsStore>();
     guarded([this] {
         TVormelTranslator *translator = Translator();
         const QString language =
-            Storage->ReadString(QStringLiteral("language"), translator->Language());
+            Storage.ReadString(QStringLiteral("language"), translator->Language());
         if (language != translator->Language())
             translator->SetLanguage(language);
     });
     Keepminimized1->setChecked(
-        Storage->ReadBoolean(QStringLiteral("keepminimized"), Keepminimized1->isChecked()));
+        Storage.ReadBoolean(QStringLiteral("keepminimized"), Keepminimized1->isChecked()));
     setWindowTitle(QStringLiteral("Duelark (%1)").arg(AppVersion));
     // Until the user picks a control the window itself holds the focus.
     setFocus();
@@ -532,10 +263,8 @@ void TfmMain::NotifyAboutBills()
     if (windowHasFocus)
         AppMessageBox(text, MB_ICONEXCLAMATION, QStringLiteral("Pay your bills!"));
     // The balloon holds only so much: whole lines and a count of the rest.
-    if (m_balloons) {
-        m_balloons->show(Balloons::fitTitle(windowTitle()), Balloons::fitLines(lines),
-                         Balloons::Information, kBalloonMs);
-    }
+    m_tray->showBalloon(Balloons::fitTitle(windowTitle()), Balloons::fitLines(lines),
+                        Balloons::Information, kBalloonMs);
 }
 
 // ------------------------------------------------------------------ totals
@@ -543,24 +272,6 @@ void TfmMain::NotifyAboutBills()
 void TfmMain::CalculateTotals()
 {
     m_book.CalculateTotals();
-}
-
-void TfmMain::writeTotals()
-{
-    const DueTotals &totals = m_book.Totals();
-    QLabel *values[] = {laDueToday, laDueDays7, laDueDays14, laDueDays30};
-    QLabel *marks[] = {laTodayEstimateFlag, laDays7Estimate, laDays14Estimate, laDays30Estimate};
-    const char16_t *spoken[] = {u"Due today", u"Due within 7 days", u"Due within 14 days",
-                                u"Due within 30 days"};
-    for (int i = 0; i < 4; ++i) {
-        const QString text = FieldText::formatMoney(totals.amount[i]);
-        values[i]->setText(text);
-        // A screen reader hears the window, the amount and whether it is estimated.
-        values[i]->setAccessibleName(QString::fromUtf16(spoken[i]) + QStringLiteral(": ") + text);
-        values[i]->setAccessibleDescription(totals.estimate[i] ? QStringLiteral("estimated")
-                                                               : QString());
-        marks[i]->setVisible(totals.estimate[i]);
-    }
 }
 
 double TfmMain::AdvanceDate(double d, quint8 p)
@@ -584,7 +295,7 @@ void TfmMain::btAddNewClick()
 {
     guarded([this] {
         m_book.AddNew();
-        ckReceived->setFocus();
+        m_editor->focusFirstControl();
     });
 }
 
@@ -601,12 +312,7 @@ void TfmMain::btDeleteClick()
 void TfmMain::btSaveClick()
 {
     guarded([this] {
-        // A click moves the focus and so hands over the text being typed; a press
-        // through the keyboard shortcut or an assistive tool must do the same.
-        if (auto *box = qobject_cast<DbDropDownEdit *>(QApplication::focusWidget())) {
-            if (!box->commit())
-                throw AppError(box->expectedText());
-        }
+        m_editor->commitTypedText();
         SaveOrArchive(mtBills());
     });
 }
@@ -630,14 +336,9 @@ void TfmMain::dsBillsDataSetScrolled()
 void TfmMain::SetSaveCaption()
 {
     RecordTable &bills = mtBills();
-    if (!bills.Fields()[BillTables::Paid]->IsFlagSet()) {
-        btSave->setText(QStringLiteral("Save"));
-        edPaidOn->hide();
-        return;
-    }
-    btSave->setText(QStringLiteral("Archive"));
-    edPaidOn->show();
-    if (bills.IsEditing())
+    const bool paid = bills.Fields()[BillTables::Paid]->IsFlagSet();
+    m_editor->showPaid(paid);
+    if (paid && bills.IsEditing())
         bills.Fields()[BillTables::PaidOn]->SetAsDateTime(Clock::today());
 }
 
@@ -684,7 +385,7 @@ void TfmMain::mnAboutClick()
 
 void TfmMain::FormCloseQuery()
 {
-    Storage->WriteBoolean(QStringLiteral("keepminimized"), Keepminimized1->isChecked());
+    Storage.WriteBoolean(QStringLiteral("keepminimized"), Keepminimized1->isChecked());
 }
 
 bool TfmMain::FormClose()
@@ -694,9 +395,8 @@ bool TfmMain::FormClose()
         return false;
     if (Keepminimized1->isChecked() && !DoClose) {
         hideToTray();
-        if (m_balloons)
-            m_balloons->show(windowTitle(), QStringLiteral("...is minimized here"),
-                             Balloons::NoIcon, kBalloonMs);
+        m_tray->showBalloon(windowTitle(), QStringLiteral("...is minimized here"), Balloons::NoIcon,
+                            kBalloonMs);
         return false;
     }
     return true;
@@ -710,8 +410,7 @@ void TfmMain::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
-    if (JvTrayIcon1)
-        JvTrayIcon1->hide();
+    m_tray->hide();
     QCoreApplication::quit();
 }
 

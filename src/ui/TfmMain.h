@@ -1,7 +1,7 @@
 #pragma once
 
 #include "book/BillBook.h"
-#include "store/SettingsStore.h"
+#include "ui/AppPlaces.h"
 
 #include <QMainWindow>
 
@@ -9,34 +9,23 @@
 #include <memory>
 
 class Balloons;
+class BillEditor;
 class BillListView;
-class DbCheckBox;
-class DbDateEdit;
-class DbLineEdit;
-class DbLookupCombo;
-class DbMemo;
-class DbNumberEdit;
-class DbSpinBox;
 class Field;
-class HistoryGrid;
 class QAction;
-class QFrame;
-class QLabel;
-class QMenu;
-class QPushButton;
-class QSplitter;
-class QSystemTrayIcon;
 class QTabWidget;
 class QTimer;
-class SleepWatcher;
+class SettingsStore;
+class TotalsPanel;
+class TrayPresence;
 
 // The main window: the bill list and editor, the History page, the menus, the
 // tray icon and the hourly reminder. Its handlers keep the names of the events
-// they answer and leave the work to the core.
+// they answer and leave the work to the core and to the parts of the window.
 class TfmMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TfmMain(QWidget *parent = nullptr);
+    explicit TfmMain(const AppPlaces &places, QWidget *parent = nullptr);
     ~TfmMain() override;
 
     BillBook &book() { return m_book; }
@@ -55,49 +44,7 @@ public:
 
     // Where balloons go; tests put a recorder here.
     void setBalloons(Balloons *balloons);
-    // Opens the tray menu at a screen point (the tray's right button).
-    void showTrayMenu(const QPoint &at);
-    bool keepMinimized() const;
     bool trayAvailable() const;
-
-    // The controls, for tests and the accessibility tree.
-    QTabWidget *pcMain = nullptr;
-    QWidget *tsReminders = nullptr;
-    QWidget *tsHistory = nullptr;
-    QPushButton *btAddNew = nullptr;
-    QPushButton *btDelete = nullptr;
-    BillListView *grBillList = nullptr;
-    QLabel *laDueToday = nullptr;
-    QLabel *laDueDays7 = nullptr;
-    QLabel *laDueDays14 = nullptr;
-    QLabel *laDueDays30 = nullptr;
-    QLabel *laTodayEstimateFlag = nullptr;
-    QLabel *laDays7Estimate = nullptr;
-    QLabel *laDays14Estimate = nullptr;
-    QLabel *laDays30Estimate = nullptr;
-    QLabel *laEstimateLegend = nullptr;
-    DbCheckBox *ckReceived = nullptr;
-    DbDateEdit *edDueDate = nullptr;
-    DbLineEdit *edPayee = nullptr;
-    DbNumberEdit *edAmount = nullptr;
-    DbLookupCombo *cbBillPeriod = nullptr;
-    DbLookupCombo *cbRemindPeriod = nullptr;
-    DbSpinBox *edDaysBeforeDueDate = nullptr;
-    DbDateEdit *edNotifiedOn = nullptr;
-    QPushButton *btSave = nullptr;
-    DbCheckBox *ckPaid = nullptr;
-    DbDateEdit *edPaidOn = nullptr;
-    DbMemo *meNotes = nullptr;
-    HistoryGrid *JvDBUltimGrid1 = nullptr;
-    QAction *Exit1 = nullptr;
-    QAction *Keepminimized1 = nullptr;
-    QAction *mnAbout = nullptr;
-    QSystemTrayIcon *JvTrayIcon1 = nullptr;
-    QMenu *PopupMenu1 = nullptr;
-    QAction *Duelark1 = nullptr;
-    QAction *ShowMainWindow1 = nullptr;
-    QAction *Exit2 = nullptr;
-    QTimer *Timer1 = nullptr;
 
     // Handlers.
     void FormCreate();
@@ -128,12 +75,7 @@ private:
     class BillsSource;
 
     void buildWindow();
-    QWidget *buildBillsPage();
-    QWidget *buildEditor();
-    QWidget *buildTotalsPanel();
     void buildMenus();
-    void buildTray();
-    void writeTotals();
     void hideToTray();
     // Runs a handler; an error it raises goes to the error report and ends only that handler.
     bool guarded(const std::function<void()> &handler);
@@ -142,10 +84,19 @@ private:
 
     BillBook m_book;
     std::unique_ptr<BillsSource> m_billsSource;
-    std::unique_ptr<SettingsStore> Storage;
-    std::unique_ptr<Balloons> m_desktopBalloons;
-    Balloons *m_balloons = nullptr;
-    SleepWatcher *m_sleepWatcher = nullptr;
+    SettingsStore &Storage;
+    const QString m_documents;
+
+    QTabWidget *pcMain = nullptr;
+    QWidget *tsReminders = nullptr;
+    QWidget *tsHistory = nullptr;
+    BillListView *grBillList = nullptr;
+    TotalsPanel *m_totals = nullptr;
+    BillEditor *m_editor = nullptr;
+    QAction *Keepminimized1 = nullptr;
+    QTimer *Timer1 = nullptr;
+    TrayPresence *m_tray = nullptr;
+
     bool FirstTime = false;
     bool DoClose = false;
     bool m_exposed = false;

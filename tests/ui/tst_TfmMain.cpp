@@ -1,5 +1,6 @@
 #include "i18n/TVormelTranslator.h"
 #include "model/BillTables.h"
+#include "store/SettingsStore.h"
 #include "support/TestSupport.h"
 #include "ui/Balloons.h"
 #include "ui/TfmAbout.h"
@@ -47,23 +48,26 @@ struct RecordedBalloons : Balloons {
     }
 };
 
-// A private home for one window: documents, configuration and runtime folders.
+// A private folder for one window: its bills, their history and its settings.
 struct Home {
-    Home()
-    {
-        qputenv("HOME", dir.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", (dir.path() + u"/.config"_s).toUtf8());
-        qunsetenv("XDG_DOCUMENTS_DIR");
-    }
-    QString bills() const { return dir.path() + u"/Documents/Duelark/"_s; }
+    QString bills() const { return dir.path() + u"/Duelark/"_s; }
     QString history() const { return bills() + u"History/"_s; }
-    QString settings() const { return dir.path() + u"/.config/duelark.ini"_s; }
+    QString settings() const { return dir.path() + u"/duelark.ini"_s; }
     QStringList billFiles() const
     {
         return QDir(bills()).entryList({u"*.duelark"_s}, QDir::Files, QDir::Name);
     }
     QTemporaryDir dir;
 };
+
+// A control of the window by its name, as an assistive tool finds it.
+template<typename T> T *part(const QWidget &window, const char *name)
+{
+    T *found = window.findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("the window has no %s", name);
+    return found;
+}
 
 QString billText(const QString &due, const QString &name, const QString &extra = QString())
 {
@@ -76,6 +80,8 @@ class TestTfmMain : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Home> home;
+    // Read when the window is made, after the test has written the file; it outlives the window.
+    std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<FakeShell> shell;
     std::unique_ptr<RegionalGuard> regional;
     std::unique_ptr<FixedClock> clock;
@@ -83,7 +89,8 @@ class TestTfmMain : public QObject {
 
     std::unique_ptr<TfmMain> makeWindow()
     {
-        auto window = std::make_unique<TfmMain>();
+        settings = std::make_unique<SettingsStore>(home->settings());
+        auto window = std::make_unique<TfmMain>(AppPlaces{*settings, home->dir.path()});
         window->setBalloons(&balloons);
         return window;
     }
@@ -123,6 +130,7 @@ private Q_SLOTS:
         clock.reset();
         regional.reset();
         shell.reset();
+        settings.reset();
         home.reset();
         resetTranslator();
     }
@@ -134,14 +142,14 @@ private Q_SLOTS:
         QCOMPARE(w->HistoryFolder(), home->history());
         QVERIFY(QDir(home->history()).exists());
         QCOMPARE(w->windowTitle(), u"Duelark (1.0.0.1)"_s);
-        QCOMPARE(w->pcMain->currentWidget(), w->tsReminders);
+        QCOMPARE(part<QTabWidget>(*w, "pcMain")->currentWidget(), part<QWidget>(*w, "tsReminders"));
         QVERIFY(!w->mtHistory().Active());
         QCOMPARE(w->book().mtPeriodTypes.RecordCount(), 6);
         QCOMPARE(w->book().mtReminderRepeatTypes.RecordCount(), 3);
-        QVERIFY(w->Keepminimized1->isChecked());
-        QCOMPARE(w->Timer1->interval(), 3600000);
-        QVERIFY(w->Timer1->isActive());
-        QCOMPARE(w->btSave->text(), u"Archive and Create next"_s);
+        QVERIFY(part<QAction>(*w, "Keepminimized1")->isChecked());
+        QCOMPARE(part<QTimer>(*w, "Timer1")->interval(), 3600000);
+        QVERIFY(part<QTimer>(*w, "Timer1")->isActive());
+        QCOMPARE(part<QPushButton>(*w, "btSave")->text(), u"Archive and Create next"_s);
         QVERIFY(!QFile::exists(home->settings()));
         QVERIFY(shell->errors.isEmpty());
         QVERIFY(shell->folderPrompts.isEmpty());
@@ -168,7 +176,7 @@ private Q_SLOTS:
         QFETCH(bool, checked);
         writeFile(home->settings(), file);
         auto w = makeWindow();
-        QCOMPARE(w->Keepminimized1->isChecked(), checked);
+        QCOMPARE(part<QAction>(*w, "Keepminimized1")->isChecked(), checked);
         QVERIFY(shell->errors.isEmpty());
     }
 
@@ -216,8 +224,8 @@ private Q_SLOTS:
 
         // Unchecked: the close goes through and the setting says so.
         w->ShowMainWindow1Click();
-        w->Keepminimized1->trigger();
-        QVERIFY(!w->Keepminimized1->isChecked());
+        part<QAction>(*w, "Keepminimized1")->trigger();
+        QVERIFY(!part<QAction>(*w, "Keepminimized1")->isChecked());
         QVERIFY(w->close());
         QCOMPARE(balloons.shown.size(), 2);
         QVERIFY(readFile(home->settings()).contains("keepminimized=FALSE"));
@@ -233,14 +241,35 @@ private Q_SLOTS:
         QVERIFY(readFile(home->settings()).contains("keepminimized=TRUE"));
     }
 
+    void trayMenuBringsBackAndEnds_data()
+    {
+        QTest::addColumn<QByteArray>("action");
+        QTest::newRow("program name") << QByteArray("Duelark1");
+        QTest::newRow("Show Main Window") << QByteArray("ShowMainWindow1");
+    }
+    void trayMenuBringsBackAndEnds()
+    {
+        QFETCH(QByteArray, action);
+        auto w = makeWindow();
+        showAndSettle(*w);
+        QVERIFY(!w->close());
+        part<QAction>(*w, action.constData())->trigger();
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->isMinimized());
+        // Exit in the tray's menu ends the program whatever Keep minimized says.
+        part<QAction>(*w, "Exit2")->trigger();
+        QVERIFY(!w->isVisible());
+        QVERIFY(readFile(home->settings()).contains("keepminimized=TRUE"));
+    }
+
     void closingPostsAPendingEdit()
     {
         auto w = makeWindow();
         showAndSettle(*w);
         w->btAddNewClick();
-        QTest::keyClicks(w->edPayee, u"Gas"_s);
+        QTest::keyClicks(part<DbLineEdit>(*w, "edPayee"), u"Gas"_s);
         QVERIFY(w->mtBills().IsEditing());
-        w->Keepminimized1->setChecked(false);
+        part<QAction>(*w, "Keepminimized1")->setChecked(false);
         QVERIFY(w->close());
         QCOMPARE(home->billFiles().size(), 1);
     }
@@ -249,11 +278,11 @@ private Q_SLOTS:
     {
         auto w = makeWindow();
         showAndSettle(*w);
-        QTest::mouseClick(w->btAddNew, Qt::LeftButton);
-        QTest::mouseClick(w->btAddNew, Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>(*w, "btAddNew"), Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>(*w, "btAddNew"), Qt::LeftButton);
         QCOMPARE(w->mtBills().RecordCount(), 1);
         QCOMPARE(w->mtBills().GetState(), RecordTable::State::Insert);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->ckReceived));
+        QCOMPARE(QApplication::focusWidget(), part<QWidget>(*w, "ckReceived"));
         // The defaults of a new bill, from the fixed clock.
         const auto &f = w->mtBills().Fields();
         QCOMPARE(f[BillTables::DueDate]->AsString(), u"01/09/2014"_s);
@@ -262,13 +291,13 @@ private Q_SLOTS:
 
         // Changing only the due date keeps the bill blank: still one pending bill.
         w->mtBills().Fields()[BillTables::DueDate]->SetAsString(u"01/10/2014"_s);
-        QTest::mouseClick(w->btAddNew, Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>(*w, "btAddNew"), Qt::LeftButton);
         QCOMPARE(w->mtBills().RecordCount(), 1);
         QVERIFY(home->billFiles().isEmpty());
 
         // A payee makes it a bill: it is saved and a second one added.
-        QTest::keyClicks(w->edPayee, u"Rent"_s);
-        QTest::mouseClick(w->btAddNew, Qt::LeftButton);
+        QTest::keyClicks(part<DbLineEdit>(*w, "edPayee"), u"Rent"_s);
+        QTest::mouseClick(part<QPushButton>(*w, "btAddNew"), Qt::LeftButton);
         QCOMPARE(w->mtBills().RecordCount(), 2);
         QCOMPARE(home->billFiles().size(), 1);
     }
@@ -288,9 +317,9 @@ private Q_SLOTS:
         w->mtBills().Cancel();
 
         // Down past the last card: nothing asked.
-        w->grBillList->setFocus();
+        part<BillListView>(*w, "grBillList")->setFocus();
         w->mtBills().MoveTo(1);
-        QTest::keyClick(w->grBillList, Qt::Key_Down);
+        QTest::keyClick(part<BillListView>(*w, "grBillList"), Qt::Key_Down);
         QVERIFY(w->mtBills().Eof());
         w->btDeleteClick();
         QVERIFY(shell->boxes.isEmpty());
@@ -316,24 +345,26 @@ private Q_SLOTS:
         addBill(u"12/30/2013"_s, u"Water"_s);
         auto w = makeWindow();
         showAndSettle(*w);
-        QCOMPARE(w->btSave->text(), u"Save"_s);
+        QCOMPARE(part<QPushButton>(*w, "btSave")->text(), u"Save"_s);
 
         // The accessibility Toggle action changes the box without a click.
-        QAccessibleInterface *paid = QAccessible::queryAccessibleInterface(w->ckPaid);
+        QAccessibleInterface *paid =
+            QAccessible::queryAccessibleInterface(part<DbCheckBox>(*w, "ckPaid"));
         QVERIFY(paid && paid->actionInterface());
         paid->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        QVERIFY(w->ckPaid->isChecked());
+        QVERIFY(part<DbCheckBox>(*w, "ckPaid")->isChecked());
         QCOMPARE(w->mtBills().Fields()[BillTables::Paid]->AsString(), u"Y"_s);
-        QCOMPARE(w->btSave->text(), u"Archive"_s);
+        QCOMPARE(part<QPushButton>(*w, "btSave")->text(), u"Archive"_s);
         QCOMPARE(w->mtBills().Fields()[BillTables::PaidOn]->AsString(), u"12/20/2013"_s);
 
         // And so does the program setting it.
-        w->ckPaid->setChecked(false);
+        part<DbCheckBox>(*w, "ckPaid")->setChecked(false);
         QCOMPARE(w->mtBills().Fields()[BillTables::Paid]->AsString(), u"N"_s);
-        QCOMPARE(w->btSave->text(), u"Save"_s);
+        QCOMPARE(part<QPushButton>(*w, "btSave")->text(), u"Save"_s);
 
         // The same for Received, which has no handler of its own.
-        QAccessibleInterface *received = QAccessible::queryAccessibleInterface(w->ckReceived);
+        QAccessibleInterface *received =
+            QAccessible::queryAccessibleInterface(part<DbCheckBox>(*w, "ckReceived"));
         received->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QCOMPARE(w->mtBills().Fields()[BillTables::Received]->AsString(), u"Y"_s);
     }
@@ -343,25 +374,26 @@ private Q_SLOTS:
         addBill(u"12/30/2013"_s, u"Water"_s);
         auto w = makeWindow();
         showActive(*w);
-        w->edAmount->setFocus();
-        w->edAmount->selectAll();
-        QTest::keyClicks(w->edAmount, u"99.5"_s);
+        part<DbNumberEdit>(*w, "edAmount")->setFocus();
+        part<DbNumberEdit>(*w, "edAmount")->selectAll();
+        QTest::keyClicks(part<DbNumberEdit>(*w, "edAmount"), u"99.5"_s);
         QCOMPARE(w->mtBills().GetState(), RecordTable::State::Browse);
 
         // The press leaves the focus in the box, unlike a click.
-        QAccessibleInterface *save = QAccessible::queryAccessibleInterface(w->btSave);
+        QAccessibleInterface *save =
+            QAccessible::queryAccessibleInterface(part<QPushButton>(*w, "btSave"));
         save->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(readFile(home->bills() + home->billFiles().first()).contains("Amount=99.5"));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->edAmount));
+        QCOMPARE(QApplication::focusWidget(), part<QWidget>(*w, "edAmount"));
         QCOMPARE(w->mtBills().GetState(), RecordTable::State::Browse);
 
         // Text the box cannot read is not saved; the box says what it expects.
-        w->edAmount->selectAll();
-        QTest::keyClicks(w->edAmount, u"lots"_s);
+        part<DbNumberEdit>(*w, "edAmount")->selectAll();
+        QTest::keyClicks(part<DbNumberEdit>(*w, "edAmount"), u"lots"_s);
         save->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(shell->errors.size(), 1);
         QVERIFY(shell->errors[0].startsWith(u"Type an amount such as"_s));
-        QCOMPARE(w->edAmount->text(), u"lots"_s);
+        QCOMPARE(part<DbNumberEdit>(*w, "edAmount")->text(), u"lots"_s);
         QVERIFY(readFile(home->bills() + home->billFiles().first()).contains("Amount=99.5"));
     }
 
@@ -370,8 +402,8 @@ private Q_SLOTS:
         addBill(u"12/30/2013"_s, u"Water"_s);
         auto w = makeWindow();
         showAndSettle(*w);
-        for (int page = 0; page < w->pcMain->count(); ++page) {
-            w->pcMain->setCurrentIndex(page);
+        for (int page = 0; page < part<QTabWidget>(*w, "pcMain")->count(); ++page) {
+            part<QTabWidget>(*w, "pcMain")->setCurrentIndex(page);
             QApplication::processEvents();
             const auto widgets = w->findChildren<QWidget *>();
             for (QWidget *widget : widgets) {
@@ -392,16 +424,17 @@ private Q_SLOTS:
         addBill(QString(), u"Water"_s);
         auto w = makeWindow();
         showAndSettle(*w);
-        QVERIFY(w->edDueDate->text().isEmpty());
-        QVERIFY(w->edDueDate->isMarkedEmpty());
-        QVERIFY(w->edDueDate->toolTip().contains(u"1899"_s));
+        QVERIFY(part<DbDateEdit>(*w, "edDueDate")->text().isEmpty());
+        QVERIFY(part<DbDateEdit>(*w, "edDueDate")->isMarkedEmpty());
+        QVERIFY(part<DbDateEdit>(*w, "edDueDate")->toolTip().contains(u"1899"_s));
         // The card says it too.
-        const QModelIndex card = w->grBillList->model()->index(0, 0);
-        auto *delegate = qobject_cast<BillCardDelegate *>(w->grBillList->itemDelegate());
+        const QModelIndex card = part<BillListView>(*w, "grBillList")->model()->index(0, 0);
+        auto *delegate =
+            qobject_cast<BillCardDelegate *>(part<BillListView>(*w, "grBillList")->itemDelegate());
         QVERIFY(delegate);
         QStyleOptionViewItem option;
-        option.rect = w->grBillList->visualRect(card);
-        option.font = w->grBillList->font();
+        option.rect = part<BillListView>(*w, "grBillList")->visualRect(card);
+        option.font = part<BillListView>(*w, "grBillList")->font();
         QVERIFY(delegate->toolTip(option, card).contains(u"1899"_s));
     }
 
@@ -470,17 +503,17 @@ private Q_SLOTS:
         addBill(u"12/30/2013"_s, u"Water"_s);
         auto w = makeWindow();
         showAndSettle(*w);
-        QCOMPARE(w->btSave->text(), u"Save"_s);
-        QVERIFY(w->edPaidOn->isHidden());
+        QCOMPARE(part<QPushButton>(*w, "btSave")->text(), u"Save"_s);
+        QVERIFY(part<DbDateEdit>(*w, "edPaidOn")->isHidden());
 
-        w->ckPaid->click();
-        QCOMPARE(w->btSave->text(), u"Archive"_s);
-        QVERIFY(!w->edPaidOn->isHidden());
+        part<DbCheckBox>(*w, "ckPaid")->click();
+        QCOMPARE(part<QPushButton>(*w, "btSave")->text(), u"Archive"_s);
+        QVERIFY(!part<DbDateEdit>(*w, "edPaidOn")->isHidden());
         QCOMPARE(w->mtBills().Fields()[BillTables::PaidOn]->AsString(), u"12/20/2013"_s);
 
-        w->ckPaid->click();
-        QCOMPARE(w->btSave->text(), u"Save"_s);
-        QVERIFY(w->edPaidOn->isHidden());
+        part<DbCheckBox>(*w, "ckPaid")->click();
+        QCOMPARE(part<QPushButton>(*w, "btSave")->text(), u"Save"_s);
+        QVERIFY(part<DbDateEdit>(*w, "edPaidOn")->isHidden());
         QCOMPARE(w->mtBills().Fields()[BillTables::PaidOn]->AsString(), u"12/20/2013"_s);
     }
 
@@ -493,19 +526,19 @@ private Q_SLOTS:
         w->mtBills().Edit();
         w->mtBills().Fields()[BillTables::Paid]->SetAsString(u"Y"_s);
         w->mtBills().Post();
-        QCOMPARE(w->btSave->text(), u"Archive"_s);
-        QTest::mouseClick(w->btSave, Qt::LeftButton);
+        QCOMPARE(part<QPushButton>(*w, "btSave")->text(), u"Archive"_s);
+        QTest::mouseClick(part<QPushButton>(*w, "btSave"), Qt::LeftButton);
         QCOMPARE(QDir(home->history()).entryList(QDir::Files).size(), 0);
 
-        w->ckPaid->click();
-        w->ckPaid->click(); // an edit has begun; Paid is ticked again
-        QCOMPARE(w->btSave->text(), u"Archive"_s);
-        QTest::mouseClick(w->btSave, Qt::LeftButton);
+        part<DbCheckBox>(*w, "ckPaid")->click();
+        part<DbCheckBox>(*w, "ckPaid")->click(); // an edit has begun; Paid is ticked again
+        QCOMPARE(part<QPushButton>(*w, "btSave")->text(), u"Archive"_s);
+        QTest::mouseClick(part<QPushButton>(*w, "btSave"), Qt::LeftButton);
         QCOMPARE(QDir(home->history()).entryList(QDir::Files).size(), 1);
         QCOMPARE(w->mtBills().RecordCount(), 1);
         QCOMPARE(w->mtBills().Fields()[BillTables::DueDate]->AsString(), u"02/28/2013"_s);
-        QCOMPARE(w->btSave->text(), u"Save"_s);
-        QVERIFY(w->edPaidOn->isHidden());
+        QCOMPARE(part<QPushButton>(*w, "btSave")->text(), u"Save"_s);
+        QVERIFY(part<DbDateEdit>(*w, "edPaidOn")->isHidden());
     }
 
     void aboutBoxPostsAPendingEdit()
@@ -513,7 +546,7 @@ private Q_SLOTS:
         auto w = makeWindow();
         showActive(*w);
         w->btAddNewClick();
-        QTest::keyClicks(w->edPayee, u"Phone"_s);
+        QTest::keyClicks(part<DbLineEdit>(*w, "edPayee"), u"Phone"_s);
         QTimer::singleShot(50, this, [] {
             if (auto *box = qobject_cast<TfmAbout *>(QApplication::activeModalWidget()))
                 box->accept();
@@ -583,7 +616,7 @@ private Q_SLOTS:
 
         // Focus in a control: the balloon only.
         clock->advanceDays(1);
-        w->edPayee->setFocus();
+        part<DbLineEdit>(*w, "edPayee")->setFocus();
         w->Timer1Timer();
         QCOMPARE(balloons.shown.size(), 3);
         QCOMPARE(shell->boxes.size(), boxesAtStart + 1);
@@ -602,12 +635,12 @@ private Q_SLOTS:
         auto w = makeWindow();
         showAndSettle(*w);
         QVERIFY(!w->mtHistory().Active());
-        w->pcMain->setCurrentWidget(w->tsHistory);
+        part<QTabWidget>(*w, "pcMain")->setCurrentWidget(part<QWidget>(*w, "tsHistory"));
         QVERIFY(w->mtHistory().Active());
         QCOMPARE(w->mtHistory().RecordCount(), 1);
         writeFile(home->history() + u"B.duelark"_s, "[main]\r\nPaidOn=12/02/2013\r\nName=New\r\n");
-        w->pcMain->setCurrentWidget(w->tsReminders);
-        w->pcMain->setCurrentWidget(w->tsHistory);
+        part<QTabWidget>(*w, "pcMain")->setCurrentWidget(part<QWidget>(*w, "tsReminders"));
+        part<QTabWidget>(*w, "pcMain")->setCurrentWidget(part<QWidget>(*w, "tsHistory"));
         QCOMPARE(w->mtHistory().RecordCount(), 1);
     }
 
@@ -632,24 +665,26 @@ private Q_SLOTS:
         showAndSettle(*w);
         w->mtBills().MoveTo(0);
         QCOMPARE(w->mtBills().Fields()[BillTables::Name]->AsString(), u"Water"_s);
-        QVERIFY(w->meNotes->cutNoticeShown());
-        QVERIFY(w->meNotes->accessibleDescription().contains(u"cut when the bill is saved"_s));
+        QVERIFY(part<DbMemo>(*w, "meNotes")->cutNoticeShown());
+        QVERIFY(part<DbMemo>(*w, "meNotes")
+                    ->accessibleDescription()
+                    .contains(u"cut when the bill is saved"_s));
         w->mtBills().MoveTo(1);
-        QVERIFY(!w->meNotes->cutNoticeShown());
-        QVERIFY(w->meNotes->accessibleDescription().isEmpty());
+        QVERIFY(!part<DbMemo>(*w, "meNotes")->cutNoticeShown());
+        QVERIFY(part<DbMemo>(*w, "meNotes")->accessibleDescription().isEmpty());
         w->mtBills().MoveTo(0);
-        QVERIFY(w->meNotes->cutNoticeShown());
+        QVERIFY(part<DbMemo>(*w, "meNotes")->cutNoticeShown());
 
         // Typing stops at the width.
-        QCOMPARE(w->meNotes->toPlainText().size(), 250);
-        w->meNotes->setFocus();
-        w->meNotes->moveCursor(QTextCursor::End);
-        QTest::keyClicks(w->meNotes, u"xyz"_s);
-        QCOMPARE(w->meNotes->toPlainText(), QString(250, u'n'));
+        QCOMPARE(part<DbMemo>(*w, "meNotes")->toPlainText().size(), 250);
+        part<DbMemo>(*w, "meNotes")->setFocus();
+        part<DbMemo>(*w, "meNotes")->moveCursor(QTextCursor::End);
+        QTest::keyClicks(part<DbMemo>(*w, "meNotes"), u"xyz"_s);
+        QCOMPARE(part<DbMemo>(*w, "meNotes")->toPlainText(), QString(250, u'n'));
         // Once saved the file holds what the editor shows, and the notice goes.
         w->mtBills().MoveTo(1);
         w->mtBills().MoveTo(0);
-        QVERIFY(!w->meNotes->cutNoticeShown());
+        QVERIFY(!part<DbMemo>(*w, "meNotes")->cutNoticeShown());
         QVERIFY(home->billFiles().size() == 2);
     }
 
@@ -661,9 +696,9 @@ private Q_SLOTS:
         showAndSettle(*w);
         w->resize(700, 600);
         QTest::qWait(50);
-        const int height = w->grBillList->viewport()->height();
+        const int height = part<BillListView>(*w, "grBillList")->viewport()->height();
         const int expected = std::max(1, height / 65);
-        QCOMPARE(w->grBillList->sizeHintForRow(0), height / expected);
+        QCOMPARE(part<BillListView>(*w, "grBillList")->sizeHintForRow(0), height / expected);
     }
 };
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+class BillBook;
+class DbCheckBox;
+class DbDateEdit;
+class DbLineEdit;
+class DbLookupCombo;
+class DbMemo;
+class DbNumberEdit;
+class DbSpinBox;
+class QPushButton;
+
+// The editor beside the bill list: one control for each field of the current
+// bill, the Save button and the notes.
+class BillEditor : public QWidget {
+    Q_OBJECT
+public:
+    explicit BillEditor(BillBook &book, QWidget *parent = nullptr);
+
+    // A paid bill is archived rather than saved, and shows when it was paid.
+    void showPaid(bool paid);
+    // Hands a box's typed text to its field, as leaving the box would; throws
+    // the box's hint when the text cannot be read.
+    void commitTypedText();
+    // Where the keyboard starts on a new bill.
+    void focusFirstControl();
+
+Q_SIGNALS:
+    void saveClicked();
+    void paidToggled();
+
+private:
+    DbCheckBox *ckReceived = nullptr;
+    DbDateEdit *edDueDate = nullptr;
+    DbLineEdit *edPayee = nullptr;
+    DbNumberEdit *edAmount = nullptr;
+    DbLookupCombo *cbBillPeriod = nullptr;
+    DbLookupCombo *cbRemindPeriod = nullptr;
+    DbSpinBox *edDaysBeforeDueDate = nullptr;
+    DbDateEdit *edNotifiedOn = nullptr;
+    QPushButton *btSave = nullptr;
+    DbCheckBox *ckPaid = nullptr;
+    DbDateEdit *edPaidOn = nullptr;
+    DbMemo *meNotes = nullptr;
+};
