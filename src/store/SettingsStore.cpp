@@ -24,7 +24,7 @@ SettingsStore::~SettingsStore()
 
 QString SettingsStore::defaultPath()
 {
-    return IncludeTrailingPathDelimiter(GetSpecialFolder(CSIDL_APPDATA)) +
+    return IncludeTrailingPathDelimiter(SpecialFolder(QStandardPaths::GenericConfigLocation)) +
            QStringLiteral("duelark.ini");
 }
 

@@ -29,28 +29,32 @@ QString IncludeTrailingPathDelimiter(const QString &path)
     return path.endsWith(separator) ? path : path + separator;
 }
 
-QString GetSpecialFolder(int csidl)
+QString SpecialFolder(QStandardPaths::StandardLocation location)
 {
-    QString path;
-    switch (csidl) {
-    case CSIDL_PERSONAL:
-        path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        break;
-    case CSIDL_APPDATA:
-        path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-        break;
-    default:
-        return QString();
-    }
+    QString path = QStandardPaths::writableLocation(location);
     while (path.size() > 1 && path.endsWith(u'/'))
         path.chop(1);
     return path;
 }
 
+QString GetSpecialFolder(int csidl)
+{
+    switch (csidl) {
+    case CSIDL_PERSONAL:
+        return SpecialFolder(QStandardPaths::DocumentsLocation);
+    case CSIDL_APPDATA:
+        return SpecialFolder(QStandardPaths::GenericConfigLocation);
+    default:
+        return QString();
+    }
+}
+
 QString GetDataFolder(const QString &folderName, const QString &prompt, const QString &base)
 {
-    const QString root = base.isEmpty() ? IncludeTrailingPathDelimiter(GetSpecialFolder(CSIDL_PERSONAL))
-                                        : base;
+    const QString root =
+        base.isEmpty()
+            ? IncludeTrailingPathDelimiter(SpecialFolder(QStandardPaths::DocumentsLocation))
+            : base;
     QString candidate = IncludeTrailingPathDelimiter(root) + folderName;
     if (ensureFolder(candidate))
         return IncludeTrailingPathDelimiter(candidate);
