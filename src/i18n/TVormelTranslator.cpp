@@ -3,6 +3,7 @@
 #include "i18n/LanguageFile.h"
 #include "i18n/LocaleData.h"
 #include "util/AppError.h"
+#include "util/AppInfo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -350,12 +351,6 @@ std::unique_ptr<TVormelTranslator> &translatorInstance()
     return instance;
 }
 
-QString programFolder()
-{
-    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                        : QDir::currentPath();
-}
-
 // The installed data folder: <prefix>/share/duelark/, the prefix being the folder
 // above the program's bin folder.
 QString installedDataFolder(const QString &programDir)
@@ -379,7 +374,7 @@ TVormelTranslator *Translator()
     if (instance)
         return instance.get();
     instance = std::make_unique<TVormelTranslator>(TranslatorAppName);
-    const QString programDir = programFolder();
+    const QString programDir = ProgramFolder();
     instance->PathList().append(withSeparator(programDir));
     const QString dataFolder = installedDataFolder(programDir);
     if (!instance->PathList().contains(dataFolder))

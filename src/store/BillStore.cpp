@@ -16,10 +16,6 @@
 
 #include <unistd.h>
 
-namespace {
-const QString kSection = QStringLiteral("main");
-} // namespace
-
 BillStore::BillStore(RecordTable &bills, RecordTable &history, const QString &billsFolder,
                      const QString &historyFolder)
     : m_bills(bills)
@@ -36,59 +32,31 @@ QString BillStore::NewFileName()
 
 QStringList BillStore::ReadBills()
 {
+    BillFileReader::RecordLoader loader;
+    loader.assign = [this](Field &field, const QString &text, const BillFileReader::Result &read,
+                           const QString &name) {
+        BillFileReader::AssignField(field, text, read.settings());
+        if (field.DataType() == FieldKind::String && field.AsString() != text)
+            m_cutAtLoad[name].insert(field.FieldName());
+    };
+    loader.leftOut = [this](const QString &name) { m_cutAtLoad.remove(name); };
+    loader.posted = [this](const QString &path, QStringList &problems) {
+        if (!m_bills.Fields()[BillTables::Archived]->IsFlagSet())
+            return;
+        // Posted with the store's steps detached, so move it by hand. If the
+        // history file cannot be written the bill stays where it is.
+        const QString payee = m_bills.Fields()[BillTables::Name]->AsString();
+        try {
+            StoreRecord();
+        } catch (const AppError &error) {
+            problems << BillFileReader::Problem(path, payee, error.message());
+        }
+    };
     QStringList problems;
     FrozenControls frozen(m_bills);
     {
         SuspendedPostSteps suspended(m_bills);
-        QStringList leftovers;
-        const QStringList names = BillFileReader::ListFolder(m_billsFolder, &leftovers, &problems);
-        BillFileReader::RemoveLeftovers(m_billsFolder, leftovers);
-        for (const QString &name : names) {
-            const QString path = m_billsFolder + name;
-            BillFileReader::Result read = BillFileReader::Read(path);
-            if (read.status == BillFileReader::Vanished)
-                continue;
-            if (read.status == BillFileReader::Unreadable) {
-                problems << BillFileReader::Problem(path, QString(), read.error);
-                continue;
-            }
-            const RegionalSettings &settings = read.settings();
-            m_bills.Append();
-            QString key;
-            QString text;
-            try {
-                for (const auto &field : m_bills.Fields()) {
-                    key = field->FieldName();
-                    // A missing key leaves the new-bill default in place.
-                    if (field->Tag() != 0 || !read.ini.tryReadString(kSection, key, text))
-                        continue;
-                    BillFileReader::AssignField(*field, text, settings);
-                    if (field->DataType() == FieldKind::String && field->AsString() != text)
-                        m_cutAtLoad[name].insert(key);
-                }
-                m_bills.Fields()[BillTables::Filename]->SetAsString(name);
-            } catch (const AppError &error) {
-                // The file stays on disk untouched and out of the table, so no
-                // later edit can write it again under a new name.
-                m_bills.Cancel();
-                m_cutAtLoad.remove(name);
-                problems << BillFileReader::Problem(
-                    path, read.ini.readString(kSection, QStringLiteral("Name"), QString()),
-                    error.message(), key, text);
-                continue;
-            }
-            m_bills.Post();
-            if (m_bills.Fields()[BillTables::Archived]->IsFlagSet()) {
-                // Posted with the store's steps detached, so move it by hand. If the
-                // history file cannot be written the bill stays where it is.
-                const QString payee = m_bills.Fields()[BillTables::Name]->AsString();
-                try {
-                    StoreRecord();
-                } catch (const AppError &error) {
-                    problems << BillFileReader::Problem(path, payee, error.message());
-                }
-            }
-        }
+        problems = BillFileReader::ReadFolder(m_bills, m_billsFolder, BillTables::Filename, loader);
         m_bills.SortOnFields(QStringLiteral("DueDate"));
     }
     return problems;
@@ -121,7 +89,7 @@ void BillStore::WriteRecord(RecordTable &table, const QString &path)
     const bool newFile = ini.isEmpty();
     for (const auto &field : table.Fields()) {
         if (field->Tag() == 0)
-            ini.writeString(kSection, field->FieldName(), field->AsString());
+            ini.writeString(kMainSection, field->FieldName(), field->AsString());
     }
     BillFileReader::RecordFormats(ini, table);
     if (newFile)

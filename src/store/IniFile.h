@@ -6,6 +6,9 @@
 
 #include <vector>
 
+// The one section of the program's own files: bill, history and settings files.
+inline const QString kMainSection = QStringLiteral("main");
+
 // An INI text with the rules of the classic profile functions: sections and keys
 // found without regard to case, blanks and one pair of quotes dropped around a
 // value, and on write every other line kept where it was.

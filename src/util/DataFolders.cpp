@@ -1,5 +1,6 @@
 #include "util/DataFolders.h"
 
+#include "util/AppInfo.h"
 #include "util/ShellServices.h"
 
 #include <QCoreApplication>
@@ -13,12 +14,6 @@ bool ensureFolder(const QString &path)
 {
     QDir().mkpath(path);
     return QFileInfo(path).isDir();
-}
-
-QString programFolder()
-{
-    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                        : QDir::currentPath();
 }
 
 } // namespace
@@ -59,7 +54,7 @@ QString GetDataFolder(const QString &folderName, const QString &prompt, const QS
     if (ensureFolder(candidate))
         return IncludeTrailingPathDelimiter(candidate);
 
-    candidate = IncludeTrailingPathDelimiter(programFolder()) + folderName;
+    candidate = IncludeTrailingPathDelimiter(ProgramFolder()) + folderName;
     if (ensureFolder(candidate))
         return IncludeTrailingPathDelimiter(candidate);
 
