@@ -1,5 +1,6 @@
 #include "text/DateTexts.h"
 
+#include "text/AsciiText.h"
 #include "util/Clock.h"
 
 #include <QLocale>
@@ -13,11 +14,10 @@ namespace {
 // Reads the unsigned decimal number at pos; returns -1 when there is none.
 qint64 readNumber(const QString &text, qsizetype &pos, int maxDigits, int *digits = nullptr)
 {
-    qint64 value = 0;
     int count = 0;
-    while (pos < text.size() && text.at(pos).isDigit() && text.at(pos).unicode() < 128) {
-        if (count < maxDigits)
-            value = value * 10 + (text.at(pos).unicode() - u'0');
+    const qint64 value = AsciiText::readDigits(text, pos, maxDigits, count);
+    // Further digits make the number too long, and are passed over with it.
+    while (pos < text.size() && AsciiText::isDigit(text.at(pos))) {
         ++count;
         ++pos;
     }
@@ -32,16 +32,8 @@ qint64 readNumber(const QString &text, qsizetype &pos, int maxDigits, int *digit
 // them ("yyyyMMdd") split where the pattern says; -1 when there is no digit.
 qint64 readField(const QString &text, qsizetype &pos, int maxDigits, int *digits)
 {
-    qint64 value = 0;
-    int count = 0;
-    while (count < maxDigits && pos < text.size() && text.at(pos).unicode() >= u'0' &&
-           text.at(pos).unicode() <= u'9') {
-        value = value * 10 + (text.at(pos).unicode() - u'0');
-        ++count;
-        ++pos;
-    }
-    *digits = count;
-    return count == 0 ? -1 : value;
+    const qint64 value = AsciiText::readDigits(text, pos, maxDigits, *digits);
+    return *digits == 0 ? -1 : value;
 }
 
 void skipBlanks(const QString &text, qsizetype &pos)

@@ -1,5 +1,6 @@
 #include "text/FieldText.h"
 
+#include "text/AsciiText.h"
 #include "text/DateTexts.h"
 #include "util/AppError.h"
 #include "util/DateValue.h"
@@ -28,8 +29,8 @@ qint32 textToInteger(const QString &text, const QString &fieldName)
         negative = t.at(pos++) == u'-';
     qint64 value = 0;
     const qsizetype start = pos;
-    while (pos < t.size() && t.at(pos) >= u'0' && t.at(pos) <= u'9' && value <= 0x80000000LL)
-        value = value * 10 + (t.at(pos++).unicode() - u'0');
+    while (pos < t.size() && AsciiText::isDigit(t.at(pos)) && value <= 0x80000000LL)
+        value = value * 10 + AsciiText::digitValue(t.at(pos++));
     if (negative)
         value = -value;
     if (pos == start || pos != t.size() || value > std::numeric_limits<qint32>::max() ||
