@@ -6,7 +6,6 @@
 #include "store/BillFileReader.h"
 #include "store/IniFile.h"
 #include "util/AppError.h"
-#include "util/AtomicFileBatch.h"
 #include "util/NativeFileName.h"
 
 #include <QDir>
@@ -65,7 +64,7 @@ QStringList BillStore::ReadBills()
 void BillStore::placeKeptFiles()
 {
     QString failed;
-    if (!AtomicFileBatch::commitOpen(&failed))
+    if (!m_writes.commit(&failed))
         throw AppError(QStringLiteral("Unable to write to %1").arg(failed));
 }
 
@@ -76,14 +75,16 @@ void BillStore::NameRecord()
         filename.SetAsString(NewFileName());
 }
 
-void BillStore::WriteRecord(RecordTable &table, const QString &path)
+void BillStore::WriteRecord(RecordTable &table, const QString &path, AtomicFileBatch &writes)
 {
     IniFile ini;
     QString error;
     // A link to a file elsewhere is never written through: the data folders are the
     // only places a save may change. Keep what another program added to the file;
-    // never clobber one we cannot read.
-    if (!BillFileReader::StaysInFolder(path) || !ini.load(path, &error))
+    // never clobber one we cannot read. A replacement the batch still keeps is what
+    // the file holds now, so it goes in place first.
+    if (!BillFileReader::StaysInFolder(path) || (writes.keeps(path) && !writes.commit()) ||
+        !ini.load(path, &error))
         throw AppError(QStringLiteral("Unable to write to %1").arg(path));
     // A file that was read lies in a folder that exists; only a new one may need it made.
     const bool newFile = ini.isEmpty();
@@ -94,7 +95,7 @@ void BillStore::WriteRecord(RecordTable &table, const QString &path)
     BillFileReader::RecordFormats(ini, table);
     if (newFile)
         QDir().mkpath(QFileInfo(path).absolutePath());
-    ini.save(path);
+    ini.save(path, &writes);
 }
 
 void BillStore::StoreRecord()
@@ -102,7 +103,7 @@ void BillStore::StoreRecord()
     const bool archived = m_bills.Fields()[BillTables::Archived]->IsFlagSet();
     const QString name = m_bills.Fields()[BillTables::Filename]->AsString();
     if (!archived) {
-        WriteRecord(m_bills, m_billsFolder + name);
+        WriteRecord(m_bills, m_billsFolder + name, m_writes);
         m_cutAtLoad.remove(name);
         return;
     }
@@ -121,7 +122,7 @@ void BillStore::StoreRecord()
             throw;
         }
     } else {
-        WriteRecord(m_bills, m_historyFolder + name);
+        WriteRecord(m_bills, m_historyFolder + name, m_writes);
         placeKeptFiles();
     }
     // The history copy exists now, so removing the bill loses nothing.

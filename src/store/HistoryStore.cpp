@@ -11,9 +11,11 @@
 
 #include <cmath>
 
-HistoryStore::HistoryStore(RecordTable &history, const QString &historyFolder)
+HistoryStore::HistoryStore(RecordTable &history, const QString &historyFolder,
+                           AtomicFileBatch &writes)
     : m_history(history)
     , m_historyFolder(historyFolder)
+    , m_writes(writes)
 {
 }
 
@@ -56,5 +58,5 @@ void HistoryStore::WriteRecord()
     if (m_loading)
         return;
     const QString name = m_history.Fields()[BillTables::HFilename]->AsString();
-    BillStore::WriteRecord(m_history, m_historyFolder + name);
+    BillStore::WriteRecord(m_history, m_historyFolder + name, m_writes);
 }

@@ -142,9 +142,6 @@ bool IniFile::load(const QString &path, QString *error)
 {
     m_lines.clear();
     m_text.clear();
-    // A replacement still kept by an open batch is what this file holds now.
-    if (AtomicFileBatch::keeps(path) && !AtomicFileBatch::commitOpen(nullptr, error))
-        return false;
     WholeFile file = WholeFile::read(path, std::numeric_limits<qsizetype>::max() / 2);
     if (file.status == WholeFile::Missing)
         return true;
@@ -240,14 +237,15 @@ QByteArray IniFile::toBytes() const
     return text.toUtf8();
 }
 
-bool IniFile::trySave(const QString &path, QString *error) const
+bool IniFile::trySave(const QString &path, QString *error, AtomicFileBatch *batch) const
 {
-    return AtomicFileBatch::replaceFile(path, toBytes(), error);
+    return batch ? batch->replaceFile(path, toBytes(), error)
+                 : AtomicFileBatch::replaceAtOnce(path, toBytes(), error);
 }
 
-void IniFile::save(const QString &path) const
+void IniFile::save(const QString &path, AtomicFileBatch *batch) const
 {
-    if (!trySave(path))
+    if (!trySave(path, nullptr, batch))
         throw AppError(QStringLiteral("Unable to write to %1").arg(path));
 }
 
