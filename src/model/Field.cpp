@@ -1,6 +1,6 @@
-#include "model/Field.h"
-
+// Field is declared with its table, whose records hold its values.
 #include "model/RecordTable.h"
+
 #include "text/FieldText.h"
 #include "util/AppError.h"
 
