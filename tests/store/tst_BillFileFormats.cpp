@@ -4,11 +4,11 @@
 // ISO 8601 date and plain amount are accepted besides.
 
 #include "book/BillBookFixture.h"
-#include "store/BillFileReader.h"
-#include "util/DateValue.h"
 #include "schedule/DueTotals.h"
+#include "store/BillFileReader.h"
 #include "util/AppError.h"
 #include "util/Clock.h"
+#include "util/DateValue.h"
 
 #include <QLocale>
 #include <QTest>

@@ -3,7 +3,6 @@
 #include "text/FieldText.h"
 #include "text/RegionalSettings.h"
 #include "text/TDateHelper.h"
-#include "util/DateValue.h"
 #include "ui/editors/DropDownPopup.h"
 #include "util/Clock.h"
 #include "util/DateValue.h"
