@@ -57,7 +57,7 @@ BillBook::BillBook()
     , mtPeriodTypes(*m_periodTypes)
     , mtReminderRepeatTypes(*m_reminderRepeatTypes)
     , m_billStore(mtBills, mtHistory, BillsFolder, HistoryFolder)
-    , m_historyStore(mtHistory, HistoryFolder)
+    , m_historyStore(mtHistory, HistoryFolder, m_billStore.Writes())
 {
     using std::placeholders::_1;
     mtBills.OnNewRecord = std::bind(&BillBook::mtBillsNewRecord, this, _1);
@@ -194,9 +194,9 @@ QStringList BillBook::GetNotifications()
     PassDay day(*this);
     // Every announced bill is saved: the files are put in place together, with one
     // sync of the disk instead of one per bill.
-    AtomicFileBatch batch;
+    AtomicFileBatch::Hold together(m_billStore.Writes());
     QStringList lines = ::GetNotifications(mtBills, day.today());
-    BillStore::placeKeptFiles();
+    m_billStore.placeKeptFiles();
     return lines;
 }
 

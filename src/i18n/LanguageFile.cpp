@@ -1,5 +1,6 @@
 #include "i18n/LanguageFile.h"
 
+#include "text/AsciiText.h"
 #include "util/TextDecoding.h"
 
 namespace LanguageFile {
@@ -8,9 +9,9 @@ namespace {
 
 int hexDigit(QChar c)
 {
+    if (AsciiText::isDigit(c))
+        return AsciiText::digitValue(c);
     const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
     if (u >= u'a' && u <= u'f')
         return u - u'a' + 10;
     if (u >= u'A' && u <= u'F')
@@ -27,9 +28,7 @@ QString decodeLine(QByteArrayView bytes)
 
 QStringList splitLines(const QByteArray &bytes)
 {
-    QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
-        view = view.sliced(3);
+    const QByteArrayView view = AsciiText::withoutByteOrderMark(bytes);
 
     QStringList lines;
     qsizetype start = 0;
@@ -67,13 +66,7 @@ QString sectionName(QStringView line)
 
 QStringView trimmed(QStringView text)
 {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start].unicode() <= u' ')
-        ++start;
-    while (end > start && text[end - 1].unicode() <= u' ')
-        --end;
-    return text.sliced(start, end - start);
+    return AsciiText::trimmed(text, AsciiText::isSpaceOrControl);
 }
 
 qint32 parseNumber(QStringView text, bool *ok)

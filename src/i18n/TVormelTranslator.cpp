@@ -2,7 +2,9 @@
 
 #include "i18n/LanguageFile.h"
 #include "i18n/LocaleData.h"
+#include "text/AsciiText.h"
 #include "util/AppError.h"
+#include "util/AppInfo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,24 +17,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString asciiLower(QString text)
-{
-    for (QChar &c : text) {
-        if (c.unicode() >= u'A' && c.unicode() <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    }
-    return text;
-}
-
-QString asciiUpper(QString text)
-{
-    for (QChar &c : text) {
-        if (c.unicode() >= u'a' && c.unicode() <= u'z')
-            c = QChar(c.unicode() - (u'a' - u'A'));
-    }
-    return text;
-}
 
 QStringList readLines(const QString &path)
 {
@@ -191,7 +175,7 @@ bool TVormelTranslator::IsResourceLanguageFileAvailable(const QString &aLang) co
 
 QString TVormelTranslator::GetResourceLanguageName(const QString &aLang)
 {
-    QString name = asciiUpper(aLang);
+    QString name = AsciiText::toUpper(aLang);
     const qsizetype dash = name.indexOf(u'-');
     if (dash >= 0)
         name[dash] = u'_';
@@ -211,9 +195,7 @@ qint32 TVormelTranslator::GetInstallerLocale() const
     if (!file.atEnd())
         return FCurrentLocale;
     QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
-        view = view.sliced(3);
-    const QString text = LanguageFile::decodeLine(view);
+    const QString text = LanguageFile::decodeLine(AsciiText::withoutByteOrderMark(view));
     bool ok = false;
     const qint32 locale = LanguageFile::parseNumber(LanguageFile::trimmed(text), &ok);
     return ok ? locale : FCurrentLocale;
@@ -221,9 +203,10 @@ qint32 TVormelTranslator::GetInstallerLocale() const
 
 QString TVormelTranslator::GetLanguageForLocale(qint32 Locale, bool AddCountry) const
 {
-    QString code = asciiLower(MyGetLocaleStr(Locale, LOCALE_SISO639LANGNAME, QString()));
+    QString code = AsciiText::toLower(MyGetLocaleStr(Locale, LOCALE_SISO639LANGNAME, QString()));
     if (AddCountry)
-        code += u'-' + asciiLower(MyGetLocaleStr(Locale, LOCALE_SISO3166CTRYNAME, QString()));
+        code +=
+            u'-' + AsciiText::toLower(MyGetLocaleStr(Locale, LOCALE_SISO3166CTRYNAME, QString()));
     return code;
 }
 
@@ -251,7 +234,7 @@ QString TVormelTranslator::GetDefaultLanguage() const
 
 QString TVormelTranslator::GetDefaultCountry() const
 {
-    return asciiLower(MyGetLocaleStr(FCurrentLocale, LOCALE_SISO3166CTRYNAME, QString()));
+    return AsciiText::toLower(MyGetLocaleStr(FCurrentLocale, LOCALE_SISO3166CTRYNAME, QString()));
 }
 
 TMyLocaleInfo TVormelTranslator::GetMyLocaleInfo(quint32 LocaleID, bool CaptionCountry) const
@@ -259,8 +242,8 @@ TMyLocaleInfo TVormelTranslator::GetMyLocaleInfo(quint32 LocaleID, bool CaptionC
     const auto locale = static_cast<qint32>(LocaleID);
     TMyLocaleInfo info;
     info.LocaleID = LocaleID;
-    info.Language = asciiLower(MyGetLocaleStr(locale, LOCALE_SISO639LANGNAME, QString()));
-    info.Country = asciiLower(MyGetLocaleStr(locale, LOCALE_SISO3166CTRYNAME, QString()));
+    info.Language = AsciiText::toLower(MyGetLocaleStr(locale, LOCALE_SISO639LANGNAME, QString()));
+    info.Country = AsciiText::toLower(MyGetLocaleStr(locale, LOCALE_SISO3166CTRYNAME, QString()));
     const QString nativeLanguage = MyGetLocaleStr(locale, LOCALE_SNATIVELANGNAME, info.Language);
     if (CaptionCountry) {
         info.CountryLanguage = info.Language + u'-' + info.Country;
@@ -293,7 +276,7 @@ QString TVormelTranslator::installerChoiceFile(const QString &appName)
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (folder.isEmpty())
         return QString();
-    return withSeparator(folder) + asciiLower(appName) + u"-installer-language"_s;
+    return withSeparator(folder) + AsciiText::toLower(appName) + u"-installer-language"_s;
 }
 
 bool TVormelTranslator::isSafeLanguageCode(const QString &code)
@@ -350,12 +333,6 @@ std::unique_ptr<TVormelTranslator> &translatorInstance()
     return instance;
 }
 
-QString programFolder()
-{
-    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                        : QDir::currentPath();
-}
-
 // The installed data folder: <prefix>/share/duelark/, the prefix being the folder
 // above the program's bin folder.
 QString installedDataFolder(const QString &programDir)
@@ -379,7 +356,7 @@ TVormelTranslator *Translator()
     if (instance)
         return instance.get();
     instance = std::make_unique<TVormelTranslator>(TranslatorAppName);
-    const QString programDir = programFolder();
+    const QString programDir = ProgramFolder();
     instance->PathList().append(withSeparator(programDir));
     const QString dataFolder = installedDataFolder(programDir);
     if (!instance->PathList().contains(dataFolder))

@@ -247,3 +247,12 @@ template<typename F> void RecordTable::WithRow(int row, F &&f)
     }
     m_fetching = saved;
 }
+
+template<typename F> void RecordTable::notify(F &&f)
+{
+    if (m_disableCount > 0)
+        return;
+    const auto links = m_links;
+    for (DataLink *link : links)
+        f(link);
+}

@@ -23,7 +23,6 @@ namespace BillFileReader {
 
 namespace {
 const QString kSuffix = QStringLiteral(".duelark");
-const QString kSection = QStringLiteral("main");
 const QString kShortDateKey = QStringLiteral("Regional.ShortDate");
 const QString kLongTimeKey = QStringLiteral("Regional.LongTime");
 const QString kAmKey = QStringLiteral("Regional.AM");
@@ -76,14 +75,14 @@ std::optional<RegionalSettings> recordedFormats(const IniFile &ini)
 {
     QString shortDate;
     QString decimal;
-    const bool hasDate = ini.tryReadString(kSection, kShortDateKey, shortDate);
-    const bool hasDecimal = ini.tryReadString(kSection, kDecimalKey, decimal);
+    const bool hasDate = ini.tryReadString(kMainSection, kShortDateKey, shortDate);
+    const bool hasDecimal = ini.tryReadString(kMainSection, kDecimalKey, decimal);
     if (!hasDate && !hasDecimal)
         return std::nullopt;
     RegionalSettings settings = RegionalSettings::current();
     const auto take = [&ini](const QString &key, QString &into) {
         QString value;
-        if (ini.tryReadString(kSection, key, value) && !value.isEmpty())
+        if (ini.tryReadString(kMainSection, key, value) && !value.isEmpty())
             into = value.left(kMaxFormatLength);
     };
     take(kShortDateKey, settings.shortDateFormat);
@@ -220,22 +219,67 @@ Result Read(const QString &path)
     return result;
 }
 
+QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameField,
+                       const RecordLoader &loader)
+{
+    QStringList problems;
+    QStringList leftovers;
+    const QStringList names = ListFolder(folder, &leftovers, &problems);
+    RemoveLeftovers(folder, leftovers);
+    for (const QString &name : names) {
+        const QString path = folder + name;
+        Result read = Read(path);
+        if (read.status == Vanished)
+            continue;
+        if (read.status == Unreadable) {
+            problems << Problem(path, QString(), read.error);
+            continue;
+        }
+        table.Append();
+        QString key;
+        QString text;
+        try {
+            for (const auto &field : table.Fields()) {
+                key = field->FieldName();
+                if (field->Tag() != 0 || !read.ini.tryReadString(kMainSection, key, text))
+                    continue;
+                loader.assign(*field, text, read, name);
+            }
+            table.Fields()[fileNameField]->SetAsString(name);
+        } catch (const AppError &error) {
+            // The file stays on disk untouched and out of the table, so no later
+            // edit can write it again under a new name.
+            table.Cancel();
+            if (loader.leftOut)
+                loader.leftOut(name);
+            problems << Problem(
+                path, read.ini.readString(kMainSection, QStringLiteral("Name"), QString()),
+                error.message(), key, text);
+            continue;
+        }
+        table.Post();
+        if (loader.posted)
+            loader.posted(path, problems);
+    }
+    return problems;
+}
+
 void RecordFormats(IniFile &ini, const RecordTable &table)
 {
     const RegionalSettings &settings = RegionalSettings::current();
-    bool withTime = ini.hasKey(kSection, kLongTimeKey);
+    bool withTime = ini.hasKey(kMainSection, kLongTimeKey);
     for (const auto &field : table.Fields()) {
         if (field->Tag() == 0 && field->DataType() == FieldKind::DateTime && !field->IsNull() &&
             DateValue::toTime(field->AsDateTime()).msecsSinceStartOfDay() != 0)
             withTime = true;
     }
-    ini.writeString(kSection, kShortDateKey, settings.shortDateFormat);
+    ini.writeString(kMainSection, kShortDateKey, settings.shortDateFormat);
     if (withTime) {
-        ini.writeString(kSection, kLongTimeKey, settings.longTimeFormat);
-        ini.writeString(kSection, kAmKey, settings.amDesignator);
-        ini.writeString(kSection, kPmKey, settings.pmDesignator);
+        ini.writeString(kMainSection, kLongTimeKey, settings.longTimeFormat);
+        ini.writeString(kMainSection, kAmKey, settings.amDesignator);
+        ini.writeString(kMainSection, kPmKey, settings.pmDesignator);
     }
-    ini.writeString(kSection, kDecimalKey, settings.decimalSeparator);
+    ini.writeString(kMainSection, kDecimalKey, settings.decimalSeparator);
 }
 
 void AssignField(Field &field, const QString &text, const RegionalSettings &settings)

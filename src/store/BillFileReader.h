@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class Field;
@@ -49,6 +50,25 @@ void RemoveLeftovers(const QString &folder, const QStringList &leftovers);
 // file, cannot be opened, is too large, or holds bytes that are not text gives
 // Unreadable with the reason, and is never opened for writing.
 Result Read(const QString &path);
+
+// What reading a folder into a table does beyond the common steps.
+struct RecordLoader {
+    // Gives field the text the file named name holds for it; throws the conversion error.
+    std::function<void(Field &field, const QString &text, const Result &read, const QString &name)>
+        assign;
+    // The file named name stays out of the table because one of its values failed.
+    std::function<void(const QString &name)> leftOut;
+    // The file's record, at path, has just been posted and is the current one.
+    std::function<void(const QString &path, QStringList &problems)> posted;
+};
+
+// Appends a record to table for every file ListFolder finds in folder (removing
+// the leftovers it finds): the values of the fields with tag 0 that the file holds,
+// missing keys leaving the new record's defaults, and the file's name in the field
+// numbered fileNameField. A file that cannot be read or holds a value that fails is
+// left untouched on disk and out of the table; the result names each with the reason.
+QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameField,
+                       const RecordLoader &loader);
 
 // Records in ini the regional formats the fields of table's current record are
 // written in with the current settings, as keys after the fields. Their names hold

@@ -6,7 +6,6 @@
 #include "store/BillFileReader.h"
 #include "store/IniFile.h"
 #include "util/AppError.h"
-#include "util/AtomicFileBatch.h"
 #include "util/NativeFileName.h"
 
 #include <QDir>
@@ -15,10 +14,6 @@
 #include <QUuid>
 
 #include <unistd.h>
-
-namespace {
-const QString kSection = QStringLiteral("main");
-} // namespace
 
 BillStore::BillStore(RecordTable &bills, RecordTable &history, const QString &billsFolder,
                      const QString &historyFolder)
@@ -36,59 +31,31 @@ QString BillStore::NewFileName()
 
 QStringList BillStore::ReadBills()
 {
+    BillFileReader::RecordLoader loader;
+    loader.assign = [this](Field &field, const QString &text, const BillFileReader::Result &read,
+                           const QString &name) {
+        BillFileReader::AssignField(field, text, read.settings());
+        if (field.DataType() == FieldKind::String && field.AsString() != text)
+            m_cutAtLoad[name].insert(field.FieldName());
+    };
+    loader.leftOut = [this](const QString &name) { m_cutAtLoad.remove(name); };
+    loader.posted = [this](const QString &path, QStringList &problems) {
+        if (!m_bills.Fields()[BillTables::Archived]->IsFlagSet())
+            return;
+        // Posted with the store's steps detached, so move it by hand. If the
+        // history file cannot be written the bill stays where it is.
+        const QString payee = m_bills.Fields()[BillTables::Name]->AsString();
+        try {
+            StoreRecord();
+        } catch (const AppError &error) {
+            problems << BillFileReader::Problem(path, payee, error.message());
+        }
+    };
     QStringList problems;
     FrozenControls frozen(m_bills);
     {
         SuspendedPostSteps suspended(m_bills);
-        QStringList leftovers;
-        const QStringList names = BillFileReader::ListFolder(m_billsFolder, &leftovers, &problems);
-        BillFileReader::RemoveLeftovers(m_billsFolder, leftovers);
-        for (const QString &name : names) {
-            const QString path = m_billsFolder + name;
-            BillFileReader::Result read = BillFileReader::Read(path);
-            if (read.status == BillFileReader::Vanished)
-                continue;
-            if (read.status == BillFileReader::Unreadable) {
-                problems << BillFileReader::Problem(path, QString(), read.error);
-                continue;
-            }
-            const RegionalSettings &settings = read.settings();
-            m_bills.Append();
-            QString key;
-            QString text;
-            try {
-                for (const auto &field : m_bills.Fields()) {
-                    key = field->FieldName();
-                    // A missing key leaves the new-bill default in place.
-                    if (field->Tag() != 0 || !read.ini.tryReadString(kSection, key, text))
-                        continue;
-                    BillFileReader::AssignField(*field, text, settings);
-                    if (field->DataType() == FieldKind::String && field->AsString() != text)
-                        m_cutAtLoad[name].insert(key);
-                }
-                m_bills.Fields()[BillTables::Filename]->SetAsString(name);
-            } catch (const AppError &error) {
-                // The file stays on disk untouched and out of the table, so no
-                // later edit can write it again under a new name.
-                m_bills.Cancel();
-                m_cutAtLoad.remove(name);
-                problems << BillFileReader::Problem(
-                    path, read.ini.readString(kSection, QStringLiteral("Name"), QString()),
-                    error.message(), key, text);
-                continue;
-            }
-            m_bills.Post();
-            if (m_bills.Fields()[BillTables::Archived]->IsFlagSet()) {
-                // Posted with the store's steps detached, so move it by hand. If the
-                // history file cannot be written the bill stays where it is.
-                const QString payee = m_bills.Fields()[BillTables::Name]->AsString();
-                try {
-                    StoreRecord();
-                } catch (const AppError &error) {
-                    problems << BillFileReader::Problem(path, payee, error.message());
-                }
-            }
-        }
+        problems = BillFileReader::ReadFolder(m_bills, m_billsFolder, BillTables::Filename, loader);
         m_bills.SortOnFields(QStringLiteral("DueDate"));
     }
     return problems;
@@ -97,7 +64,7 @@ QStringList BillStore::ReadBills()
 void BillStore::placeKeptFiles()
 {
     QString failed;
-    if (!AtomicFileBatch::commitOpen(&failed))
+    if (!m_writes.commit(&failed))
         throw AppError(QStringLiteral("Unable to write to %1").arg(failed));
 }
 
@@ -108,25 +75,27 @@ void BillStore::NameRecord()
         filename.SetAsString(NewFileName());
 }
 
-void BillStore::WriteRecord(RecordTable &table, const QString &path)
+void BillStore::WriteRecord(RecordTable &table, const QString &path, AtomicFileBatch &writes)
 {
     IniFile ini;
     QString error;
     // A link to a file elsewhere is never written through: the data folders are the
     // only places a save may change. Keep what another program added to the file;
-    // never clobber one we cannot read.
-    if (!BillFileReader::StaysInFolder(path) || !ini.load(path, &error))
+    // never clobber one we cannot read. A replacement the batch still keeps is what
+    // the file holds now, so it goes in place first.
+    if (!BillFileReader::StaysInFolder(path) || (writes.keeps(path) && !writes.commit()) ||
+        !ini.load(path, &error))
         throw AppError(QStringLiteral("Unable to write to %1").arg(path));
     // A file that was read lies in a folder that exists; only a new one may need it made.
     const bool newFile = ini.isEmpty();
     for (const auto &field : table.Fields()) {
         if (field->Tag() == 0)
-            ini.writeString(kSection, field->FieldName(), field->AsString());
+            ini.writeString(kMainSection, field->FieldName(), field->AsString());
     }
     BillFileReader::RecordFormats(ini, table);
     if (newFile)
         QDir().mkpath(QFileInfo(path).absolutePath());
-    ini.save(path);
+    ini.save(path, &writes);
 }
 
 void BillStore::StoreRecord()
@@ -134,7 +103,7 @@ void BillStore::StoreRecord()
     const bool archived = m_bills.Fields()[BillTables::Archived]->IsFlagSet();
     const QString name = m_bills.Fields()[BillTables::Filename]->AsString();
     if (!archived) {
-        WriteRecord(m_bills, m_billsFolder + name);
+        WriteRecord(m_bills, m_billsFolder + name, m_writes);
         m_cutAtLoad.remove(name);
         return;
     }
@@ -153,7 +122,7 @@ void BillStore::StoreRecord()
             throw;
         }
     } else {
-        WriteRecord(m_bills, m_historyFolder + name);
+        WriteRecord(m_bills, m_historyFolder + name, m_writes);
         placeKeptFiles();
     }
     // The history copy exists now, so removing the bill loses nothing.

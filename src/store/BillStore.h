@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/AtomicFileBatch.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -33,19 +35,23 @@ public:
     bool TextCutOnSave(const QString &fieldName) const;
 
     static QString NewFileName();
-    // Writes the record's fields with tag 0, in field order, into the file,
-    // keeping every other line of an existing file.
-    static void WriteRecord(RecordTable &table, const QString &path);
+    // Writes the record's fields with tag 0, in field order, into the file through
+    // the batch, keeping every other line of an existing file.
+    static void WriteRecord(RecordTable &table, const QString &path, AtomicFileBatch &writes);
 
-    // Puts in place the files an open AtomicFileBatch keeps, before a step that
-    // relies on them being on disk. Throws "Unable to write to <path>".
-    static void placeKeptFiles();
+    // Every bill and history file is written through this batch. Hold it open to
+    // put a pass's files in place together.
+    AtomicFileBatch &Writes() { return m_writes; }
+    // Puts in place the files the batch keeps, before a step that relies on them
+    // being on disk. Throws "Unable to write to <path>".
+    void placeKeptFiles();
 
 private:
     RecordTable &m_bills;
     RecordTable &m_history;
     const QString &m_billsFolder;
     const QString &m_historyFolder;
+    AtomicFileBatch m_writes;
     // By file name, the fields whose texts were cut at loading and are whole on disk.
     QHash<QString, QSet<QString>> m_cutAtLoad;
 };

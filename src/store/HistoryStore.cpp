@@ -11,19 +11,16 @@
 
 #include <cmath>
 
-namespace {
-const QString kSection = QStringLiteral("main");
-}
-
-HistoryStore::HistoryStore(RecordTable &history, const QString &historyFolder)
+HistoryStore::HistoryStore(RecordTable &history, const QString &historyFolder,
+                           AtomicFileBatch &writes)
     : m_history(history)
     , m_historyFolder(historyFolder)
+    , m_writes(writes)
 {
 }
 
 QStringList HistoryStore::ReadHistory()
 {
-    QStringList problems;
     FrozenControls frozen(m_history);
     struct LoadingFlag {
         bool &flag;
@@ -34,49 +31,24 @@ QStringList HistoryStore::ReadHistory()
         }
         ~LoadingFlag() { flag = false; }
     } loading(m_loading);
-    QStringList leftovers;
-    const QStringList names = BillFileReader::ListFolder(m_historyFolder, &leftovers, &problems);
-    BillFileReader::RemoveLeftovers(m_historyFolder, leftovers);
-    for (const QString &name : names) {
-        const QString path = m_historyFolder + name;
-        BillFileReader::Result read = BillFileReader::Read(path);
-        if (read.status == BillFileReader::Vanished)
-            continue;
-        if (read.status == BillFileReader::Unreadable) {
-            problems << BillFileReader::Problem(path, QString(), read.error);
-            continue;
+    BillFileReader::RecordLoader loader;
+    loader.assign = [](Field &field, const QString &text, const BillFileReader::Result &read,
+                       const QString &) {
+        const FieldKind kind = field.DataType();
+        if (kind == FieldKind::Date || kind == FieldKind::DateTime) {
+            // The formats the file records read it exactly; without them, or
+            // where they fail, the tolerant reader has its go. A date that
+            // cannot be read leaves the field empty.
+            double date = 0;
+            if ((read.formats && FieldText::tryTextToDateTime(text, date, *read.formats)) ||
+                TDateHelper::ConvertDate(text, date))
+                field.SetAsDateTime(std::floor(date));
+        } else {
+            BillFileReader::AssignField(field, text, read.settings());
         }
-        m_history.Append();
-        QString key;
-        QString text;
-        try {
-            for (const auto &field : m_history.Fields()) {
-                key = field->FieldName();
-                if (field->Tag() != 0 || !read.ini.tryReadString(kSection, key, text))
-                    continue;
-                const FieldKind kind = field->DataType();
-                if (kind == FieldKind::Date || kind == FieldKind::DateTime) {
-                    // The formats the file records read it exactly; without them, or
-                    // where they fail, the tolerant reader has its go. A date that
-                    // cannot be read leaves the field empty.
-                    double date = 0;
-                    if ((read.formats && FieldText::tryTextToDateTime(text, date, *read.formats)) ||
-                        TDateHelper::ConvertDate(text, date))
-                        field->SetAsDateTime(std::floor(date));
-                } else {
-                    BillFileReader::AssignField(*field, text, read.settings());
-                }
-            }
-            m_history.Fields()[BillTables::HFilename]->SetAsString(name);
-        } catch (const AppError &error) {
-            m_history.Cancel();
-            problems << BillFileReader::Problem(
-                path, read.ini.readString(kSection, QStringLiteral("Name"), QString()),
-                error.message(), key, text);
-            continue;
-        }
-        m_history.Post();
-    }
+    };
+    const QStringList problems =
+        BillFileReader::ReadFolder(m_history, m_historyFolder, BillTables::HFilename, loader);
     m_history.SortOnFields(QStringLiteral("PaidOn"));
     return problems;
 }
@@ -86,5 +58,5 @@ void HistoryStore::WriteRecord()
     if (m_loading)
         return;
     const QString name = m_history.Fields()[BillTables::HFilename]->AsString();
-    BillStore::WriteRecord(m_history, m_historyFolder + name);
+    BillStore::WriteRecord(m_history, m_historyFolder + name, m_writes);
 }

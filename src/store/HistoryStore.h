@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class AtomicFileBatch;
 class RecordTable;
 
 // The archived bills: one file per bill in the history folder, in the bill file
@@ -10,7 +11,8 @@ class RecordTable;
 // come from other regional settings.
 class HistoryStore {
 public:
-    HistoryStore(RecordTable &history, const QString &historyFolder);
+    // History files are written through writes, the bill store's batch.
+    HistoryStore(RecordTable &history, const QString &historyFolder, AtomicFileBatch &writes);
 
     // Loads every history file and sorts the table on PaidOn. A file that
     // cannot be read is left out; the result names each with the reason.
@@ -23,5 +25,6 @@ public:
 private:
     RecordTable &m_history;
     const QString &m_historyFolder;
+    AtomicFileBatch &m_writes;
     bool m_loading = false;
 };

@@ -1,5 +1,6 @@
 #include "store/IniFile.h"
 
+#include "text/AsciiText.h"
 #include "util/AppError.h"
 #include "util/AtomicFileBatch.h"
 #include "util/TextDecoding.h"
@@ -20,35 +21,19 @@ QString decodeText(const QByteArray &bytes)
     // Every leading byte-order mark goes: one left in the text would be written back
     // as the mark of the saved file and dropped on the next read, so the first line
     // would change its meaning between a save and the next load.
-    while (view.startsWith("\xEF\xBB\xBF"))
-        view = view.sliced(3);
+    while (AsciiText::startsWithByteOrderMark(view))
+        view = AsciiText::withoutByteOrderMark(view);
     return DecodeUtf8OrWindows1252(view);
-}
-
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
 }
 
 QStringView trimmedBlanks(QStringView text)
 {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isBlank(text.at(start)))
-        ++start;
-    while (end > start && isBlank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
+    return AsciiText::trimmed(text, AsciiText::isBlank);
 }
 
 QString trimBlanks(QStringView text)
 {
     return trimmedBlanks(text).toString();
-}
-
-char16_t asciiLower(char16_t c)
-{
-    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
 }
 
 // Names compared without regard to case, as QString::compare does it, but with the
@@ -75,7 +60,7 @@ bool sameName(QStringView a, QStringView b)
         const char16_t y = b.at(i).unicode();
         if (x >= 0x80 || y >= 0x80)
             return a.mid(i).compare(b.mid(i), Qt::CaseInsensitive) == 0;
-        if (asciiLower(x) != asciiLower(y))
+        if (AsciiText::toLower(x) != AsciiText::toLower(y))
             return false;
     }
     return true;
@@ -93,7 +78,7 @@ IniFile::Line IniFile::parseLine(QStringView text)
         line.nameLength = trimmed.size();
     };
     qsizetype i = 0;
-    while (i < text.size() && isBlank(text.at(i)))
+    while (i < text.size() && AsciiText::isBlank(text.at(i)))
         ++i;
     if (i < text.size() && text.at(i) == u'[') {
         const qsizetype close = text.indexOf(u']', i + 1);
@@ -157,9 +142,6 @@ bool IniFile::load(const QString &path, QString *error)
 {
     m_lines.clear();
     m_text.clear();
-    // A replacement still kept by an open batch is what this file holds now.
-    if (AtomicFileBatch::keeps(path) && !AtomicFileBatch::commitOpen(nullptr, error))
-        return false;
     WholeFile file = WholeFile::read(path, std::numeric_limits<qsizetype>::max() / 2);
     if (file.status == WholeFile::Missing)
         return true;
@@ -255,14 +237,15 @@ QByteArray IniFile::toBytes() const
     return text.toUtf8();
 }
 
-bool IniFile::trySave(const QString &path, QString *error) const
+bool IniFile::trySave(const QString &path, QString *error, AtomicFileBatch *batch) const
 {
-    return AtomicFileBatch::replaceFile(path, toBytes(), error);
+    return batch ? batch->replaceFile(path, toBytes(), error)
+                 : AtomicFileBatch::replaceAtOnce(path, toBytes(), error);
 }
 
-void IniFile::save(const QString &path) const
+void IniFile::save(const QString &path, AtomicFileBatch *batch) const
 {
-    if (!trySave(path))
+    if (!trySave(path, nullptr, batch))
         throw AppError(QStringLiteral("Unable to write to %1").arg(path));
 }
 

@@ -6,6 +6,11 @@
 
 #include <vector>
 
+class AtomicFileBatch;
+
+// The one section of the program's own files: bill, history and settings files.
+inline const QString kMainSection = QStringLiteral("main");
+
 // An INI text with the rules of the classic profile functions: sections and keys
 // found without regard to case, blanks and one pair of quotes dropped around a
 // value, and on write every other line kept where it was.
@@ -37,11 +42,12 @@ public:
     // The whole text, lines ending in CR LF, UTF-8.
     QByteArray toBytes() const;
     // Replaces the whole file (a temporary file renamed over it), so a crash never
-    // leaves half a file; while an AtomicFileBatch is open the rename waits for its
+    // leaves half a file; while the batch given is open the rename waits for its
     // commit. Throws AppError "Unable to write to <path>" on failure.
-    void save(const QString &path) const;
+    void save(const QString &path, AtomicFileBatch *batch = nullptr) const;
     // As save, but reports failure by its result.
-    bool trySave(const QString &path, QString *error = nullptr) const;
+    bool trySave(const QString &path, QString *error = nullptr,
+                 AtomicFileBatch *batch = nullptr) const;
 
     static QString encodeValue(const QString &value);
     static QString decodeValue(const QString &raw);

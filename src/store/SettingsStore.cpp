@@ -5,10 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-const QString kSection = QStringLiteral("main");
-}
-
 SettingsStore::SettingsStore(QString filePath)
     : m_path(std::move(filePath))
 {
@@ -24,13 +20,13 @@ SettingsStore::~SettingsStore()
 
 QString SettingsStore::defaultPath()
 {
-    return IncludeTrailingPathDelimiter(GetSpecialFolder(CSIDL_APPDATA)) +
+    return IncludeTrailingPathDelimiter(SpecialFolder(QStandardPaths::GenericConfigLocation)) +
            QStringLiteral("duelark.ini");
 }
 
 QString SettingsStore::ReadString(const QString &key, const QString &defaultValue) const
 {
-    return m_ini.readString(kSection, key, defaultValue);
+    return m_ini.readString(kMainSection, key, defaultValue);
 }
 
 bool SettingsStore::textToBoolean(const QString &text, bool defaultValue)
@@ -51,14 +47,14 @@ bool SettingsStore::textToBoolean(const QString &text, bool defaultValue)
 
 bool SettingsStore::ReadBoolean(const QString &key, bool defaultValue) const
 {
-    if (!m_ini.hasKey(kSection, key))
+    if (!m_ini.hasKey(kMainSection, key))
         return defaultValue;
-    return textToBoolean(m_ini.readString(kSection, key, QString()), defaultValue);
+    return textToBoolean(m_ini.readString(kMainSection, key, QString()), defaultValue);
 }
 
 void SettingsStore::WriteString(const QString &key, const QString &value)
 {
-    m_ini.writeString(kSection, key, value);
+    m_ini.writeString(kMainSection, key, value);
     m_dirty = true;
     flush();
 }

@@ -1,5 +1,6 @@
 #include "text/TDateHelper.h"
 
+#include "text/AsciiText.h"
 #include "text/RegionalSettings.h"
 #include "util/Clock.h"
 #include "util/DateValue.h"
@@ -15,47 +16,33 @@ namespace {
 const QString kSlash = u"/"_s;
 const QString kWeekdays = u",MON,TUE,WED,THU,FRI,SAT,SUN"_s;
 
-std::unique_ptr<QStringList> &defaultFormatsSlot() {
+std::unique_ptr<QStringList> &defaultFormatsSlot()
+{
     static std::unique_ptr<QStringList> slot;
     return slot;
 }
 
-std::unique_ptr<QStringList> &separatorsSlot() {
+std::unique_ptr<QStringList> &separatorsSlot()
+{
     static std::unique_ptr<QStringList> slot;
     return slot;
 }
 
-bool isBlankOrControl(QChar c) {
+bool isBlankOrControl(QChar c)
+{
     return c.unicode() >= 1 && c.unicode() <= 32;
 }
 
-// Only a to z change: month names and weekdays in other scripts compare as typed.
-QString upperAscii(QString text) {
-    for (QChar &c : text) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - (u'a' - u'A'));
-    }
-    return text;
-}
-
-QChar lowerAscii(QChar c) {
-    return (c >= u'A' && c <= u'Z') ? QChar(c.unicode() + (u'a' - u'A')) : c;
-}
-
 // Only spaces: a tab or another control character is part of the text.
-QString trimSpaces(const QString &text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(begin, end - begin);
+QString trimSpaces(const QString &text)
+{
+    return AsciiText::trimmed(text, [](QChar c) { return c == u' '; }).toString();
 }
 
 // An optional sign and ASCII digits only, within int range; anything else is 0, so
 // letters, other scripts' digits and overlong numbers never pass as a day or a year.
-int toWholeNumber(const QString &text) {
+int toWholeNumber(const QString &text)
+{
     qsizetype i = 0;
     bool negative = false;
     if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) {
@@ -67,9 +54,9 @@ int toWholeNumber(const QString &text) {
     qint64 value = 0;
     for (; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c < u'0' || c > u'9')
+        if (!AsciiText::isDigit(c))
             return 0;
-        value = value * 10 + (c.unicode() - u'0');
+        value = value * 10 + AsciiText::digitValue(c);
         if (value > qint64(INT_MAX) + 1)
             return 0;
     }
@@ -84,7 +71,8 @@ int toWholeNumber(const QString &text) {
 // "//" leaves an empty part, a trailing "/" an empty last part (also when only
 // blanks or control characters follow it), and a part in double quotes runs to the
 // closing quote. A NUL character ends the text.
-QStringList splitParts(const QString &text) {
+QStringList splitParts(const QString &text)
+{
     QStringList parts;
     qsizetype n = text.indexOf(QChar(0));
     if (n < 0)
@@ -122,7 +110,8 @@ QStringList splitParts(const QString &text) {
 
 // "12/31/2013 10:30:00 AM" loses its time, "12/31/2013 Tue" its weekday (or any
 // beginning of one, so also a trailing blank).
-void dropTrailingTimeOrWeekday(QString &s) {
+void dropTrailingTimeOrWeekday(QString &s)
+{
     qsizetype lastBlank = -1;
     qsizetype i = 0;
     while (i < s.size() && s.at(i) != u':') {
@@ -136,12 +125,13 @@ void dropTrailingTimeOrWeekday(QString &s) {
         s.truncate(lastBlank);
         return;
     }
-    const QString tail = upperAscii(trimSpaces(s.mid(lastBlank + 1)));
+    const QString tail = AsciiText::toUpper(trimSpaces(s.mid(lastBlank + 1)));
     if (kWeekdays.contains(u',' + tail))
         s.truncate(lastBlank);
 }
 
-int twoDigitYearToFull(int year) {
+int twoDigitYearToFull(int year)
+{
     if (year >= 100)
         return year;
     return year <= 49 ? 2000 + year : 1900 + year;
@@ -155,7 +145,8 @@ struct FormatPositions {
 
 // The positions of day, month and year named by the first letters of a format's
 // three parts; false unless all three appear.
-bool formatPositions(const QString &format, FormatPositions &positions) {
+bool formatPositions(const QString &format, FormatPositions &positions)
+{
     const QStringList parts = splitParts(format);
     if (parts.size() != 3)
         return false;
@@ -163,7 +154,7 @@ bool formatPositions(const QString &format, FormatPositions &positions) {
     for (int i = 0; i < 3; ++i) {
         if (parts.at(i).isEmpty())
             continue;
-        const QChar letter = lowerAscii(parts.at(i).at(0));
+        const QChar letter = AsciiText::toLower(parts.at(i).at(0));
         if (letter == u'd')
             found.day = i;
         else if (letter == u'm')
@@ -177,7 +168,8 @@ bool formatPositions(const QString &format, FormatPositions &positions) {
     return true;
 }
 
-bool readWithFormat(const QStringList &parts, const QString &format, QDate &date) {
+bool readWithFormat(const QStringList &parts, const QString &format, QDate &date)
+{
     FormatPositions pos;
     if (!formatPositions(format, pos))
         return false;
@@ -202,7 +194,8 @@ bool readWithFormat(const QStringList &parts, const QString &format, QDate &date
 } // namespace
 
 bool TDateHelper::ConvertDate(QString s, double &aDate, QString &aDateFormat,
-                              const QStringList *DATEFORMATS) {
+                              const QStringList *DATEFORMATS)
+{
     const QStringList &formats = DATEFORMATS ? *DATEFORMATS : GetDefaultDateFormats();
 
     dropTrailingTimeOrWeekday(s);
@@ -258,35 +251,39 @@ bool TDateHelper::ConvertDate(QString s, double &aDate, QString &aDateFormat,
     return false;
 }
 
-bool TDateHelper::ConvertDate(const QString &s, double &aDate) {
+bool TDateHelper::ConvertDate(const QString &s, double &aDate)
+{
     QString format = GetCurrentDateFormat();
     return ConvertDate(s, aDate, format);
 }
 
-int TDateHelper::LocateMonth(const QString &s) {
+int TDateHelper::LocateMonth(const QString &s)
+{
     if (s.isEmpty())
         return 0;
-    const QString text = upperAscii(s);
+    const QString text = AsciiText::toUpper(s);
     const RegionalSettings &regional = RegionalSettings::current();
     for (int i = 0; i < 12; ++i) {
         if (i < regional.shortMonthNames.size() &&
-            upperAscii(regional.shortMonthNames.at(i)).contains(text))
+            AsciiText::toUpper(regional.shortMonthNames.at(i)).contains(text))
             return i + 1;
         if (i < regional.longMonthNames.size() &&
-            upperAscii(regional.longMonthNames.at(i)).contains(text))
+            AsciiText::toUpper(regional.longMonthNames.at(i)).contains(text))
             return i + 1;
     }
     return 0;
 }
 
-const QStringList &TDateHelper::GetDefaultDateFormats() {
+const QStringList &TDateHelper::GetDefaultDateFormats()
+{
     auto &slot = defaultFormatsSlot();
     if (!slot)
         slot = std::make_unique<QStringList>(u"m/d/y,d/m/y,y/m/d"_s.split(u','));
     return *slot;
 }
 
-const QStringList &TDateHelper::GetDateSeparators() {
+const QStringList &TDateHelper::GetDateSeparators()
+{
     auto &slot = separatorsSlot();
     if (!slot) {
         auto list = std::make_unique<QStringList>();
@@ -303,20 +300,22 @@ const QStringList &TDateHelper::GetDateSeparators() {
     return *slot;
 }
 
-QString TDateHelper::GetDateFormatByIndex(int i, const QStringList *list) {
+QString TDateHelper::GetDateFormatByIndex(int i, const QStringList *list)
+{
     const QStringList &formats = list ? *list : GetDefaultDateFormats();
     if (i < 0)
         i = 0;
     return i < formats.size() ? formats.at(i) : QString();
 }
 
-int TDateHelper::GetDateFormatIndex(const QString &aShortDateFormat) {
+int TDateHelper::GetDateFormatIndex(const QString &aShortDateFormat)
+{
     const QString format = aShortDateFormat.isEmpty()
                                ? RegionalSettings::current().shortDateFormat.trimmed()
                                : aShortDateFormat;
     if (format.isEmpty())
         return -1;
-    const QChar first = lowerAscii(format.at(0));
+    const QChar first = AsciiText::toLower(format.at(0));
     const QStringList &formats = GetDefaultDateFormats();
     for (qsizetype i = 0; i < formats.size(); ++i) {
         if (!formats.at(i).isEmpty() && formats.at(i).at(0) == first)
@@ -325,11 +324,13 @@ int TDateHelper::GetDateFormatIndex(const QString &aShortDateFormat) {
     return -1;
 }
 
-QString TDateHelper::GetCurrentDateFormat() {
+QString TDateHelper::GetCurrentDateFormat()
+{
     return GetDateFormatByIndex(GetDateFormatIndex(QString()));
 }
 
-void TDateHelper::ResetSharedLists() {
+void TDateHelper::ResetSharedLists()
+{
     defaultFormatsSlot().reset();
     separatorsSlot().reset();
 }

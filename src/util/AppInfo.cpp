@@ -1,5 +1,7 @@
 #include "util/AppInfo.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 QString AppTitle;
@@ -18,6 +20,12 @@ QByteArray versionMarker()
 }
 
 } // namespace
+
+QString ProgramFolder()
+{
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                        : QDir::currentPath();
+}
 
 QString GetFileVersionString(const QString &fileName)
 {

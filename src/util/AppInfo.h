@@ -9,6 +9,10 @@ extern QString AppVersion;
 // Sets AppVersion from the program's own version and then AppTitle to "Duelark".
 void InitAppInfo();
 
+// The folder the program file lies in, without a trailing separator; the current
+// folder before the application object exists.
+QString ProgramFolder();
+
 // The version text carried inside a program file, or empty when the file has
 // none or cannot be read. An empty name means this program.
 QString GetFileVersionString(const QString &fileName = QString());

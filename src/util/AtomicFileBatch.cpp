@@ -17,13 +17,11 @@
 
 namespace {
 
-thread_local AtomicFileBatch *t_openBatch = nullptr;
-
 constexpr char kMarker[] = "~tmp-";
 constexpr int kRandomLetters = 6;
 
 #ifndef Q_OS_LINUX
-bool replaceAtOnce(const QString &path, const QByteArray &bytes, QString *error)
+bool replaceNow(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
     // QSaveFile buffers small writes, and a failing flush inside commit() can go unnoticed:
@@ -166,7 +164,7 @@ void syncFolder(const QByteArray &folder)
 // A replacement on its own: its temporary file is synced and renamed over the
 // destination. Like a QSaveFile it leaves the folder unsynced: a crash right after
 // may bring back the old file, whole, but never half of either.
-bool replaceAtOnce(const QString &path, const QByteArray &bytes, QString *error)
+bool replaceNow(const QString &path, const QByteArray &bytes, QString *error)
 {
     QByteArray destination;
     QByteArray temporary;
@@ -185,34 +183,26 @@ bool replaceAtOnce(const QString &path, const QByteArray &bytes, QString *error)
 
 } // namespace
 
-AtomicFileBatch::AtomicFileBatch()
-    : m_joined(t_openBatch != nullptr)
-{
-    if (!m_joined)
-        t_openBatch = this;
-}
-
 AtomicFileBatch::~AtomicFileBatch()
 {
-    if (m_joined)
-        return;
     commit();
-    t_openBatch = nullptr;
 }
 
-AtomicFileBatch *AtomicFileBatch::open()
+AtomicFileBatch::Hold::Hold(AtomicFileBatch &batch)
+    : m_batch(batch)
 {
-    return t_openBatch;
+    ++m_batch.m_holds;
 }
 
-bool AtomicFileBatch::commitOpen(QString *failedPath, QString *error)
+AtomicFileBatch::Hold::~Hold()
 {
-    return t_openBatch ? t_openBatch->commit(failedPath, error) : true;
+    if (--m_batch.m_holds == 0)
+        m_batch.commit();
 }
 
-bool AtomicFileBatch::keeps(const QString &path)
+bool AtomicFileBatch::replaceAtOnce(const QString &path, const QByteArray &bytes, QString *error)
 {
-    return t_openBatch && t_openBatch->m_targets.contains(path);
+    return replaceNow(path, bytes, error);
 }
 
 bool AtomicFileBatch::isLeftoverOf(QStringView fileName, QStringView targetSuffix)
@@ -233,9 +223,9 @@ bool AtomicFileBatch::isLeftoverOf(QStringView fileName, QStringView targetSuffi
 
 bool AtomicFileBatch::replaceFile(const QString &path, const QByteArray &bytes, QString *error)
 {
-    if (t_openBatch)
-        return t_openBatch->keep(path, bytes, error);
-    return replaceAtOnce(path, bytes, error);
+    if (isOpen())
+        return keep(path, bytes, error);
+    return replaceNow(path, bytes, error);
 }
 
 #ifdef Q_OS_LINUX
@@ -318,7 +308,7 @@ bool AtomicFileBatch::commit(QString *failedPath, QString *error)
 // Elsewhere every replacement is made at once, with its own sync.
 bool AtomicFileBatch::keep(const QString &path, const QByteArray &bytes, QString *error)
 {
-    return replaceAtOnce(path, bytes, error);
+    return replaceNow(path, bytes, error);
 }
 
 bool AtomicFileBatch::commit(QString *, QString *)

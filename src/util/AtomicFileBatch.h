@@ -17,33 +17,47 @@
 // the order they were saved, and syncs their folders. A crash before the renames
 // leaves every old file as it was.
 //
-// Only one batch is open at a time on a thread; a batch opened inside another one
-// joins it. Anything that must see the files in place (reading one back, deleting a
-// file) commits the open batch first.
+// Whoever writes owns a batch and passes it on; it keeps replacements only while
+// someone holds it open, and a hold taken inside another one joins it. Anything
+// that must see the files in place (reading one back, deleting a file) commits the
+// batch first.
 class AtomicFileBatch {
 public:
-    AtomicFileBatch();
-    // Commits what is still kept. Errors are dropped here: when a batch is left
-    // by an exception, that exception is the one to report.
+    AtomicFileBatch() = default;
+    // Commits what is still kept. Errors are dropped here: the owner commits
+    // before it relies on the files.
     ~AtomicFileBatch();
     AtomicFileBatch(const AtomicFileBatch &) = delete;
     AtomicFileBatch &operator=(const AtomicFileBatch &) = delete;
+
+    // Holds the batch open for its lifetime. When the last hold ends, what is kept
+    // is committed; errors are dropped there, since a hold left by an exception has
+    // that exception to report.
+    class Hold {
+    public:
+        explicit Hold(AtomicFileBatch &batch);
+        ~Hold();
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+
+    private:
+        AtomicFileBatch &m_batch;
+    };
+    bool isOpen() const { return m_holds > 0; }
 
     // Puts every kept file in place. On failure the result is false and failedPath
     // names the first target that could not be replaced (that old file is
     // unchanged); the others are still put in place.
     bool commit(QString *failedPath = nullptr, QString *error = nullptr);
 
-    // The batch open on this thread, or null.
-    static AtomicFileBatch *open();
-    // Commits the open batch, if any; see commit().
-    static bool commitOpen(QString *failedPath = nullptr, QString *error = nullptr);
-
-    // Replaces path with bytes: kept for the commit of the open batch when there is
-    // one, otherwise at once.
-    static bool replaceFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
-    // True while the open batch keeps a replacement of path.
-    static bool keeps(const QString &path);
+    // Replaces path with bytes: kept for the commit while the batch is open,
+    // otherwise at once.
+    bool replaceFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+    // True while the batch keeps a replacement of path.
+    bool keeps(const QString &path) const { return m_targets.contains(path); }
+    // Replaces path with bytes at once, with a sync of its own.
+    static bool replaceAtOnce(const QString &path, const QByteArray &bytes,
+                              QString *error = nullptr);
     // The name of a temporary file a replacement of target leaves behind when the
     // program is ended before the batch is committed: ".", the target's name, "~tmp-"
     // and six letters or digits. Such a file is never the only copy of anything.
@@ -57,7 +71,7 @@ private:
     };
     bool keep(const QString &path, const QByteArray &bytes, QString *error);
 
-    bool m_joined = false;
+    int m_holds = 0;
     std::vector<Kept> m_kept;
     QSet<QString> m_targets; // of m_kept, for a quick look-up in a pass over thousands
 };

@@ -1,5 +1,6 @@
 #include "util/DataFolders.h"
 
+#include "util/AppInfo.h"
 #include "util/ShellServices.h"
 
 #include <QCoreApplication>
@@ -15,12 +16,6 @@ bool ensureFolder(const QString &path)
     return QFileInfo(path).isDir();
 }
 
-QString programFolder()
-{
-    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                        : QDir::currentPath();
-}
-
 } // namespace
 
 QString IncludeTrailingPathDelimiter(const QString &path)
@@ -29,33 +24,37 @@ QString IncludeTrailingPathDelimiter(const QString &path)
     return path.endsWith(separator) ? path : path + separator;
 }
 
-QString GetSpecialFolder(int csidl)
+QString SpecialFolder(QStandardPaths::StandardLocation location)
 {
-    QString path;
-    switch (csidl) {
-    case CSIDL_PERSONAL:
-        path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        break;
-    case CSIDL_APPDATA:
-        path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-        break;
-    default:
-        return QString();
-    }
+    QString path = QStandardPaths::writableLocation(location);
     while (path.size() > 1 && path.endsWith(u'/'))
         path.chop(1);
     return path;
 }
 
+QString GetSpecialFolder(int csidl)
+{
+    switch (csidl) {
+    case CSIDL_PERSONAL:
+        return SpecialFolder(QStandardPaths::DocumentsLocation);
+    case CSIDL_APPDATA:
+        return SpecialFolder(QStandardPaths::GenericConfigLocation);
+    default:
+        return QString();
+    }
+}
+
 QString GetDataFolder(const QString &folderName, const QString &prompt, const QString &base)
 {
-    const QString root = base.isEmpty() ? IncludeTrailingPathDelimiter(GetSpecialFolder(CSIDL_PERSONAL))
-                                        : base;
+    const QString root =
+        base.isEmpty()
+            ? IncludeTrailingPathDelimiter(SpecialFolder(QStandardPaths::DocumentsLocation))
+            : base;
     QString candidate = IncludeTrailingPathDelimiter(root) + folderName;
     if (ensureFolder(candidate))
         return IncludeTrailingPathDelimiter(candidate);
 
-    candidate = IncludeTrailingPathDelimiter(programFolder()) + folderName;
+    candidate = IncludeTrailingPathDelimiter(ProgramFolder()) + folderName;
     if (ensureFolder(candidate))
         return IncludeTrailingPathDelimiter(candidate);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStandardPaths>
 #include <QString>
 
 // Shell folder numbers the program asks for.
@@ -10,6 +11,8 @@ QString IncludeTrailingPathDelimiter(const QString &path);
 
 // The path of a shell folder without a trailing separator; empty when unknown.
 QString GetSpecialFolder(int csidl);
+// The folder the user's files of that kind go to, without a trailing separator.
+QString SpecialFolder(QStandardPaths::StandardLocation location);
 
 // The folder FolderName below Base (the documents folder when Base is empty),
 // created when missing; else the same name beside the program; else the folder

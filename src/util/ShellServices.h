@@ -23,7 +23,16 @@ void SetShellHandlers(ShellHandlers handlers);
 const ShellHandlers &GetShellHandlers();
 
 enum MessageBoxResult { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
-enum MessageBoxFlags : quint16 { MB_OK = 0, MB_YESNO = 4, MB_ICONQUESTION = 32, MB_ICONEXCLAMATION = 48 };
+enum MessageBoxFlags : quint16 {
+    MB_OK = 0,
+    MB_YESNO = 4,
+    MB_ICONERROR = 16,
+    MB_ICONQUESTION = 32,
+    MB_ICONEXCLAMATION = 48,
+    MB_ICONINFORMATION = 64,
+    MB_TYPEMASK = 0x0F,
+    MB_ICONMASK = 0xF0
+};
 
 // A modal box under the program's title (AppTitle when caption is empty).
 int AppMessageBox(const QString &text, quint16 flags, const QString &caption = QString());

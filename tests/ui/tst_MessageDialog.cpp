@@ -51,7 +51,7 @@ private Q_SLOTS:
         QFETCH(bool, scrolls);
 
         const QString text = manyLines(lines);
-        MessageDialog box(u"Pay your bills!"_s, text, MessageDialog::Warning, false);
+        MessageDialog box(u"Pay your bills!"_s, text, QMessageBox::Warning, QDialogButtonBox::Ok);
         box.fitInto(screen);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -60,7 +60,7 @@ private Q_SLOTS:
         QCOMPARE(box.windowTitle(), u"Pay your bills!"_s);
         QCOMPARE(box.textLabel()->text(), text);
         QCOMPARE(box.buttons()->buttons().size(), 1);
-        QPushButton *ok = box.button(IDOK);
+        QPushButton *ok = box.button(QDialogButtonBox::Ok);
         QVERIFY(ok && ok->isVisible());
 
         // The box, with room for a title bar, lies inside the screen, and so does OK.
@@ -71,31 +71,32 @@ private Q_SLOTS:
         QVERIFY(screen.contains(okOnScreen));
         QCOMPARE(box.textArea()->verticalScrollBar()->maximum() > 0, scrolls);
 
-        // Enter presses OK: the answer is 1.
+        // Enter presses OK.
         QTest::keyClick(&box, Qt::Key_Return);
-        QCOMPARE(box.answer(), int(IDOK));
+        QCOMPARE(box.answer(), QDialogButtonBox::Ok);
     }
 
     void yesNoAnswers_data()
     {
-        QTest::addColumn<int>("pressed"); // 0: closed with Esc
-        QTest::addColumn<int>("answer");
-        QTest::newRow("Yes") << int(IDYES) << int(IDYES);
-        QTest::newRow("No") << int(IDNO) << int(IDNO);
-        QTest::newRow("Esc counts as No") << 0 << int(IDNO);
+        QTest::addColumn<QDialogButtonBox::StandardButton>("pressed"); // NoButton: closed with Esc
+        QTest::addColumn<QDialogButtonBox::StandardButton>("answer");
+        QTest::newRow("Yes") << QDialogButtonBox::Yes << QDialogButtonBox::Yes;
+        QTest::newRow("No") << QDialogButtonBox::No << QDialogButtonBox::No;
+        QTest::newRow("Esc counts as No") << QDialogButtonBox::NoButton << QDialogButtonBox::No;
     }
 
     void yesNoAnswers()
     {
-        QFETCH(int, pressed);
-        QFETCH(int, answer);
-        MessageDialog box(u"Duelark"_s, u"Delete record?"_s, MessageDialog::Question, true);
+        QFETCH(QDialogButtonBox::StandardButton, pressed);
+        QFETCH(QDialogButtonBox::StandardButton, answer);
+        MessageDialog box(u"Duelark"_s, u"Delete record?"_s, QMessageBox::Question,
+                          QDialogButtonBox::Yes | QDialogButtonBox::No);
         QCOMPARE(box.buttons()->buttons().size(), 2);
-        QVERIFY(box.button(IDYES)->isDefault());
+        QVERIFY(box.button(QDialogButtonBox::Yes)->isDefault());
         box.fitInto(QRect(0, 0, 1280, 800));
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        if (pressed)
+        if (pressed != QDialogButtonBox::NoButton)
             box.button(pressed)->click();
         else
             QTest::keyClick(&box, Qt::Key_Escape);
@@ -116,7 +117,7 @@ private Q_SLOTS:
             if (!box)
                 return;
             seen = box->windowTitle() == u"Pay your bills!"_s;
-            box->button(IDOK)->click();
+            box->button(QDialogButtonBox::Ok)->click();
         });
         answer = AppMessageBox(manyLines(200), MB_ICONEXCLAMATION, u"Pay your bills!"_s);
         QVERIFY(seen);

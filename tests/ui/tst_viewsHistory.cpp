@@ -313,9 +313,9 @@ void TestViewsHistory::alternateRowsOnMoneyGreen()
     };
     const QColor normal = m_grid->palette().color(QPalette::Base);
     QCOMPARE(colourOfRow(0), normal);
-    QCOMPARE(colourOfRow(1), HistoryGrid::moneyGreen);
+    QCOMPARE(colourOfRow(1), ReadableColors::lightMoneyGreen);
     QCOMPARE(colourOfRow(2), normal);
-    QCOMPARE(colourOfRow(3), HistoryGrid::moneyGreen);
+    QCOMPARE(colourOfRow(3), ReadableColors::lightMoneyGreen);
 }
 
 void TestViewsHistory::alternateRowsReadableUnderADarkPalette()
@@ -333,11 +333,11 @@ void TestViewsHistory::alternateRowsReadableUnderADarkPalette()
 
     // A green, darker than the designed one, that the light text reads well on.
     const QColor green = colours.color(QPalette::AlternateBase);
-    QVERIFY(green != HistoryGrid::moneyGreen);
+    QVERIFY(green != ReadableColors::lightMoneyGreen);
     QVERIFY(ReadableColors::contrast(green, colours.color(QPalette::Text)) >= 4.5);
     QVERIFY(std::abs(green.hslHue() - 120) <= 15);
     // And back to the designed green with the light palette.
-    QCOMPARE(m_grid->palette().color(QPalette::AlternateBase), HistoryGrid::moneyGreen);
+    QCOMPARE(m_grid->palette().color(QPalette::AlternateBase), ReadableColors::lightMoneyGreen);
 }
 
 void TestViewsHistory::selectionStaysVisibleWithoutFocus()

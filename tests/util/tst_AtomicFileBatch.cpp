@@ -28,9 +28,12 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"a.duelark"_s);
         writeFile(path, "old");
-        QVERIFY(AtomicFileBatch::replaceFile(path, "new"));
+        AtomicFileBatch batch;
+        QVERIFY(batch.replaceFile(path, "new"));
         QCOMPARE(readFile(path), QByteArray("new"));
         QCOMPARE(namesIn(dir.path()), QStringList{u"a.duelark"_s});
+        QVERIFY(AtomicFileBatch::replaceAtOnce(path, "newer"));
+        QCOMPARE(readFile(path), QByteArray("newer"));
     }
 
     void filesLandTogetherAtCommit()
@@ -41,36 +44,37 @@ private Q_SLOTS:
         writeFile(a, "old a");
         {
             AtomicFileBatch batch;
-            QCOMPARE(AtomicFileBatch::open(), &batch);
-            QVERIFY(AtomicFileBatch::replaceFile(a, "new a"));
-            QVERIFY(AtomicFileBatch::replaceFile(b, "new b"));
+            AtomicFileBatch::Hold held(batch);
+            QVERIFY(batch.isOpen());
+            QVERIFY(batch.replaceFile(a, "new a"));
+            QVERIFY(batch.replaceFile(b, "new b"));
             // Until the commit the old file is whole and the new one absent.
             QCOMPARE(readFile(a), QByteArray("old a"));
             QVERIFY(!QFile::exists(b));
-            QVERIFY(AtomicFileBatch::keeps(a));
+            QVERIFY(batch.keeps(a));
             QVERIFY(batch.commit());
-            QVERIFY(!AtomicFileBatch::keeps(a));
+            QVERIFY(!batch.keeps(a));
             QCOMPARE(readFile(a), QByteArray("new a"));
             QCOMPARE(readFile(b), QByteArray("new b"));
         }
-        QCOMPARE(AtomicFileBatch::open(), nullptr);
         QCOMPARE(namesIn(dir.path()), (QStringList{u"a.duelark"_s, u"b.duelark"_s}));
     }
 
-    void leavingTheScopeCommitsAndInnerBatchesJoin()
+    void endingTheHoldCommitsAndInnerHoldsJoin()
     {
         QTemporaryDir dir;
         const QString a = dir.filePath(u"a.duelark"_s);
+        AtomicFileBatch batch;
         {
-            AtomicFileBatch outer;
+            AtomicFileBatch::Hold outer(batch);
             {
-                AtomicFileBatch inner;
-                QCOMPARE(AtomicFileBatch::open(), &outer);
-                QVERIFY(AtomicFileBatch::replaceFile(a, "kept"));
+                AtomicFileBatch::Hold inner(batch);
+                QVERIFY(batch.replaceFile(a, "kept"));
             }
-            // The inner batch ended, but the file waits for the outer one.
+            // The inner hold ended, but the file waits for the outer one.
             QVERIFY(!QFile::exists(a));
         }
+        QVERIFY(!batch.isOpen());
         QCOMPARE(readFile(a), QByteArray("kept"));
     }
 
@@ -79,23 +83,29 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString a = dir.filePath(u"a.duelark"_s);
         AtomicFileBatch batch;
-        QVERIFY(AtomicFileBatch::replaceFile(a, "first"));
-        QVERIFY(AtomicFileBatch::replaceFile(a, "second"));
+        AtomicFileBatch::Hold held(batch);
+        QVERIFY(batch.replaceFile(a, "first"));
+        QVERIFY(batch.replaceFile(a, "second"));
         QVERIFY(batch.commit());
         QCOMPARE(readFile(a), QByteArray("second"));
         QCOMPARE(namesIn(dir.path()), QStringList{u"a.duelark"_s});
     }
 
-    void readingAKeptFileSeesItsNewText()
+    void anIniFileSavedThroughTheBatchWaitsForTheCommit()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"a.duelark"_s);
         writeFile(path, "[main]\r\nName=old\r\n");
         AtomicFileBatch batch;
+        AtomicFileBatch::Hold held(batch);
         IniFile ini;
         QVERIFY(ini.load(path));
         ini.writeString(u"main"_s, u"Name"_s, u"new"_s);
-        ini.save(path);
+        ini.save(path, &batch);
+        // The batch names what it keeps, so a reader can put it in place first.
+        QVERIFY(batch.keeps(path));
+        QCOMPARE(readFile(path), QByteArray("[main]\r\nName=old\r\n"));
+        QVERIFY(batch.commit());
         IniFile again;
         QVERIFY(again.load(path));
         QCOMPARE(again.readString(u"main"_s, u"name"_s, QString()), u"new"_s);
@@ -109,7 +119,8 @@ private Q_SLOTS:
         const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
         QVERIFY(QFile::setPermissions(path, mode));
         AtomicFileBatch batch;
-        QVERIFY(AtomicFileBatch::replaceFile(path, "new"));
+        AtomicFileBatch::Hold held(batch);
+        QVERIFY(batch.replaceFile(path, "new"));
         QVERIFY(batch.commit());
         QCOMPARE(QFile::permissions(path) & 0x7077, mode & 0x7077);
     }
@@ -123,7 +134,8 @@ private Q_SLOTS:
         QVERIFY(QFile::link(real, link));
         {
             AtomicFileBatch batch;
-            QVERIFY(AtomicFileBatch::replaceFile(link, "new"));
+            AtomicFileBatch::Hold held(batch);
+            QVERIFY(batch.replaceFile(link, "new"));
             QVERIFY(batch.commit());
         }
         QVERIFY(QFileInfo(link).isSymLink());
@@ -131,7 +143,7 @@ private Q_SLOTS:
         QCOMPARE(namesIn(dir.filePath(u"elsewhere"_s)), QStringList{u"a.duelark"_s});
 
         // The same without a batch, which the batch must match.
-        QVERIFY(AtomicFileBatch::replaceFile(link, "newer"));
+        QVERIFY(AtomicFileBatch::replaceAtOnce(link, "newer"));
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(readFile(real), QByteArray("newer"));
     }
@@ -142,8 +154,9 @@ private Q_SLOTS:
         // Tests run as root, so permission bits would stop nothing: the folder is a file.
         writeFile(dir.filePath(u"plain"_s), "x");
         AtomicFileBatch batch;
+        AtomicFileBatch::Hold held(batch);
         QString error;
-        QVERIFY(!AtomicFileBatch::replaceFile(dir.filePath(u"plain/a.duelark"_s), "new", &error));
+        QVERIFY(!batch.replaceFile(dir.filePath(u"plain/a.duelark"_s), "new", &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(batch.commit());
     }
@@ -155,9 +168,10 @@ private Q_SLOTS:
         const QString b = dir.filePath(u"b.duelark"_s);
         const QString c = dir.filePath(u"c.duelark"_s);
         AtomicFileBatch batch;
-        QVERIFY(AtomicFileBatch::replaceFile(a, "a"));
-        QVERIFY(AtomicFileBatch::replaceFile(b, "b"));
-        QVERIFY(AtomicFileBatch::replaceFile(c, "c"));
+        AtomicFileBatch::Hold held(batch);
+        QVERIFY(batch.replaceFile(a, "a"));
+        QVERIFY(batch.replaceFile(b, "b"));
+        QVERIFY(batch.replaceFile(c, "c"));
         // A folder (not empty) took b's name meanwhile: no file can be renamed over it.
         QVERIFY(QDir().mkpath(b + u"/inside"_s));
         QString failed;

@@ -13,32 +13,49 @@
 
 namespace {
 
+// The classic flags and answers live only at this edge; the box works with Qt's kinds.
+QMessageBox::Icon iconOf(quint16 flags)
+{
+    switch (flags & MB_ICONMASK) {
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONERROR:
+        return QMessageBox::Critical;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+int classicAnswer(QDialogButtonBox::StandardButton answer)
+{
+    switch (answer) {
+    case QDialogButtonBox::Yes:
+        return IDYES;
+    case QDialogButtonBox::No:
+        return IDNO;
+    case QDialogButtonBox::Ok:
+        return IDOK;
+    default:
+        return IDCANCEL;
+    }
+}
+
 int showMessageBox(const QString &text, quint16 flags, const QString &caption)
 {
-    MessageDialog::Icon icon = MessageDialog::NoIcon;
-    switch (flags & 0xF0) {
-    case MB_ICONQUESTION:
-        icon = MessageDialog::Question;
-        break;
-    case MB_ICONEXCLAMATION:
-        icon = MessageDialog::Warning;
-        break;
-    case 16:
-        icon = MessageDialog::Critical;
-        break;
-    case 64:
-        icon = MessageDialog::Information;
-        break;
-    default:
-        break;
-    }
+    const QDialogButtonBox::StandardButtons buttons =
+        (flags & MB_TYPEMASK) == MB_YESNO ? QDialogButtonBox::Yes | QDialogButtonBox::No
+                                          : QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok);
     QWidget *parent = QApplication::activeWindow();
-    MessageDialog box(caption, text, icon, (flags & 0x0F) == MB_YESNO, parent);
+    MessageDialog box(caption, text, iconOf(flags), buttons, parent);
     QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (screen)
         box.fitInto(screen->availableGeometry());
     box.exec();
-    return box.answer();
+    return classicAnswer(box.answer());
 }
 
 QString chooseFolder(const QString &prompt, const QString &initialFolder)
@@ -57,7 +74,7 @@ bool openTarget(const QString &target)
 
 void reportError(const QString &message)
 {
-    showMessageBox(message, 16, AppTitle);
+    showMessageBox(message, MB_ICONERROR, AppTitle);
 }
 
 } // namespace

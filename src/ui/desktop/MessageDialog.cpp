@@ -1,9 +1,6 @@
 #include "ui/desktop/MessageDialog.h"
 
-#include "util/ShellServices.h"
-
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -16,14 +13,14 @@
 
 namespace {
 
-QStyle::StandardPixmap pixmapOf(MessageDialog::Icon icon)
+QStyle::StandardPixmap pixmapOf(QMessageBox::Icon icon)
 {
     switch (icon) {
-    case MessageDialog::Question:
+    case QMessageBox::Question:
         return QStyle::SP_MessageBoxQuestion;
-    case MessageDialog::Warning:
+    case QMessageBox::Warning:
         return QStyle::SP_MessageBoxWarning;
-    case MessageDialog::Critical:
+    case QMessageBox::Critical:
         return QStyle::SP_MessageBoxCritical;
     default:
         return QStyle::SP_MessageBoxInformation;
@@ -36,12 +33,12 @@ constexpr int kFrameAllowance = 48;
 
 } // namespace
 
-MessageDialog::MessageDialog(const QString &caption, const QString &text, Icon icon, bool yesNo,
-                             QWidget *parent)
+MessageDialog::MessageDialog(const QString &caption, const QString &text, QMessageBox::Icon icon,
+                             QDialogButtonBox::StandardButtons buttons, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint)
-    , m_yesNo(yesNo)
-    , m_answer(yesNo ? IDNO : IDCANCEL)
+    , m_answer(buttons.testFlag(QDialogButtonBox::No) ? QDialogButtonBox::No
+                                                      : QDialogButtonBox::Cancel)
 {
     setWindowTitle(caption);
     setAccessibleName(caption);
@@ -50,7 +47,7 @@ MessageDialog::MessageDialog(const QString &caption, const QString &text, Icon i
     auto *layout = new QVBoxLayout(this);
     auto *row = new QHBoxLayout;
     row->setSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) * 2 + 6);
-    if (icon != NoIcon) {
+    if (icon != QMessageBox::NoIcon) {
         auto *iconLabel = new QLabel(this);
         const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
         iconLabel->setPixmap(style()
@@ -78,6 +75,7 @@ MessageDialog::MessageDialog(const QString &caption, const QString &text, Icon i
 
     m_buttons = new QDialogButtonBox(this);
     m_buttons->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons));
+    const bool yesNo = buttons.testFlag(QDialogButtonBox::Yes);
     QPushButton *main = nullptr;
     if (yesNo) {
         main = m_buttons->addButton(QDialogButtonBox::Yes);
@@ -88,32 +86,15 @@ MessageDialog::MessageDialog(const QString &caption, const QString &text, Icon i
     main->setDefault(true);
     layout->addWidget(m_buttons);
     connect(m_buttons, &QDialogButtonBox::clicked, this, [this](QAbstractButton *pressed) {
-        switch (m_buttons->standardButton(pressed)) {
-        case QDialogButtonBox::Yes:
-            m_answer = IDYES;
-            break;
-        case QDialogButtonBox::No:
-            m_answer = IDNO;
-            break;
-        default:
-            m_answer = IDOK;
-            break;
-        }
+        m_answer = m_buttons->standardButton(pressed);
         done(m_answer);
     });
     main->setFocus();
 }
 
-QPushButton *MessageDialog::button(int id) const
+QPushButton *MessageDialog::button(QDialogButtonBox::StandardButton which) const
 {
-    switch (id) {
-    case IDYES:
-        return m_buttons->button(QDialogButtonBox::Yes);
-    case IDNO:
-        return m_buttons->button(QDialogButtonBox::No);
-    default:
-        return m_buttons->button(QDialogButtonBox::Ok);
-    }
+    return m_buttons->button(which);
 }
 
 void MessageDialog::fitInto(const QRect &available)

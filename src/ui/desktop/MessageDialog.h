@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QMessageBox>
 
-class QDialogButtonBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -13,10 +14,9 @@ class QScrollArea;
 class MessageDialog : public QDialog {
     Q_OBJECT
 public:
-    enum Icon { NoIcon, Question, Warning, Critical, Information };
-
-    MessageDialog(const QString &caption, const QString &text, Icon icon, bool yesNo,
-                  QWidget *parent = nullptr);
+    // Buttons are Ok, or Yes and No.
+    MessageDialog(const QString &caption, const QString &text, QMessageBox::Icon icon,
+                  QDialogButtonBox::StandardButtons buttons, QWidget *parent = nullptr);
 
     // Sizes the box to its text, but no larger than the area (a screen's
     // available geometry), and places it inside that area.
@@ -25,16 +25,13 @@ public:
     QLabel *textLabel() const { return m_text; }
     QScrollArea *textArea() const { return m_area; }
     QDialogButtonBox *buttons() const { return m_buttons; }
-    // OK, or Yes and No.
-    QPushButton *button(int id) const;
-    // The button pressed: 1 OK, 6 Yes, 7 No; a box closed otherwise gives 2 (no
-    // OK button) or No.
-    int answer() const { return m_answer; }
+    QPushButton *button(QDialogButtonBox::StandardButton which) const;
+    // The button pressed; a box closed otherwise gives No, or Cancel when it has no No.
+    QDialogButtonBox::StandardButton answer() const { return m_answer; }
 
 private:
     QLabel *m_text = nullptr;
     QScrollArea *m_area = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
-    bool m_yesNo = false;
-    int m_answer = 0;
+    QDialogButtonBox::StandardButton m_answer = QDialogButtonBox::Cancel;
 };

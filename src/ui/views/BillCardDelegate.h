@@ -1,9 +1,7 @@
 #pragma once
 
 #include "ui/views/BillCardLayout.h"
-#include "ui/views/ReadableColors.h"
 
-#include <QColor>
 #include <QStyledItemDelegate>
 
 // Paints one bill card of a BillListModel: the due date, the amount in bold at
@@ -15,9 +13,6 @@
 class BillCardDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    // The colours under a light palette; a dark one gets readable variants.
-    static constexpr QColor moneyGreen = ReadableColors::lightMoneyGreen;
-    static constexpr QColor urgentColor = ReadableColors::lightUrgentRed;
     // What a card shows for a bill without a due date, and why it is red.
     static QString noDueDateText();
     static QString noDueDateNote();

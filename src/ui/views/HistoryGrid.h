@@ -1,9 +1,7 @@
 #pragma once
 
 #include "model/RecordTable.h"
-#include "ui/views/ReadableColors.h"
 
-#include <QColor>
 #include <QList>
 #include <QTableView>
 
@@ -19,8 +17,6 @@ class HistoryTableModel;
 class HistoryGrid : public QTableView {
     Q_OBJECT
 public:
-    // The alternate rows' colour under a light palette; a dark one gets a darker green.
-    static constexpr QColor moneyGreen = ReadableColors::lightMoneyGreen;
     static constexpr int designRowHeight = 17;
 
     explicit HistoryGrid(RecordTable &table, QWidget *parent = nullptr);
