@@ -48,47 +48,51 @@ FieldDef shown(FieldDef def, const char16_t *label, int width, bool visible = tr
 
 std::unique_ptr<RecordTable> createBills()
 {
-    return std::make_unique<RecordTable>(QStringLiteral("mtBills"), std::vector<FieldDef>{
-        of(u"DueDate", FieldKind::DateTime),
-        money(of(u"Amount", FieldKind::Float)),
-        text(u"Name", 100),
-        text(u"Notes", 250),
-        of(u"RemindStartingDaysBefore", FieldKind::Integer),
-        of(u"RepeatReminder", FieldKind::Integer),
-        of(u"Period", FieldKind::Integer),
-        computed(text(u"RemindSMS", 25)),
-        text(u"RemindEmail", 200),
-        text(u"filename", 200, 1),
-        text(u"Received", 1),
-        text(u"RemindMessageBox", 1),
-        text(u"Paid", 1),
-        computed(text(u"icon", 5)),
-        text(u"Archived", 1),
-        of(u"PaidOn", FieldKind::Date),
-        of(u"LastNotified", FieldKind::Date),
-    });
+    return std::make_unique<RecordTable>(QStringLiteral("mtBills"),
+                                         std::vector<FieldDef>{
+                                             of(u"DueDate", FieldKind::DateTime),
+                                             money(of(u"Amount", FieldKind::Float)),
+                                             text(u"Name", 100),
+                                             text(u"Notes", 250),
+                                             of(u"RemindStartingDaysBefore", FieldKind::Integer),
+                                             of(u"RepeatReminder", FieldKind::Integer),
+                                             of(u"Period", FieldKind::Integer),
+                                             computed(text(u"RemindSMS", 25)),
+                                             text(u"RemindEmail", 200),
+                                             text(u"filename", 200, 1),
+                                             text(u"Received", 1),
+                                             text(u"RemindMessageBox", 1),
+                                             text(u"Paid", 1),
+                                             computed(text(u"icon", 5)),
+                                             text(u"Archived", 1),
+                                             of(u"PaidOn", FieldKind::Date),
+                                             of(u"LastNotified", FieldKind::Date),
+                                         });
 }
 
 std::unique_ptr<RecordTable> createHistory()
 {
-    return std::make_unique<RecordTable>(QStringLiteral("mtHistory"), std::vector<FieldDef>{
-        shown(of(u"PaidOn", FieldKind::Date), u"Paid On", 10),
-        shown(of(u"DueDate", FieldKind::DateTime), u"Due", 10),
-        shown(money(of(u"Amount", FieldKind::Float)), u"Amount", 10),
-        shown(text(u"Name", 100), u"Name", 20),
-        shown(text(u"Notes", 250), u"Notes", 20),
-        shown(text(u"filename", 200, 1), u"filename", 10, false),
-        shown(text(u"Received", 1), u"Received", 1),
-        shown(text(u"Paid", 1), u"Paid", 1),
-    });
+    return std::make_unique<RecordTable>(
+        QStringLiteral("mtHistory"),
+        std::vector<FieldDef>{
+            shown(of(u"PaidOn", FieldKind::Date), u"Paid On", 10),
+            shown(of(u"DueDate", FieldKind::DateTime), u"Due", 10),
+            shown(money(of(u"Amount", FieldKind::Float)), u"Amount", 10),
+            shown(text(u"Name", 100), u"Name", 20),
+            shown(text(u"Notes", 250), u"Notes", 20),
+            shown(text(u"filename", 200, 1), u"filename", 10, false),
+            shown(text(u"Received", 1), u"Received", 1),
+            shown(text(u"Paid", 1), u"Paid", 1),
+        });
 }
 
 std::unique_ptr<RecordTable> createPeriodTypes()
 {
-    return std::make_unique<RecordTable>(QStringLiteral("mtPeriodTypes"), std::vector<FieldDef>{
-        of(u"id", FieldKind::Integer),
-        text(u"Period", 50),
-    });
+    return std::make_unique<RecordTable>(QStringLiteral("mtPeriodTypes"),
+                                         std::vector<FieldDef>{
+                                             of(u"id", FieldKind::Integer),
+                                             text(u"Period", 50),
+                                         });
 }
 
 std::unique_ptr<RecordTable> createReminderRepeatTypes()
@@ -103,12 +107,9 @@ std::unique_ptr<RecordTable> createReminderRepeatTypes()
 const LookupRows &periodRows()
 {
     static const LookupRows rows = {
-        {0, QStringLiteral("Once")},
-        {1, QStringLiteral("Monthly")},
-        {2, QStringLiteral("Bi-Weekly")},
-        {3, QStringLiteral("Every 3 months")},
-        {4, QStringLiteral("Every 6 months")},
-        {5, QStringLiteral("Once a year")},
+        {0, QStringLiteral("Once")},           {1, QStringLiteral("Monthly")},
+        {2, QStringLiteral("Bi-Weekly")},      {3, QStringLiteral("Every 3 months")},
+        {4, QStringLiteral("Every 6 months")}, {5, QStringLiteral("Once a year")},
     };
     return rows;
 }

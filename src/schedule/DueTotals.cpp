@@ -8,7 +8,8 @@
 namespace {
 
 void addBill(DueTotals &totals, double today, double due, double amount, qint32 period,
-             bool received) {
+             bool received)
+{
     bool certain = received;
     double d = due;
     while (d < today + DueWindowDays[DueDays30]) {
@@ -32,7 +33,8 @@ void addBill(DueTotals &totals, double today, double due, double amount, qint32 
 
 } // namespace
 
-DueTotals CalculateDueTotals(RecordTable &bills, double today) {
+DueTotals CalculateDueTotals(RecordTable &bills, double today)
+{
     const double t = DateValue::truncateToDay(today);
     DueTotals totals;
 

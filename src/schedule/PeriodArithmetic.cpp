@@ -10,13 +10,15 @@ namespace {
 
 // Whether d lies on a day from 1 January 1 to 31 December 9999. Also false for NaN
 // and infinities, which must never reach the calendar conversions.
-bool inCalendar(double d) {
+bool inCalendar(double d)
+{
     return d >= DateValue::minimum() && d < DateValue::maximum() + 1;
 }
 
 // The same month and day one year after the whole day w; 29 February, which the next
 // year lacks, gives 28 February. w itself when there is no next year.
-double yearLater(double w) {
+double yearLater(double w)
+{
     const QDate date = DateValue::toDate(w);
     if (date.year() >= 9999)
         return w;
@@ -27,7 +29,8 @@ double yearLater(double w) {
 
 } // namespace
 
-double AddMonthsKeepMonthEnd(int n, double d) {
+double AddMonthsKeepMonthEnd(int n, double d)
+{
     if (!inCalendar(d))
         return d;
     const QDate date = DateValue::toDate(DateValue::truncateToDay(d));
@@ -41,7 +44,8 @@ double AddMonthsKeepMonthEnd(int n, double d) {
     return DateValue::fromDate(firstOfTarget.addDays(day - 1));
 }
 
-double AdvanceDate(double d, quint8 p) {
+double AdvanceDate(double d, quint8 p)
+{
     if (!inCalendar(d))
         return d;
     const double w = DateValue::truncateToDay(d);

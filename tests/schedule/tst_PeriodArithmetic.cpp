@@ -8,15 +8,18 @@
 
 namespace {
 
-double day(int y, int m, int d) {
+double day(int y, int m, int d)
+{
     return DateValue::fromDate(QDate(y, m, d));
 }
 
-double at(int y, int m, int d, int h, int min) {
+double at(int y, int m, int d, int h, int min)
+{
     return DateValue::fromDateAndMsecs(QDate(y, m, d), (h * 60 + min) * 60 * 1000);
 }
 
-QString show(double value) {
+QString show(double value)
+{
     return DateValue::toDateTime(value).toString(Qt::ISODate);
 }
 
@@ -38,7 +41,8 @@ private Q_SLOTS:
     void repeatedStepsEndAtTheLastYear();
 };
 
-void tst_PeriodArithmetic::advanceDate_data() {
+void tst_PeriodArithmetic::advanceDate_data()
+{
     QTest::addColumn<double>("input");
     QTest::addColumn<int>("id");
     QTest::addColumn<double>("expected");
@@ -108,7 +112,8 @@ void tst_PeriodArithmetic::advanceDate_data() {
     QTest::newRow("year 1 monthly") << day(1, 1, 31) << 1 << day(1, 2, 28);
 }
 
-void tst_PeriodArithmetic::advanceDate() {
+void tst_PeriodArithmetic::advanceDate()
+{
     QFETCH(double, input);
     QFETCH(int, id);
     QFETCH(double, expected);
@@ -117,7 +122,8 @@ void tst_PeriodArithmetic::advanceDate() {
     QCOMPARE(result, expected);
 }
 
-void tst_PeriodArithmetic::addMonthsKeepMonthEnd_data() {
+void tst_PeriodArithmetic::addMonthsKeepMonthEnd_data()
+{
     QTest::addColumn<int>("months");
     QTest::addColumn<double>("input");
     QTest::addColumn<double>("expected");
@@ -136,7 +142,8 @@ void tst_PeriodArithmetic::addMonthsKeepMonthEnd_data() {
         << std::numeric_limits<int>::max() << day(2013, 1, 15) << day(2013, 1, 15);
 }
 
-void tst_PeriodArithmetic::addMonthsKeepMonthEnd() {
+void tst_PeriodArithmetic::addMonthsKeepMonthEnd()
+{
     QFETCH(int, months);
     QFETCH(double, input);
     QFETCH(double, expected);
@@ -145,7 +152,8 @@ void tst_PeriodArithmetic::addMonthsKeepMonthEnd() {
     QCOMPARE(result, expected);
 }
 
-void tst_PeriodArithmetic::realStepsLandOnTheRightMonth_data() {
+void tst_PeriodArithmetic::realStepsLandOnTheRightMonth_data()
+{
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("months");
     QTest::newRow("monthly") << 1 << 1;
@@ -157,7 +165,8 @@ void tst_PeriodArithmetic::realStepsLandOnTheRightMonth_data() {
 // Every day of a span with leap years and every month length: the step lands on a whole
 // day in the target month, later than the input, on the same day where the target has
 // it (month ends aside), and the monthly steps keep a month end on the month end.
-void tst_PeriodArithmetic::realStepsLandOnTheRightMonth() {
+void tst_PeriodArithmetic::realStepsLandOnTheRightMonth()
+{
     QFETCH(int, id);
     QFETCH(int, months);
     for (QDate date(2011, 1, 1); date <= QDate(2017, 12, 31); date = date.addDays(1)) {
@@ -178,7 +187,8 @@ void tst_PeriodArithmetic::realStepsLandOnTheRightMonth() {
                  DateValue::fromDate(date.addDays(14)));
 }
 
-void tst_PeriodArithmetic::inputsOutsideTheCalendarComeBack() {
+void tst_PeriodArithmetic::inputsOutsideTheCalendarComeBack()
+{
     const double inf = std::numeric_limits<double>::infinity();
     for (int id = 0; id <= 7; ++id) {
         QCOMPARE(AdvanceDate(-inf, quint8(id)), -inf);
@@ -194,7 +204,8 @@ void tst_PeriodArithmetic::inputsOutsideTheCalendarComeBack() {
 
 // A caller steps until the result equals its input; near the end of the calendar that
 // must still come to a stop on the last reachable day.
-void tst_PeriodArithmetic::repeatedStepsEndAtTheLastYear() {
+void tst_PeriodArithmetic::repeatedStepsEndAtTheLastYear()
+{
     for (int id = 1; id <= 5; ++id) {
         double d = at(9990, 1, 31, 12, 0);
         int steps = 0;

@@ -2,9 +2,6 @@
 """Checks every C++ file of the repository against the project's .clang-format.
 
     check_format.py SOURCE_DIR [CLANG_FORMAT]
-
-Files named in format-pending.txt (beside this script) are skipped: they wait
-for the one reformatting of the whole tree and leave the list then.
 """
 import os
 import subprocess
@@ -17,15 +14,10 @@ def main(argv):
         return 2
     root = argv[1]
     tool = argv[2] if len(argv) > 2 else "clang-format"
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "format-pending.txt"),
-              encoding="utf-8") as f:
-        pending = {line.strip() for line in f if line.strip() and not line.startswith("#")}
     files = subprocess.run(["git", "-C", root, "ls-files", "*.cpp", "*.h"], check=True,
                            capture_output=True, text=True).stdout.split()
     bad = []
     for name in files:
-        if name in pending:
-            continue
         done = subprocess.run([tool, "--dry-run", "--Werror", "--style=file", name], cwd=root,
                               capture_output=True, text=True)
         if done.returncode != 0:
@@ -35,7 +27,7 @@ def main(argv):
         print(f"not formatted: {name} (clang-format -i {name})")
     if bad:
         return 1
-    print(f"{len(files) - len(pending)} files formatted, {len(pending)} waiting in format-pending.txt")
+    print(f"{len(files)} files formatted")
     return 0
 
 
