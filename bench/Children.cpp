@@ -5,12 +5,14 @@
 #include "BenchData.h"
 
 #include "book/BillBook.h"
+#include "model/BillTables.h"
 #include "store/SettingsStore.h"
 #include "ui/Balloons.h"
 #include "ui/TfmMain.h"
 #include "ui/desktop/DesktopShell.h"
 #include "ui/desktop/SingleInstanceGuard.h"
 #include "util/AppInfo.h"
+#include "util/Clock.h"
 #include "util/ShellServices.h"
 
 #include <QApplication>
@@ -95,14 +97,23 @@ public:
     qint64 idleNs = 0;
 };
 
-class CountingBalloons : public Balloons {
+// The balloon holds only as many lines as fit, so the announced bills are
+// counted by the day they were stamped with instead.
+class SilentBalloons : public Balloons {
 public:
-    void show(const QString &, const QString &text, Icon, int) override
-    {
-        lines += int(text.count(u'\n'));
-    }
-    int lines = 0;
+    void show(const QString &, const QString &, Icon, int) override {}
 };
+
+int stampedToday(RecordTable &bills)
+{
+    const double today = Clock::today();
+    int stamped = 0;
+    for (bills.First(); !bills.Eof(); bills.Next()) {
+        if (bills.Fields()[BillTables::LastNotified]->AsDateTime() == today)
+            ++stamped;
+    }
+    return stamped;
+}
 
 int startUpChild(int argc, char **argv)
 {
@@ -131,7 +142,7 @@ int startUpChild(int argc, char **argv)
     handlers.reportError = [&errors](const QString &message) { errors << message; };
     SetShellHandlers(handlers);
 
-    CountingBalloons balloons;
+    SilentBalloons balloons;
     SettingsStore settings;
     TfmMain window(AppPlaces{settings, QString()});
     const qint64 builtNs = Probes::nowNs();
@@ -147,7 +158,7 @@ int startUpChild(int argc, char **argv)
     }
     std::printf("%lld %lld %lld %d %d\n", static_cast<long long>(app.idleNs),
                 static_cast<long long>(builtNs), static_cast<long long>(Probes::residentKb()),
-                balloons.lines, window.mtBills().RecordCount());
+                stampedToday(window.mtBills()), window.mtBills().RecordCount());
     return 0;
 }
 
