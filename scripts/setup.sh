@@ -18,11 +18,15 @@ packages=(
     g++ cmake ninja-build pkg-config clang-format
     # Qt 6 and ICU
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev libqt6svg6
+    qt6-charts-dev libical-dev
     qt6-qpa-plugins libicu-dev
     # tests: headless X server, a tray for it, window tools, a session bus
     xvfb xauth trayer xdotool x11-utils dbus dbus-x11 python3
     # end-to-end tests read the window through the accessibility bus
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-xlib imagemagick
+    # a calendar reader for the exported calendar, and the sync engine of the
+    # two-machine test
+    python3-icalendar syncthing
     # desktop integration checks and the Debian package
     desktop-file-utils appstream dpkg-dev file
 )
