@@ -59,13 +59,9 @@ QByteArray billText(int i, Mix mix, double today, std::mt19937 &random)
         amount = FieldText::floatToText(double(500 + random() % 250000) / 100.0);
 
     const QString values[] = {
-        FieldText::dateTimeToText(due),
-        amount,
-        kPayees.at(i % kPayees.size()) + u' ' + QString::number(i),
-        noteFor(i, random),
-        QString::number(daysBefore),
-        QString::number(repeat),
-        QString::number(period),
+        FieldText::dateTimeToText(due), amount,
+        kPayees.at(i % kPayees.size()) + u' ' + QString::number(i), noteFor(i, random),
+        QString::number(daysBefore), QString::number(repeat), QString::number(period),
         QString(),               // RemindSMS
         QString(),               // RemindEmail
         QString(),               // filename: never in the file
@@ -77,6 +73,7 @@ QByteArray billText(int i, Mix mix, double today, std::mt19937 &random)
         paid ? FieldText::dateToText(today) : QString(),
         // Bills outside their window may have been announced long ago.
         !inWindow && i % 4 == 1 ? FieldText::dateToText(today - 40) : QString(),
+        QString(), // SnoozedUntil
     };
     static_assert(std::size(values) == BillTables::BillFieldCount);
 

@@ -1,17 +1,27 @@
 #include "book/BillBook.h"
 
 #include "model/BillTables.h"
+#include "model/TableGuards.h"
 #include "reminders/ReminderSelection.h"
+#include "schedule/ArchiveAndCreateNext.h"
+#include "store/BillFileReader.h"
 #include "util/AppError.h"
 #include "util/AtomicFileBatch.h"
 #include "util/Clock.h"
+#include "util/WholeFile.h"
 
 namespace {
 
-void throwProblems(const QString &heading, const QStringList &problems)
+void throwProblems(const QString &heading, const QStringList &problems,
+                   const QString &ignoredHeading = QString(), const QStringList &ignored = {})
 {
+    QStringList parts;
     if (!problems.isEmpty())
-        throw AppError(heading + u'\n' + problems.join(u'\n'));
+        parts << heading + u'\n' + problems.join(u'\n');
+    if (!ignored.isEmpty())
+        parts << ignoredHeading + u'\n' + ignored.join(u'\n');
+    if (!parts.isEmpty())
+        throw AppError(parts.join(u'\n'));
 }
 
 } // namespace
@@ -58,6 +68,7 @@ BillBook::BillBook()
     , mtReminderRepeatTypes(*m_reminderRepeatTypes)
     , m_billStore(mtBills, mtHistory, BillsFolder, HistoryFolder)
     , m_historyStore(mtHistory, HistoryFolder, m_billStore.Writes())
+    , m_undo(mtBills, mtHistory, m_billStore, BillsFolder, HistoryFolder)
 {
     using std::placeholders::_1;
     mtBills.OnNewRecord = std::bind(&BillBook::mtBillsNewRecord, this, _1);
@@ -111,7 +122,9 @@ void BillBook::mtBillsAfterOpen(RecordTable &)
     const QStringList problems = m_billStore.ReadBills();
     CalculateTotals();
     throwProblems(QStringLiteral("These bill files could not be read and were left untouched:"),
-                  problems);
+                  problems,
+                  QStringLiteral("These bills were loaded without a value that was ignored:"),
+                  m_billStore.IgnoredValues());
 }
 
 void BillBook::mtBillsBeforePost(RecordTable &)
@@ -121,18 +134,27 @@ void BillBook::mtBillsBeforePost(RecordTable &)
 
 void BillBook::mtBillsAfterPost(RecordTable &)
 {
+    std::optional<BillUndo::Values> archived;
+    if (mtBills.Fields()[BillTables::Archived]->IsFlagSet())
+        archived = BillUndo::valuesOf(mtBills);
     m_billStore.StoreRecord();
+    if (archived)
+        m_archivedNow = std::move(archived);
     CalculateTotals();
 }
 
 void BillBook::mtBillsBeforeDelete(RecordTable &)
 {
+    m_removing = mtBills.Fields()[BillTables::Filename]->AsString();
     m_billStore.DeleteFile();
 }
 
 void BillBook::mtBillsAfterDelete(RecordTable &)
 {
     CalculateTotals();
+    const QString removed = std::exchange(m_removing, QString());
+    if (!removed.isEmpty() && OnBillRemoved)
+        OnBillRemoved(removed);
 }
 
 QString BillBook::StatusMark(bool paid, double dueDate, double today)
@@ -191,13 +213,21 @@ void BillBook::CalculateTotals()
 
 QStringList BillBook::GetNotifications()
 {
+    QStringList lines;
+    for (const Announcement &announced : Announce())
+        lines << announced.line;
+    return lines;
+}
+
+QList<Announcement> BillBook::Announce()
+{
     PassDay day(*this);
     // Every announced bill is saved: the files are put in place together, with one
     // sync of the disk instead of one per bill.
     AtomicFileBatch::Hold together(m_billStore.Writes());
-    QStringList lines = ::GetNotifications(mtBills, day.today());
+    QList<Announcement> announced = SelectAnnouncements(mtBills, day.today());
     m_billStore.placeKeptFiles();
-    return lines;
+    return announced;
 }
 
 bool BillBook::PendingBillIsBlank() const
@@ -225,4 +255,125 @@ bool BillBook::AddNew()
     }
     mtBills.Append();
     return true;
+}
+
+void BillBook::SaveOrArchive()
+{
+    using namespace BillTables;
+    const auto &f = mtBills.Fields();
+    if (!mtBills.IsEditing() || !f[Paid]->IsFlagSet() || f[Archived]->IsFlagSet()) {
+        ::SaveOrArchive(mtBills);
+        return;
+    }
+    // The file as it stands before the archive, for an undo to start from.
+    BillUndo::Archive archive;
+    const QString name = f[Filename]->AsString();
+    if (!name.isEmpty()) {
+        WholeFile file = WholeFile::read(BillsFolder + name, BillFileReader::kMaxFileSize);
+        if (file.status == WholeFile::Ok)
+            archive.fileBefore = std::move(file.bytes);
+    }
+    m_archivedNow.reset();
+    ::SaveOrArchive(mtBills);
+    if (!m_archivedNow)
+        return;
+    archive.archived = *std::exchange(m_archivedNow, std::nullopt);
+    archive.fileName = archive.archived.value(Filename).toString();
+    // A recurring bill's next occurrence is the current bill now.
+    if (archive.archived.value(Period).toInt() != 0 && mtBills.CurrentRow() >= 0 &&
+        !mtBills.IsEditing()) {
+        archive.nextFileName = f[Filename]->AsString();
+        archive.next = BillUndo::valuesOf(mtBills);
+    }
+    m_undo.recordArchive(std::move(archive));
+}
+
+bool BillBook::DeleteCurrent()
+{
+    if (mtBills.Eof())
+        return false;
+    const auto &f = mtBills.Fields();
+    const QString name = f[BillTables::Filename]->AsString();
+    const QString payee = f[BillTables::Name]->AsString();
+    mtBills.Delete();
+    if (!name.isEmpty() && !m_billStore.LastTrashed().isEmpty())
+        m_undo.recordDelete(name, payee, m_billStore.LastTrashed());
+    return true;
+}
+
+int BillBook::rowOf(const QString &fileName) const
+{
+    if (fileName.isEmpty())
+        return -1;
+    for (int row = 0; row < mtBills.RecordCount(); ++row) {
+        if (mtBills.TextAt(row, BillTables::Filename) == fileName)
+            return row;
+    }
+    return -1;
+}
+
+bool BillBook::goTo(const QString &fileName)
+{
+    SaveChanges();
+    if (rowOf(fileName) < 0)
+        return false;
+    mtBills.MoveTo(rowOf(fileName));
+    // Staying on the same bill keeps what SaveChanges left pending (a blank edit);
+    // end it as moving to another bill would.
+    if (mtBills.IsEditing())
+        mtBills.CheckBrowseMode();
+    const int row = rowOf(fileName);
+    if (row < 0)
+        return false;
+    if (mtBills.CurrentRow() != row)
+        mtBills.MoveTo(row);
+    return true;
+}
+
+std::optional<QString> BillBook::MarkPaid(const QString &fileName)
+{
+    if (!goTo(fileName))
+        return std::nullopt;
+    const auto &f = mtBills.Fields();
+    const QString payee = f[BillTables::Name]->AsString();
+    mtBills.Edit();
+    f[BillTables::Paid]->SetAsString(QStringLiteral("Y"));
+    f[BillTables::PaidOn]->SetAsDateTime(Clock::today());
+    SaveOrArchive();
+    return payee;
+}
+
+std::optional<QString> BillBook::Snooze(const QString &fileName, const QDate &until)
+{
+    SaveChanges();
+    if (rowOf(fileName) < 0)
+        return std::nullopt;
+    FrozenCursor cursor(mtBills);
+    if (!goTo(fileName))
+        return std::nullopt;
+    const auto &f = mtBills.Fields();
+    const QString payee = f[BillTables::Name]->AsString();
+    mtBills.Edit();
+    f[BillTables::SnoozedUntil]->SetAsString(BillTables::SnoozeText(until));
+    mtBills.Post();
+    return payee;
+}
+
+std::optional<QString> BillBook::MakeCurrent(const QString &fileName)
+{
+    if (!goTo(fileName))
+        return std::nullopt;
+    return mtBills.Fields()[BillTables::Name]->AsString();
+}
+
+BillUndo::Result
+BillBook::UndoLast(const std::function<bool(const QString &payee)> &deleteChangedNext)
+{
+    SaveChanges();
+    // What SaveChanges leaves pending is a blank new bill: nothing to keep.
+    if (mtBills.IsEditing())
+        mtBills.Cancel();
+    const BillUndo::Result result = m_undo.undo(deleteChangedNext);
+    CalculateTotals();
+    return result;
 }

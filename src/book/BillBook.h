@@ -1,10 +1,13 @@
 #pragma once
 
+#include "book/BillUndo.h"
 #include "model/RecordTable.h"
+#include "reminders/ReminderSelection.h"
 #include "schedule/DueTotals.h"
 #include "store/BillStore.h"
 #include "store/HistoryStore.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -53,6 +56,8 @@ public:
     // The reminder lines of the bills due to be announced today; each announced
     // bill is stamped and saved.
     QStringList GetNotifications();
+    // The same, with the bill each line stands for.
+    QList<Announcement> Announce();
 
     // A pending bill whose amount, payee and notes are all empty.
     bool PendingBillIsBlank() const;
@@ -61,6 +66,31 @@ public:
     // Posts a pending edit and appends a new bill; with a blank new bill pending
     // it adds nothing and returns false.
     bool AddNew();
+
+    // The Save/Archive button: saves the bill being edited, or archives a paid one
+    // and creates its next occurrence; an archive can be undone afterwards.
+    void SaveOrArchive();
+    // Deletes the current bill, its file going to the trash, from where an undo
+    // brings it back. False when there is no bill to delete (the end of the table).
+    bool DeleteCurrent();
+
+    // Acting on one bill, named by its file, from outside the window (a desktop
+    // notification). A pending edit is saved first, as before every other post.
+    // Each gives the bill's payee, or nothing when the bill is no longer open.
+    // Mark paid: ticks Paid with today's date and archives it, as the button does.
+    std::optional<QString> MarkPaid(const QString &fileName);
+    // Not announced before the given day; the current bill stays current.
+    std::optional<QString> Snooze(const QString &fileName, const QDate &until);
+    // Makes the bill current.
+    std::optional<QString> MakeCurrent(const QString &fileName);
+
+    // The last archive and the last delete of this run, to be taken back.
+    const BillUndo &Undo() const { return m_undo; }
+    // Takes back the newer of the two; see BillUndo::undo.
+    BillUndo::Result UndoLast(const std::function<bool(const QString &payee)> &deleteChangedNext);
+
+    // A bill left the open bills (deleted, or archived): its file name.
+    std::function<void(const QString &fileName)> OnBillRemoved;
 
     // True when the current bill's file holds a longer text for the field than the
     // field takes, which the next save of the bill will cut.
@@ -86,6 +116,10 @@ private:
     void mtHistoryAfterOpen(RecordTable &table);
     void mtHistoryAfterPost(RecordTable &table);
 
+    int rowOf(const QString &fileName) const;
+    // Saves a pending edit and moves to the bill; false when it is not open.
+    bool goTo(const QString &fileName);
+
     class PassDay;
     // Today, or the day fixed for the pass in progress.
     double today() const;
@@ -95,4 +129,8 @@ private:
     DueTotals m_totals{};
     bool m_totalsPending = false;
     std::optional<double> m_passDay;
+    BillUndo m_undo;
+    // The bill the last archiving post moved to the history, as it was.
+    std::optional<BillUndo::Values> m_archivedNow;
+    QString m_removing;
 };

@@ -67,6 +67,7 @@ std::unique_ptr<RecordTable> createBills()
                                              text(u"Archived", 1),
                                              of(u"PaidOn", FieldKind::Date),
                                              of(u"LastNotified", FieldKind::Date),
+                                             text(u"SnoozedUntil", 10, 2),
                                          });
 }
 
@@ -128,6 +129,19 @@ void fillLookup(RecordTable &table, const LookupRows &rows)
 {
     for (const auto &row : rows)
         table.AppendRecord({row.first, row.second});
+}
+
+QDate SnoozeDay(const QString &text)
+{
+    // Exactly ten characters: Qt's own ISO reader would also take a time after the day.
+    if (text.size() != 10)
+        return {};
+    return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+}
+
+QString SnoozeText(const QDate &day)
+{
+    return day.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 void setNewBillDefaults(RecordTable &bills)

@@ -2,6 +2,7 @@
 
 #include "model/RecordTable.h"
 
+#include <QDate>
 #include <QList>
 #include <QPair>
 
@@ -29,6 +30,8 @@ enum BillField {
     Archived,
     PaidOn,
     LastNotified,
+    // Kept in the file after the fields, and only while set: older readers ignore it.
+    SnoozedUntil,
     BillFieldCount
 };
 
@@ -58,6 +61,12 @@ const LookupRows &reminderRepeatRows();
 
 // Appends the rows to a lookup table (fields id and label).
 void fillLookup(RecordTable &table, const LookupRows &rows);
+
+// A snoozed bill is not announced before the day its SnoozedUntil names, written
+// yyyy-MM-dd so that it reads the same under any regional settings. SnoozeDay
+// gives an invalid date for a text that names no day in that form.
+QDate SnoozeDay(const QString &text);
+QString SnoozeText(const QDate &day);
 
 // Defaults of a freshly appended bill.
 void setNewBillDefaults(RecordTable &bills);

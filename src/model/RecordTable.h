@@ -17,7 +17,8 @@ struct FieldDef {
     QString name;
     FieldKind kind = FieldKind::String;
     int size = 0;            // most characters a text keeps; 0 for other kinds
-    int tag = 0;             // 0: belongs in the record's file, 1: left out
+    int tag = 0;             // 0: belongs in the record's file, 1: left out,
+                             // 2: kept in the file after the fields, only while set
     bool calculated = false; // no stored value; computed on every fetch
     bool money = false;      // shown with the money pattern
     QString displayLabel;    // grid title; the name when empty

@@ -5,6 +5,7 @@
 #include "model/TableGuards.h"
 #include "schedule/PeriodArithmetic.h"
 #include "text/FieldText.h"
+#include "util/DateValue.h"
 
 #include <cmath>
 
@@ -37,16 +38,37 @@ QString ReminderLine(const RecordTable &bills)
            f[BillTables::Name]->AsString();
 }
 
+bool Snoozed(const RecordTable &bills, double today)
+{
+    const Field &until = *bills.Fields()[BillTables::SnoozedUntil];
+    if (until.IsNull())
+        return false;
+    const QDate day = BillTables::SnoozeDay(until.AsString());
+    return day.isValid() && std::floor(today) < DateValue::fromDate(day);
+}
+
 QStringList GetNotifications(RecordTable &bills, double today)
 {
-    today = std::floor(today);
     QStringList lines;
+    for (const Announcement &announced : SelectAnnouncements(bills, today))
+        lines << announced.line;
+    return lines;
+}
+
+QList<Announcement> SelectAnnouncements(RecordTable &bills, double today)
+{
+    today = std::floor(today);
+    QList<Announcement> announced;
     FrozenCursor cursor(bills);
     // Going to the first record ends a pending edit, as every move does.
     bills.First();
     while (!bills.Eof()) {
-        if (insideReminderWindow(bills, today) && repeatDue(bills, today)) {
-            lines << ReminderLine(bills);
+        if (insideReminderWindow(bills, today) && repeatDue(bills, today) &&
+            !Snoozed(bills, today)) {
+            const auto &f = bills.Fields();
+            announced.append({ReminderLine(bills), f[BillTables::Filename]->AsString(),
+                              f[BillTables::Name]->AsString(),
+                              f[BillTables::DueDate]->AsDateTime() < today});
             const Bookmark announced = bills.GetBookmark();
             const int row = bills.CurrentRow();
             bills.Edit();
@@ -62,5 +84,5 @@ QStringList GetNotifications(RecordTable &bills, double today)
         }
         bills.Next();
     }
-    return lines;
+    return announced;
 }

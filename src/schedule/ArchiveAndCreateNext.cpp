@@ -60,6 +60,8 @@ void SaveOrArchive(RecordTable &bills)
         f[Paid]->SetAsString(QStringLiteral("N"));
         f[Archived]->SetAsString(QStringLiteral("N"));
         f[Notes]->Clear();
+        // A snooze put off this occurrence's reminders, not the next one's.
+        f[SnoozedUntil]->Clear();
         f[DueDate]->SetAsDateTime(
             AdvanceDate(f[DueDate]->AsDateTime(), quint8(f[Period]->AsInteger())));
         bills.Post();

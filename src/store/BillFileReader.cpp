@@ -220,48 +220,60 @@ Result Read(const QString &path)
 }
 
 QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameField,
-                       const RecordLoader &loader)
+                       const RecordLoader &loader, QStringList *notes)
 {
     QStringList problems;
     QStringList leftovers;
     const QStringList names = ListFolder(folder, &leftovers, &problems);
     RemoveLeftovers(folder, leftovers);
-    for (const QString &name : names) {
-        const QString path = folder + name;
-        Result read = Read(path);
-        if (read.status == Vanished)
-            continue;
-        if (read.status == Unreadable) {
-            problems << Problem(path, QString(), read.error);
-            continue;
-        }
-        table.Append();
-        QString key;
-        QString text;
-        try {
-            for (const auto &field : table.Fields()) {
-                key = field->FieldName();
-                if (field->Tag() != 0 || !read.ini.tryReadString(kMainSection, key, text))
-                    continue;
-                loader.assign(*field, text, read, name);
-            }
-            table.Fields()[fileNameField]->SetAsString(name);
-        } catch (const AppError &error) {
-            // The file stays on disk untouched and out of the table, so no later
-            // edit can write it again under a new name.
-            table.Cancel();
-            if (loader.leftOut)
-                loader.leftOut(name);
-            problems << Problem(
-                path, read.ini.readString(kMainSection, QStringLiteral("Name"), QString()),
-                error.message(), key, text);
-            continue;
-        }
-        table.Post();
-        if (loader.posted)
-            loader.posted(path, problems);
-    }
+    for (const QString &name : names)
+        ReadFile(table, folder, name, fileNameField, loader, problems, notes);
     return problems;
+}
+
+bool ReadFile(RecordTable &table, const QString &folder, const QString &name, int fileNameField,
+              const RecordLoader &loader, QStringList &problems, QStringList *notes)
+{
+    const QString path = folder + name;
+    Result read = Read(path);
+    if (read.status == Vanished)
+        return false;
+    if (read.status == Unreadable) {
+        problems << Problem(path, QString(), read.error);
+        return false;
+    }
+    table.Append();
+    QString key;
+    QString text;
+    QStringList kept;
+    try {
+        for (const auto &field : table.Fields()) {
+            key = field->FieldName();
+            if (field->Tag() == 1 || !read.ini.tryReadString(kMainSection, key, text))
+                continue;
+            if (field->Tag() == 0)
+                loader.assign(*field, text, read, name);
+            else if (loader.assignKept)
+                loader.assignKept(*field, text, path, kept);
+        }
+        table.Fields()[fileNameField]->SetAsString(name);
+    } catch (const AppError &error) {
+        // The file stays on disk untouched and out of the table, so no later
+        // edit can write it again under a new name.
+        table.Cancel();
+        if (loader.leftOut)
+            loader.leftOut(name);
+        problems << Problem(path,
+                            read.ini.readString(kMainSection, QStringLiteral("Name"), QString()),
+                            error.message(), key, text);
+        return false;
+    }
+    if (notes)
+        *notes << kept;
+    table.Post();
+    if (loader.posted)
+        loader.posted(path, problems);
+    return true;
 }
 
 void RecordFormats(IniFile &ini, const RecordTable &table)

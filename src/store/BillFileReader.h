@@ -60,6 +60,11 @@ struct RecordLoader {
     std::function<void(const QString &name)> leftOut;
     // The file's record, at path, has just been posted and is the current one.
     std::function<void(const QString &path, QStringList &problems)> posted;
+    // Gives a field kept after the fields (tag 2) the text the file holds for it.
+    // Such a value never keeps the file out of the table: one that does not convert
+    // is left out of the record and named in notes instead.
+    std::function<void(Field &field, const QString &text, const QString &path, QStringList &notes)>
+        assignKept;
 };
 
 // Appends a record to table for every file ListFolder finds in folder (removing
@@ -68,7 +73,10 @@ struct RecordLoader {
 // numbered fileNameField. A file that cannot be read or holds a value that fails is
 // left untouched on disk and out of the table; the result names each with the reason.
 QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameField,
-                       const RecordLoader &loader);
+                       const RecordLoader &loader, QStringList *notes = nullptr);
+// The same for the one file named name in folder. True when it was read into the table.
+bool ReadFile(RecordTable &table, const QString &folder, const QString &name, int fileNameField,
+              const RecordLoader &loader, QStringList &problems, QStringList *notes = nullptr);
 
 // Records in ini the regional formats the fields of table's current record are
 // written in with the current settings, as keys after the fields. Their names hold

@@ -7,11 +7,14 @@
 #include "store/IniFile.h"
 #include "util/AppError.h"
 #include "util/NativeFileName.h"
+#include "util/Trash.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
+
+#include <utility>
 
 #include <unistd.h>
 
@@ -29,7 +32,7 @@ QString BillStore::NewFileName()
     return QUuid::createUuid().toString(QUuid::Id128).toUpper() + QStringLiteral(".duelark");
 }
 
-QStringList BillStore::ReadBills()
+BillFileReader::RecordLoader BillStore::billLoader()
 {
     BillFileReader::RecordLoader loader;
     loader.assign = [this](Field &field, const QString &text, const BillFileReader::Result &read,
@@ -37,6 +40,19 @@ QStringList BillStore::ReadBills()
         BillFileReader::AssignField(field, text, read.settings());
         if (field.DataType() == FieldKind::String && field.AsString() != text)
             m_cutAtLoad[name].insert(field.FieldName());
+    };
+    loader.assignKept = [this](Field &field, const QString &text, const QString &path,
+                               QStringList &notes) {
+        if (field.Index() == BillTables::SnoozedUntil && !text.isEmpty() &&
+            !BillTables::SnoozeDay(text).isValid()) {
+            notes << BillFileReader::Problem(
+                path, m_bills.Fields()[BillTables::Name]->AsString(),
+                QStringLiteral("not a day of the form yyyy-MM-dd, so the bill was loaded "
+                               "without it and is not snoozed"),
+                field.FieldName(), text);
+            return;
+        }
+        field.SetAsString(text);
     };
     loader.leftOut = [this](const QString &name) { m_cutAtLoad.remove(name); };
     loader.posted = [this](const QString &path, QStringList &problems) {
@@ -51,14 +67,33 @@ QStringList BillStore::ReadBills()
             problems << BillFileReader::Problem(path, payee, error.message());
         }
     };
+    return loader;
+}
+
+QStringList BillStore::ReadBills()
+{
     QStringList problems;
+    m_ignored.clear();
     FrozenControls frozen(m_bills);
     {
         SuspendedPostSteps suspended(m_bills);
-        problems = BillFileReader::ReadFolder(m_bills, m_billsFolder, BillTables::Filename, loader);
+        problems = BillFileReader::ReadFolder(m_bills, m_billsFolder, BillTables::Filename,
+                                              billLoader(), &m_ignored);
         m_bills.SortOnFields(QStringLiteral("DueDate"));
     }
     return problems;
+}
+
+void BillStore::ReadBill(const QString &name)
+{
+    QStringList problems;
+    {
+        SuspendedPostSteps suspended(m_bills);
+        BillFileReader::ReadFile(m_bills, m_billsFolder, name, BillTables::Filename, billLoader(),
+                                 problems);
+    }
+    if (!problems.isEmpty())
+        throw AppError(problems.join(u'\n'));
 }
 
 void BillStore::placeKeptFiles()
@@ -93,6 +128,14 @@ void BillStore::WriteRecord(RecordTable &table, const QString &path, AtomicFileB
             ini.writeString(kMainSection, field->FieldName(), field->AsString());
     }
     BillFileReader::RecordFormats(ini, table);
+    for (const auto &field : table.Fields()) {
+        if (field->Tag() != 2)
+            continue;
+        if (field->IsNull())
+            ini.deleteKey(kMainSection, field->FieldName());
+        else
+            ini.writeString(kMainSection, field->FieldName(), field->AsString());
+    }
     if (newFile)
         QDir().mkpath(QFileInfo(path).absolutePath());
     ini.save(path, &writes);
@@ -126,6 +169,7 @@ void BillStore::StoreRecord()
         placeKeptFiles();
     }
     // The history copy exists now, so removing the bill loses nothing.
+    m_eraseNext = true;
     m_bills.Delete();
 }
 
@@ -140,10 +184,19 @@ bool BillStore::TextCutOnSave(const QString &fieldName) const
 void BillStore::DeleteFile()
 {
     const QString name = m_bills.Fields()[BillTables::Filename]->AsString();
-    if (name.isEmpty())
+    if (name.isEmpty()) {
+        m_lastTrashed.clear();
+        m_eraseNext = false;
         return;
+    }
     // Whatever a batch keeps was saved before this delete, so it lands first.
     placeKeptFiles();
+    m_lastTrashed.clear();
+    const QString path = m_billsFolder + name;
+    // The trash lets the user, or the file manager, bring a deleted bill back.
+    if (!std::exchange(m_eraseNext, false) && MoveToTrash(path, &m_lastTrashed))
+        return;
+    m_lastTrashed.clear();
     // A missing file, or one that cannot be removed, is no error.
-    ::unlink(NativeFileName(m_billsFolder + name).constData());
+    ::unlink(NativeFileName(path).constData());
 }

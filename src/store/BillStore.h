@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/BillFileReader.h"
 #include "util/AtomicFileBatch.h"
 
 #include <QHash>
@@ -21,14 +22,25 @@ public:
     // A file that cannot be read is left untouched on disk and out of the table;
     // the result names each such file with the reason.
     QStringList ReadBills();
+    // Values ReadBills left out of bills it loaded (a snooze day that does not
+    // convert), one line each naming the file.
+    const QStringList &IgnoredValues() const { return m_ignored; }
+    // Reads the one bill file named name into the table, where it becomes the
+    // current bill. Throws an AppError naming the file when it cannot be read.
+    void ReadBill(const QString &name);
 
     // Before a post: a record without a file name gets a fresh one.
     void NameRecord();
     // After a post: writes the bill's file, or moves an archived bill to the history
     // and deletes it from the table. Throws "Unable to write to <path>".
     void StoreRecord();
-    // Before a delete: removes the bill's file; a failure is ignored.
+    // Before a delete: moves the bill's file to the desktop trash, or where there
+    // is none, erases it; a failure is ignored.
     void DeleteFile();
+    // Where the file of the last delete went in the trash; empty when it was erased.
+    const QString &LastTrashed() const { return m_lastTrashed; }
+    // The next delete erases the file instead: it holds nothing the user made.
+    void EraseOnNextDelete() { m_eraseNext = true; }
 
     // True when the current bill's file held a longer text for the field than the
     // field's width, so the next save of the bill cuts it.
@@ -47,6 +59,8 @@ public:
     void placeKeptFiles();
 
 private:
+    BillFileReader::RecordLoader billLoader();
+
     RecordTable &m_bills;
     RecordTable &m_history;
     const QString &m_billsFolder;
@@ -54,4 +68,7 @@ private:
     AtomicFileBatch m_writes;
     // By file name, the fields whose texts were cut at loading and are whole on disk.
     QHash<QString, QSet<QString>> m_cutAtLoad;
+    QStringList m_ignored;
+    QString m_lastTrashed;
+    bool m_eraseNext = false;
 };

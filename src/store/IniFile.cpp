@@ -227,6 +227,14 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     m_lines.insert(m_lines.begin() + qsizetype(insertAt), line);
 }
 
+void IniFile::deleteKey(const QString &section, const QString &key)
+{
+    const int s = findSection(section);
+    const int k = s < 0 ? -1 : findKey(s, key);
+    if (k >= 0)
+        m_lines.erase(m_lines.begin() + k);
+}
+
 QByteArray IniFile::toBytes() const
 {
     QString text;

@@ -38,6 +38,8 @@ public:
     // The value when the key exists; false and value untouched otherwise.
     bool tryReadString(const QString &section, const QString &key, QString &value) const;
     void writeString(const QString &section, const QString &key, const QString &value);
+    // Removes the key's line, if there is one.
+    void deleteKey(const QString &section, const QString &key);
 
     // The whole text, lines ending in CR LF, UTF-8.
     QByteArray toBytes() const;

@@ -26,6 +26,15 @@ int AppMessageBox(const QString &text, quint16 flags, const QString &caption)
     return handlers().messageBox ? handlers().messageBox(text, flags, title) : 0;
 }
 
+int AppMessageBoxWithDetail(const QString &text, const QString &detail, quint16 flags,
+                            const QString &caption)
+{
+    if (detail.isEmpty() || !handlers().detailedMessageBox)
+        return AppMessageBox(text, flags, caption);
+    const QString title = caption.isEmpty() ? AppTitle : caption;
+    return handlers().detailedMessageBox(text, detail, flags, title);
+}
+
 void OpenUrl(const QString &url)
 {
     ShellOpen(url);

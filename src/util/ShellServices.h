@@ -11,6 +11,10 @@ struct ShellHandlers {
     // Shows a modal box; flags are the classic message-box flags (36 = Yes/No with a
     // question icon, 48 = OK with a warning icon). Returns the button: 1 OK, 6 Yes, 7 No.
     std::function<int(const QString &text, quint16 flags, const QString &caption)> messageBox;
+    // The same box with a detail text under the text (which bill a question is about).
+    std::function<int(const QString &text, const QString &detail, quint16 flags,
+                      const QString &caption)>
+        detailedMessageBox;
     // Asks for a folder; empty when the user cancels.
     std::function<QString(const QString &prompt, const QString &initialFolder)> chooseFolder;
     // Opens an address or a document with the desktop's handler.
@@ -36,6 +40,9 @@ enum MessageBoxFlags : quint16 {
 
 // A modal box under the program's title (AppTitle when caption is empty).
 int AppMessageBox(const QString &text, quint16 flags, const QString &caption = QString());
+// The same with a detail text under the text.
+int AppMessageBoxWithDetail(const QString &text, const QString &detail, quint16 flags,
+                            const QString &caption = QString());
 // Opens an address in the user's browser; a failure is not reported.
 void OpenUrl(const QString &url);
 // Opens a document, program or address with the desktop's handler; a failure is not reported.

@@ -21,12 +21,24 @@ bool MoveToTrash(const QString &path, QString *pathInTrash)
         return false;
     if (QFileInfo(trashed).isRelative()) {
         // Landed somewhere no file manager looks: put it back and let the caller decide.
-        QFile::rename(trashed, path);
-        QFile::remove(QFileInfo(trashed).dir().filePath(
-            QStringLiteral("../info/%1.trashinfo").arg(QFileInfo(trashed).fileName())));
+        RestoreFromTrash(trashed, path);
         return false;
     }
     if (pathInTrash)
         *pathInTrash = trashed;
+    return true;
+}
+
+bool RestoreFromTrash(const QString &pathInTrash, const QString &path)
+{
+    if (pathInTrash.isEmpty() || !QFileInfo(pathInTrash).isFile() || QFileInfo::exists(path))
+        return false;
+    if (!QFile::rename(pathInTrash, path))
+        return false;
+    QFile::remove(
+        QFileInfo(pathInTrash)
+            .dir()
+            .filePath(
+                QStringLiteral("../info/%1.trashinfo").arg(QFileInfo(pathInTrash).fileName())));
     return true;
 }

@@ -7,3 +7,7 @@
 // or the move fails; the caller decides whether to erase it instead.
 // pathInTrash, when given, receives where the file went.
 bool MoveToTrash(const QString &path, QString *pathInTrash = nullptr);
+
+// Moves a file the trash holds back to path, and drops the trash's note of it.
+// False, changing nothing, when it is no longer in the trash or path is taken.
+bool RestoreFromTrash(const QString &pathInTrash, const QString &path);

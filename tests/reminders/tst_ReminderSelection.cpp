@@ -38,6 +38,9 @@ private Q_SLOTS:
     void scanPostingManyBillsTotalsOnce();
     void billMovedToHistoryByItsPostDoesNotHideTheNext();
     void failedWriteStopsTheScanAndRestores();
+    void snooze_data();
+    void snooze();
+    void snoozeKeyInTheFile();
 };
 
 void tst_ReminderSelection::defaultBillIsAnnouncedDailyFromNineDaysBefore()
@@ -230,6 +233,76 @@ void tst_ReminderSelection::failedWriteStopsTheScanAndRestores()
     // The scan stopped at the first bill.
     QCOMPARE(b.bills.TextAt(1, BillTables::LastNotified), QString());
     QCOMPARE(b.bills.TextAt(2, BillTables::LastNotified), QString());
+}
+
+void tst_ReminderSelection::snooze_data()
+{
+    QTest::addColumn<QString>("snoozedUntil");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<bool>("announced");
+    const QDate jan10(2013, 1, 10);
+    QTest::newRow("until tomorrow: not today") << u"2013-01-11"_s << jan10 << false;
+    QTest::newRow("until today: announced") << u"2013-01-10"_s << jan10 << true;
+    QTest::newRow("until next week, checked on that day")
+        << u"2013-01-17"_s << QDate(2013, 1, 17) << true;
+    QTest::newRow("until next week, the day before")
+        << u"2013-01-17"_s << QDate(2013, 1, 16) << false;
+    QTest::newRow("past") << u"2012-12-01"_s << jan10 << true;
+    QTest::newRow("empty") << QString() << jan10 << true;
+}
+
+void tst_ReminderSelection::snooze()
+{
+    QFETCH(QString, snoozedUntil);
+    QFETCH(QDate, today);
+    QFETCH(bool, announced);
+    Book b;
+    // Due 12 January: inside its window from 3 January.
+    b.addBill(hexName(1),
+              bill(u"Rent"_s, u"DueDate=1/12/2013\r\nSnoozedUntil="_s + snoozedUntil + u"\r\n"_s));
+    b.book.OpenTables();
+    const QList<Announcement> found = SelectAnnouncements(b.bills, DateValue::fromDate(today));
+    QCOMPARE(found.size(), announced ? 1 : 0);
+    if (announced) {
+        QCOMPARE(found.first().fileName, hexName(1));
+        QCOMPARE(found.first().payee, u"Rent"_s);
+        QCOMPARE(found.first().overdue, today > QDate(2013, 1, 12));
+    }
+}
+
+void tst_ReminderSelection::snoozeKeyInTheFile()
+{
+    Book b;
+    b.addBill(hexName(1), bill(u"Rent"_s, u"DueDate=1/12/2013\r\nSnoozedUntil=tomorrow\r\n"_s));
+    b.addBill(hexName(2),
+              bill(u"Gas"_s, u"DueDate=1/12/2013\r\nSnoozedUntil=2013-01-11T00:00\r\n"_s));
+    // A value that does not convert is ignored and said, with the file; the bill loads.
+    const QString error = errorOf([&] { b.book.OpenTables(); });
+    QVERIFY2(error.contains(b.billPath(hexName(1)) + u", key SnoozedUntil, value \"tomorrow\""_s),
+             qPrintable(error));
+    QVERIFY2(error.contains(b.billPath(hexName(2))), qPrintable(error));
+    QVERIFY2(!error.contains(u"could not be read"_s), qPrintable(error));
+    QCOMPARE(b.bills.RecordCount(), 2);
+    QCOMPARE(GetNotifications(b.bills, day(2013, 1, 10)).size(), 2);
+
+    QVERIFY(moveTo(b.bills, hexName(1)));
+    b.bills.Edit();
+    setField(b.bills, u"SnoozedUntil"_s, u"2013-01-20"_s);
+    b.bills.Post();
+    QVERIFY(fileLines(b.billPath(hexName(1))).contains(u"SnoozedUntil=2013-01-20"_s));
+    QCOMPARE(GetNotifications(b.bills, day(2013, 1, 11)).size(), 1);
+
+    // In a new file: after every other key, and gone again once cleared.
+    b.book.AddNew();
+    setField(b.bills, u"Name"_s, u"Water"_s);
+    setField(b.bills, u"SnoozedUntil"_s, u"2013-01-20"_s);
+    b.bills.Post();
+    const QString water = b.billPath(field(b.bills, u"filename"_s));
+    QCOMPARE(keysOf(water), withFormatKeys(fileKeys(b.bills)) << u"SnoozedUntil"_s);
+    b.bills.Edit();
+    b.bills.FieldByName(u"SnoozedUntil"_s).Clear();
+    b.bills.Post();
+    QCOMPARE(keysOf(water), withFormatKeys(fileKeys(b.bills)));
 }
 
 QTEST_GUILESS_MAIN(tst_ReminderSelection)

@@ -37,6 +37,7 @@ struct FakeShell {
         QString text;
         quint16 flags;
         QString caption;
+        QString detail;
     };
     QList<Box> boxes;
     QStringList folderPrompts;

@@ -1,0 +1,248 @@
+#include "book/BillUndo.h"
+
+#include "model/BillTables.h"
+#include "model/RecordTable.h"
+#include "store/BillFileReader.h"
+#include "store/BillStore.h"
+#include "util/AppError.h"
+#include "util/AtomicFileBatch.h"
+#include "util/NativeFileName.h"
+#include "util/Trash.h"
+
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace {
+
+void applyValues(RecordTable &table, const BillUndo::Values &values)
+{
+    for (const auto &field : table.Fields()) {
+        if (field->Def().calculated || field->Index() >= values.size())
+            continue;
+        const QVariant &value = values.at(field->Index());
+        if (value.isNull()) {
+            field->Clear();
+            continue;
+        }
+        switch (field->DataType()) {
+        case FieldKind::String:
+            field->SetAsString(value.toString());
+            break;
+        case FieldKind::Integer:
+            field->SetAsInteger(value.toInt());
+            break;
+        case FieldKind::Float:
+            field->SetAsFloat(value.toDouble());
+            break;
+        case FieldKind::Date:
+        case FieldKind::DateTime:
+            field->SetAsDateTime(value.toDouble());
+            break;
+        }
+    }
+}
+
+void removeFile(const QString &path)
+{
+    ::unlink(NativeFileName(path).constData());
+}
+
+} // namespace
+
+BillUndo::BillUndo(RecordTable &bills, RecordTable &history, BillStore &store,
+                   const QString &billsFolder, const QString &historyFolder)
+    : m_bills(bills)
+    , m_history(history)
+    , m_store(store)
+    , m_billsFolder(billsFolder)
+    , m_historyFolder(historyFolder)
+{
+}
+
+BillUndo::Values BillUndo::valuesOf(const RecordTable &table)
+{
+    Values values;
+    for (const auto &field : table.Fields()) {
+        if (field->Def().calculated || field->IsNull()) {
+            values << QVariant();
+            continue;
+        }
+        switch (field->DataType()) {
+        case FieldKind::String:
+            values << field->AsString();
+            break;
+        case FieldKind::Integer:
+            values << field->AsInteger();
+            break;
+        case FieldKind::Float:
+            values << field->AsFloat();
+            break;
+        case FieldKind::Date:
+        case FieldKind::DateTime:
+            values << field->AsDateTime();
+            break;
+        }
+    }
+    return values;
+}
+
+void BillUndo::recordArchive(Archive archive)
+{
+    m_entries.removeIf([](const Entry &e) { return e.kind == Kind::Archive; });
+    Entry entry;
+    entry.kind = Kind::Archive;
+    entry.payee = archive.archived.value(BillTables::Name).toString();
+    entry.archive = std::move(archive);
+    m_entries.append(std::move(entry));
+}
+
+void BillUndo::recordDelete(const QString &fileName, const QString &payee,
+                            const QString &pathInTrash)
+{
+    m_entries.removeIf([](const Entry &e) { return e.kind == Kind::Delete; });
+    Entry entry;
+    entry.kind = Kind::Delete;
+    entry.payee = payee;
+    entry.fileName = fileName;
+    entry.pathInTrash = pathInTrash;
+    m_entries.append(std::move(entry));
+}
+
+BillUndo::Kind BillUndo::nextKind() const
+{
+    return m_entries.isEmpty() ? Kind::None : m_entries.last().kind;
+}
+
+QString BillUndo::nextPayee() const
+{
+    return m_entries.isEmpty() ? QString() : m_entries.last().payee;
+}
+
+bool BillUndo::nextIsArchiveOf(const QString &fileName) const
+{
+    return nextKind() == Kind::Archive && m_entries.last().archive.fileName == fileName;
+}
+
+int BillUndo::rowOf(const QString &fileName) const
+{
+    for (int row = 0; row < m_bills.RecordCount(); ++row) {
+        if (m_bills.TextAt(row, BillTables::Filename) == fileName)
+            return row;
+    }
+    return -1;
+}
+
+BillUndo::Result BillUndo::undo(const std::function<bool(const QString &payee)> &deleteChangedNext)
+{
+    if (m_entries.isEmpty())
+        return {false, QStringLiteral("There is nothing to undo.")};
+    // Forgotten whatever happens: an undo that cannot be done now cannot be done later.
+    const Entry entry = m_entries.takeLast();
+    if (entry.kind == Kind::Archive)
+        return undoArchive(entry.archive, deleteChangedNext);
+    return undoDelete(entry);
+}
+
+BillUndo::Result
+BillUndo::undoArchive(const Archive &archive,
+                      const std::function<bool(const QString &payee)> &deleteChangedNext)
+{
+    const QString payee = archive.archived.value(BillTables::Name).toString();
+    const QString billPath = m_billsFolder + archive.fileName;
+    const QString historyPath = m_historyFolder + archive.fileName;
+    if (!QFileInfo(historyPath).isFile())
+        return {false, QStringLiteral("The archive of \"%1\" cannot be undone: its file %2 is no "
+                                      "longer in the history folder. Nothing was changed.")
+                           .arg(payee, historyPath)};
+    if (QFileInfo::exists(billPath) || rowOf(archive.fileName) >= 0)
+        return {false, QStringLiteral("The archive of \"%1\" cannot be undone: %2 is among the "
+                                      "open bills already. Nothing was changed.")
+                           .arg(payee, billPath)};
+
+    // The next occurrence goes only as it was made, or when the user agrees.
+    bool deleteNext = false;
+    bool nextUnchanged = false;
+    if (!archive.nextFileName.isEmpty()) {
+        const int row = rowOf(archive.nextFileName);
+        if (row >= 0) {
+            Values now;
+            m_bills.WithRow(row, [&] { now = valuesOf(m_bills); });
+            nextUnchanged = now == archive.next;
+            deleteNext =
+                nextUnchanged ||
+                (deleteChangedNext && deleteChangedNext(now.value(BillTables::Name).toString()));
+        }
+    }
+
+    // The file as it was before the archive keeps the lines other programs added;
+    // the post then writes the bill's values over it.
+    if (archive.fileBefore) {
+        QString error;
+        if (!AtomicFileBatch::replaceAtOnce(billPath, *archive.fileBefore, &error))
+            throw AppError(QStringLiteral("Unable to write to %1").arg(billPath));
+    }
+    try {
+        m_bills.Append();
+        applyValues(m_bills, archive.archived);
+        const auto &f = m_bills.Fields();
+        // Paid, paid-on and archived as the file had them; a bill never saved had none.
+        f[BillTables::Paid]->SetAsString(QStringLiteral("N"));
+        f[BillTables::PaidOn]->Clear();
+        f[BillTables::Archived]->Clear();
+        if (archive.fileBefore) {
+            const BillFileReader::Result before = BillFileReader::Read(billPath);
+            QString text;
+            for (const int index : {BillTables::Paid, BillTables::PaidOn, BillTables::Archived}) {
+                if (before.ini.tryReadString(kMainSection, f[index]->FieldName(), text))
+                    BillFileReader::AssignField(*f[index], text, before.settings());
+            }
+        }
+        m_bills.Post();
+    } catch (...) {
+        if (m_bills.GetState() == RecordTable::State::Insert)
+            m_bills.Cancel();
+        if (archive.fileBefore && rowOf(archive.fileName) < 0)
+            removeFile(billPath);
+        throw;
+    }
+    removeFile(historyPath);
+    if (m_history.Active()) {
+        for (int row = 0; row < m_history.RecordCount(); ++row) {
+            if (m_history.TextAt(row, BillTables::HFilename) == archive.fileName) {
+                m_history.MoveTo(row);
+                m_history.Delete();
+                break;
+            }
+        }
+    }
+    if (deleteNext) {
+        const int row = rowOf(archive.nextFileName);
+        if (row >= 0) {
+            m_bills.MoveTo(row);
+            // Made by the archive and never touched: nothing of the user's to keep.
+            if (nextUnchanged)
+                m_store.EraseOnNextDelete();
+            m_bills.Delete();
+        }
+    }
+    const int restored = rowOf(archive.fileName);
+    if (restored >= 0)
+        m_bills.MoveTo(restored);
+    return {true, QString()};
+}
+
+BillUndo::Result BillUndo::undoDelete(const Entry &entry)
+{
+    const QString billPath = m_billsFolder + entry.fileName;
+    if (QFileInfo::exists(billPath) || rowOf(entry.fileName) >= 0)
+        return {false, QStringLiteral("\"%1\" cannot be brought back: %2 is among the open bills "
+                                      "already. Nothing was changed.")
+                           .arg(entry.payee, billPath)};
+    if (!RestoreFromTrash(entry.pathInTrash, billPath))
+        return {false, QStringLiteral("\"%1\" cannot be brought back: its file is no longer in "
+                                      "the trash. Nothing was changed.")
+                           .arg(entry.payee)};
+    m_store.ReadBill(entry.fileName);
+    return {true, QString()};
+}

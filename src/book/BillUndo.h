@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+class BillStore;
+class RecordTable;
+
+// Takes back the last archive and the last delete of this run, newest first.
+// An archive is taken back by moving the bill from the history folder to the
+// bills folder with the Paid, PaidOn and Archived values it had before, and by
+// deleting the next occurrence the archive created; a delete by bringing the
+// bill's file back from the trash.
+class BillUndo {
+public:
+    BillUndo(RecordTable &bills, RecordTable &history, BillStore &store, const QString &billsFolder,
+             const QString &historyFolder);
+
+    // Every value of a record's fields, by field position; an empty value is null.
+    using Values = QList<QVariant>;
+    static Values valuesOf(const RecordTable &table);
+
+    // What an archive leaves to undo: the bill as it went to the history, its file
+    // as it stood before (none for a bill never saved), and its next occurrence as
+    // it was created.
+    struct Archive {
+        QString fileName;
+        Values archived;
+        std::optional<QByteArray> fileBefore;
+        QString nextFileName;
+        Values next;
+    };
+    void recordArchive(Archive archive);
+    void recordDelete(const QString &fileName, const QString &payee, const QString &pathInTrash);
+
+    enum class Kind { None, Archive, Delete };
+    // What Undo would take back now.
+    Kind nextKind() const;
+    QString nextPayee() const;
+    // The archive Undo would take back, when it is that of the bill with this file name.
+    bool nextIsArchiveOf(const QString &fileName) const;
+
+    struct Result {
+        bool done = false;
+        QString message; // why nothing was done
+    };
+    // Takes back the newest entry and forgets it. keepChangedNext is asked, with
+    // the payee, whether a next occurrence changed since the archive stays; a
+    // next occurrence that is unchanged is deleted without asking. Nothing is
+    // changed when the bill's file is gone. Throws what a post or a read throws.
+    Result undo(const std::function<bool(const QString &payee)> &deleteChangedNext);
+
+private:
+    struct Entry {
+        Kind kind = Kind::None;
+        QString payee;
+        Archive archive;
+        QString fileName;    // of a delete
+        QString pathInTrash; // of a delete
+    };
+    Result undoArchive(const Archive &archive,
+                       const std::function<bool(const QString &payee)> &deleteChangedNext);
+    Result undoDelete(const Entry &entry);
+    int rowOf(const QString &fileName) const;
+
+    RecordTable &m_bills;
+    RecordTable &m_history;
+    BillStore &m_store;
+    const QString &m_billsFolder;
+    const QString &m_historyFolder;
+    // At most one archive and one delete; the newest last.
+    QList<Entry> m_entries;
+};
