@@ -1,6 +1,7 @@
 #include "ui/BillEditor.h"
 
 #include "book/BillBook.h"
+#include "ui/SnoozeNote.h"
 #include "ui/editors/DbCheckBox.h"
 #include "ui/editors/DbDateEdit.h"
 #include "ui/editors/DbDropDownEdit.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 
@@ -111,6 +113,8 @@ BillEditor::BillEditor(BillBook &book, QWidget *parent)
     notifiedRow->addWidget(edNotifiedOn, 1);
     grid->addLayout(notifiedRow, 7, 0, 1, 2);
     grid->addWidget(btSave, 8, 1);
+    m_snooze = new SnoozeNote(bills, this);
+    grid->addWidget(m_snooze, 0, 3, 1, 2);
 
     grid->setColumnMinimumWidth(2, 12);
     grid->addWidget(ckPaid, 3, 3, 1, 2);
@@ -126,6 +130,8 @@ BillEditor::BillEditor(BillBook &book, QWidget *parent)
         edDaysBeforeDueDate, edNotifiedOn, btSave,  ckPaid,   edPaidOn,     meNotes};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
+    // Shown only while the bill is snoozed: last, so the order above stays as it is.
+    QWidget::setTabOrder(meNotes, m_snooze->clearButton());
 
     connect(btSave, &QPushButton::clicked, this, &BillEditor::saveClicked);
     connect(ckPaid, &DbCheckBox::userToggled, this, &BillEditor::paidToggled);
@@ -134,6 +140,10 @@ BillEditor::BillEditor(BillBook &book, QWidget *parent)
 void BillEditor::showPaid(bool paid)
 {
     btSave->setText(paid ? QStringLiteral("Archive") : QStringLiteral("Save"));
+    btSave->setToolTip(
+        paid ? QStringLiteral("Archive the paid bill and create its next occurrence")
+             : QStringLiteral("Save the bill (%1)")
+                   .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)));
     edPaidOn->setVisible(paid);
 }
 

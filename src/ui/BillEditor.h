@@ -11,6 +11,7 @@ class DbMemo;
 class DbNumberEdit;
 class DbSpinBox;
 class QPushButton;
+class SnoozeNote;
 
 // The editor beside the bill list: one control for each field of the current
 // bill, the Save button and the notes.
@@ -44,4 +45,5 @@ private:
     DbCheckBox *ckPaid = nullptr;
     DbDateEdit *edPaidOn = nullptr;
     DbMemo *meNotes = nullptr;
+    SnoozeNote *m_snooze = nullptr;
 };

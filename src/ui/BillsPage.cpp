@@ -5,8 +5,10 @@
 #include "ui/TotalsPanel.h"
 #include "ui/views/BillListView.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -67,6 +69,20 @@ BillsPage::BillsPage(BillBook &book, QWidget *parent)
     Splitter1->setStretchFactor(0, 0);
     Splitter1->setStretchFactor(1, 1);
     Splitter1->setSizes({185, 465});
+
+    btAddNew->setToolTip(
+        QStringLiteral("Add a new bill (%1)")
+            .arg(QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText)));
+    btDelete->setToolTip(QStringLiteral("Delete the current bill (%1 in the list)")
+                             .arg(QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText)));
+    // Delete on the list deletes the current bill, as the button does; elsewhere
+    // the key keeps its own meaning (in a text box, the next character).
+    auto *deleteKey = new QAction(QStringLiteral("Delete"), grBillList);
+    deleteKey->setObjectName(QStringLiteral("grBillListDelete"));
+    deleteKey->setShortcut(QKeySequence(Qt::Key_Delete));
+    deleteKey->setShortcutContext(Qt::WidgetShortcut);
+    grBillList->addAction(deleteKey);
+    connect(deleteKey, &QAction::triggered, this, &BillsPage::deleteClicked);
 
     connect(btAddNew, &QPushButton::clicked, this, &BillsPage::addNewClicked);
     connect(btDelete, &QPushButton::clicked, this, &BillsPage::deleteClicked);

@@ -2,7 +2,6 @@
 
 #include "i18n/TVormelTranslator.h"
 #include "model/BillTables.h"
-#include "schedule/ArchiveAndCreateNext.h"
 #include "schedule/PeriodArithmetic.h"
 #include "store/SettingsStore.h"
 #include "ui/AppIcon.h"
@@ -11,6 +10,8 @@
 #include "ui/TfmAbout.h"
 #include "ui/TotalsPanel.h"
 #include "ui/TrayPresence.h"
+#include "ui/desktop/BillNotifier.h"
+#include "ui/desktop/DBusNotificationService.h"
 #include "ui/desktop/MessageDialog.h"
 #include "ui/desktop/SleepWatcher.h"
 #include "ui/views/BillListView.h"
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -63,6 +65,20 @@ TfmMain::TfmMain(const AppPlaces &places, QWidget *parent)
     m_billsSource = std::make_unique<BillsSource>(*this);
     m_book.OnTotalsChanged = [this] { m_totals->showTotals(m_book.Totals()); };
 
+    m_desktopNotifications = new DBusNotificationService(this);
+    m_notifier = new BillNotifier(m_desktopNotifications, this);
+    connect(m_notifier, &BillNotifier::markPaidRequested, this, &TfmMain::notificationMarkPaid);
+    connect(m_notifier, &BillNotifier::snoozeRequested, this, &TfmMain::notificationSnooze);
+    connect(m_notifier, &BillNotifier::openRequested, this, &TfmMain::notificationOpen);
+    connect(m_notifier, &BillNotifier::undoRequested, this, &TfmMain::notificationUndo);
+    connect(m_notifier, &BillNotifier::staleActionInvoked, this, [this] {
+        m_notifier->tell(windowTitle(),
+                         QStringLiteral("That notification is out of date: its bill was archived, "
+                                        "deleted or snoozed since. Nothing was done."));
+    });
+    // A bill that leaves the list takes its notice with it.
+    m_book.OnBillRemoved = [this](const QString &fileName) { m_notifier->withdraw(fileName); };
+
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kHourMs);
@@ -80,6 +96,7 @@ TfmMain::~TfmMain()
 {
     m_tray->hide();
     m_book.OnTotalsChanged = nullptr;
+    m_book.OnBillRemoved = nullptr;
     m_billsSource.reset();
     // The views and editors watch the book's tables: they go before the book does.
     delete takeCentralWidget();
@@ -150,6 +167,29 @@ void TfmMain::buildMenus()
     Exit1->setShortcut(QKeySequence::Quit);
     connect(Exit1, &QAction::triggered, this, &TfmMain::Exit1Click);
 
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    mnUndo = edit->addAction(QStringLiteral("&Undo"));
+    mnUndo->setObjectName(QStringLiteral("mnUndo"));
+    mnUndo->setShortcut(QKeySequence::Undo);
+    connect(mnUndo, &QAction::triggered, this, &TfmMain::mnUndoClick);
+    connect(edit, &QMenu::aboutToShow, this, &TfmMain::updateUndoAction);
+    edit->addSeparator();
+    QAction *mnAddNew = edit->addAction(QStringLiteral("Add &New"));
+    mnAddNew->setObjectName(QStringLiteral("mnAddNew"));
+    mnAddNew->setShortcut(QKeySequence::New);
+    connect(mnAddNew, &QAction::triggered, this, &TfmMain::btAddNewClick);
+    QAction *mnSave = edit->addAction(QStringLiteral("&Save"));
+    mnSave->setObjectName(QStringLiteral("mnSave"));
+    mnSave->setShortcut(QKeySequence::Save);
+    connect(mnSave, &QAction::triggered, this, &TfmMain::mnSaveClick);
+    // The key works on the card list only (see BillsPage); the menu names it.
+    QAction *mnDelete =
+        edit->addAction(QStringLiteral("&Delete\t%1")
+                            .arg(QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText)));
+    mnDelete->setObjectName(QStringLiteral("mnDelete"));
+    connect(mnDelete, &QAction::triggered, this, &TfmMain::btDeleteClick);
+    updateUndoAction();
+
     QMenu *settings = menuBar()->addMenu(QStringLiteral("&Settings"));
     Keepminimized1 = settings->addAction(QStringLiteral("&Keep minimized"));
     Keepminimized1->setObjectName(QStringLiteral("Keepminimized1"));
@@ -165,6 +205,11 @@ void TfmMain::buildMenus()
 void TfmMain::setBalloons(Balloons *balloons)
 {
     m_tray->setBalloons(balloons);
+}
+
+void TfmMain::setNotificationService(NotificationService *service)
+{
+    m_notifier->setService(service ? service : m_desktopNotifications);
 }
 
 bool TfmMain::trayAvailable() const
@@ -250,9 +295,15 @@ void TfmMain::GetNotifications(QStringList &lines)
 
 void TfmMain::NotifyAboutBills()
 {
-    QStringList lines;
-    if (!guarded([&] { GetNotifications(lines); }) || lines.isEmpty())
+    QList<Announcement> announced;
+    if (!guarded([&] { announced = m_book.Announce(); }) || announced.isEmpty())
         return;
+    QStringList lines;
+    QList<BillNotifier::Bill> bills;
+    for (const Announcement &a : announced) {
+        lines << a.line;
+        bills.append({a.fileName, a.line, a.overdue});
+    }
     QString text;
     for (const QString &line : lines)
         text += line + u'\n';
@@ -262,9 +313,113 @@ void TfmMain::NotifyAboutBills()
         (QApplication::focusWidget() == this || !QApplication::focusWidget());
     if (windowHasFocus)
         AppMessageBox(text, MB_ICONEXCLAMATION, QStringLiteral("Pay your bills!"));
-    // The balloon holds only so much: whole lines and a count of the rest.
-    m_tray->showBalloon(Balloons::fitTitle(windowTitle()), Balloons::fitLines(lines),
-                        Balloons::Information, kBalloonMs);
+    // Notices with actions where the desktop shows them; else the balloon, which
+    // holds only so much: whole lines and a count of the rest.
+    QPointer<TrayPresence> tray(m_tray);
+    const QString title = windowTitle();
+    m_notifier->announce(title, bills, [tray, title, lines] {
+        if (tray)
+            tray->showBalloon(Balloons::fitTitle(title), Balloons::fitLines(lines),
+                              Balloons::Information, kBalloonMs);
+    });
+}
+
+void TfmMain::tellGone()
+{
+    m_notifier->tell(windowTitle(),
+                     QStringLiteral("That bill is no longer among the open bills (archived or "
+                                    "deleted meanwhile). Nothing was done."));
+}
+
+void TfmMain::notificationMarkPaid(const QString &fileName)
+{
+    std::optional<QString> payee;
+    if (!guarded([&] { payee = m_book.MarkPaid(fileName); }))
+        return;
+    updateUndoAction();
+    if (!payee) {
+        tellGone();
+        return;
+    }
+    m_notifier->tellArchived(windowTitle(), fileName, *payee);
+}
+
+void TfmMain::notificationSnooze(const QString &fileName, int days)
+{
+    std::optional<QString> payee;
+    if (!guarded([&] { payee = m_book.Snooze(fileName, Clock::todayDate().addDays(days)); }))
+        return;
+    if (!payee) {
+        tellGone();
+        return;
+    }
+    m_notifier->withdraw(fileName);
+}
+
+void TfmMain::notificationOpen(const QString &fileName)
+{
+    ShowMainWindow1Click();
+    pcMain->setCurrentWidget(tsReminders);
+    if (fileName.isEmpty())
+        return;
+    std::optional<QString> payee;
+    if (guarded([&] { payee = m_book.MakeCurrent(fileName); }) && !payee)
+        tellGone();
+}
+
+void TfmMain::notificationUndo(const QString &fileName)
+{
+    // Only while that archive is still the one an undo takes back.
+    if (!m_book.Undo().nextIsArchiveOf(fileName)) {
+        m_notifier->tell(windowTitle(),
+                         QStringLiteral("That archive can no longer be undone from here. "
+                                        "Nothing was done."));
+        return;
+    }
+    mnUndoClick();
+}
+
+// ------------------------------------------------------------------ undo
+
+void TfmMain::updateUndoAction()
+{
+    const QString payee = m_book.Undo().nextPayee();
+    switch (m_book.Undo().nextKind()) {
+    case BillUndo::Kind::Archive:
+        mnUndo->setText(QStringLiteral("&Undo archive of %1").arg(payee));
+        break;
+    case BillUndo::Kind::Delete:
+        mnUndo->setText(QStringLiteral("&Undo delete of %1").arg(payee));
+        break;
+    case BillUndo::Kind::None:
+        mnUndo->setText(QStringLiteral("&Undo"));
+        break;
+    }
+    mnUndo->setEnabled(m_book.Undo().nextKind() != BillUndo::Kind::None);
+}
+
+void TfmMain::mnUndoClick()
+{
+    guarded([this] {
+        m_editor->commitTypedText();
+        const BillUndo::Result result = m_book.UndoLast([](const QString &payee) {
+            return AppMessageBoxWithDetail(
+                       QStringLiteral("The next occurrence was changed since the archive. "
+                                      "Delete it?"),
+                       payee, MB_YESNO | MB_ICONQUESTION) == IDYES;
+        });
+        if (!result.done)
+            AppMessageBox(result.message, MB_ICONEXCLAMATION);
+    });
+    updateUndoAction();
+}
+
+void TfmMain::mnSaveClick()
+{
+    guarded([this] {
+        m_editor->commitTypedText();
+        SaveChanges();
+    });
 }
 
 // ------------------------------------------------------------------ totals
@@ -304,17 +459,20 @@ void TfmMain::btDeleteClick()
     guarded([this] {
         if (mtBills().Eof())
             return;
-        if (AppMessageBox(QStringLiteral("Delete record?"), MB_YESNO | MB_ICONQUESTION) == IDYES)
-            mtBills().Delete();
+        if (AppMessageBoxWithDetail(QStringLiteral("Delete record?"), ReminderLine(mtBills()),
+                                    MB_YESNO | MB_ICONQUESTION) == IDYES)
+            m_book.DeleteCurrent();
     });
+    updateUndoAction();
 }
 
 void TfmMain::btSaveClick()
 {
     guarded([this] {
         m_editor->commitTypedText();
-        SaveOrArchive(mtBills());
+        m_book.SaveOrArchive();
     });
+    updateUndoAction();
 }
 
 void TfmMain::ckPaidChange()

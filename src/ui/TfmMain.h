@@ -9,6 +9,8 @@
 #include <memory>
 
 class Balloons;
+class BillNotifier;
+class NotificationService;
 class BillEditor;
 class BillListView;
 class Field;
@@ -44,6 +46,8 @@ public:
 
     // Where balloons go; tests put a recorder here.
     void setBalloons(Balloons *balloons);
+    // The desktop's notification service; tests put a fake here (it stays theirs).
+    void setNotificationService(NotificationService *service);
     bool trayAvailable() const;
 
     // Handlers.
@@ -63,6 +67,13 @@ public:
     void ckPaidChange();
     void dsBillsDataChange(const Field *field);
     void dsBillsDataSetScrolled();
+    void mnUndoClick();
+    void mnSaveClick();
+    // The actions of a reminder's desktop notice, for the bill with that file name.
+    void notificationMarkPaid(const QString &fileName);
+    void notificationSnooze(const QString &fileName, int days);
+    void notificationOpen(const QString &fileName);
+    void notificationUndo(const QString &fileName);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -80,6 +91,9 @@ private:
     // Runs a handler; an error it raises goes to the error report and ends only that handler.
     bool guarded(const std::function<void()> &handler);
     void FormCloseQuery();
+    void updateUndoAction();
+    // Says, in a notice, that an action found its bill no longer open.
+    void tellGone();
     bool FormClose();
 
     BillBook m_book;
@@ -94,6 +108,9 @@ private:
     TotalsPanel *m_totals = nullptr;
     BillEditor *m_editor = nullptr;
     QAction *Keepminimized1 = nullptr;
+    QAction *mnUndo = nullptr;
+    NotificationService *m_desktopNotifications = nullptr;
+    BillNotifier *m_notifier = nullptr;
     QTimer *Timer1 = nullptr;
     TrayPresence *m_tray = nullptr;
 

@@ -3,6 +3,7 @@
 #include "store/SettingsStore.h"
 #include "support/TestSupport.h"
 #include "ui/Balloons.h"
+#include "ui/FakeNotificationService.h"
 #include "ui/TfmAbout.h"
 #include "ui/TfmMain.h"
 #include "ui/editors/DbCheckBox.h"
@@ -86,12 +87,15 @@ class TestTfmMain : public QObject {
     std::unique_ptr<RegionalGuard> regional;
     std::unique_ptr<FixedClock> clock;
     RecordedBalloons balloons;
+    // A desktop without a notification service, unless a test brings one: the balloon.
+    FakeNotificationService noService{{}};
 
     std::unique_ptr<TfmMain> makeWindow()
     {
         settings = std::make_unique<SettingsStore>(home->settings());
         auto window = std::make_unique<TfmMain>(AppPlaces{*settings, home->dir.path()});
         window->setBalloons(&balloons);
+        window->setNotificationService(&noService);
         return window;
     }
     void showAndSettle(TfmMain &window)
@@ -699,6 +703,104 @@ private Q_SLOTS:
         const int height = part<BillListView>(*w, "grBillList")->viewport()->height();
         const int expected = std::max(1, height / 65);
         QCOMPARE(part<BillListView>(*w, "grBillList")->sizeHintForRow(0), height / expected);
+    }
+
+    void reminderNoticesActOnTheirBill()
+    {
+        FakeNotificationService service;
+        addBill(u"12/22/2013"_s, u"Rent"_s, u"Period=1\r\n"_s);
+        addBill(u"12/19/2013"_s, u"Gas"_s);
+        auto w = makeWindow();
+        w->setNotificationService(&service);
+        w->NotifyAboutBills();
+        // In place of the balloon: one notice each, the overdue one critical.
+        QVERIFY(balloons.shown.isEmpty());
+        QCOMPARE(service.shown.size(), 2);
+        QCOMPARE(service.shown.at(0).notice.body, u"12/19/2013 10.00 Gas"_s);
+        QVERIFY(service.shown.at(0).notice.critical);
+        QCOMPARE(service.shown.at(1).notice.body, u"12/22/2013 10.00 Rent"_s);
+        QVERIFY(!service.shown.at(1).notice.critical);
+        const uint gas = service.shown.at(0).id;
+        const uint rent = service.shown.at(1).id;
+        const QString rentFile = u"RENT"_s.leftJustified(32, u'0') + u".duelark"_s;
+
+        service.invoke(rent, u"mark-paid"_s);
+        QVERIFY(QFile::exists(home->history() + rentFile));
+        QVERIFY(!QFile::exists(home->bills() + rentFile));
+        QCOMPARE(w->mtBills().RecordCount(), 2); // Gas and Rent's next occurrence
+        QVERIFY(service.closedIds.contains(rent));
+        QCOMPARE(service.shown.last().notice.body, u"Rent archived"_s);
+        QCOMPARE(part<QAction>(*w, "mnUndo")->text(), u"&Undo archive of Rent"_s);
+        service.invoke(service.shown.last().id, u"undo"_s);
+        QVERIFY(QFile::exists(home->bills() + rentFile));
+        QVERIFY(!QFile::exists(home->history() + rentFile));
+        QCOMPARE(w->mtBills().RecordCount(), 2);
+        QVERIFY(!part<QAction>(*w, "mnUndo")->isEnabled());
+
+        // The old notice was taken back: its action does nothing and says so.
+        service.invoke(rent, u"mark-paid"_s);
+        QVERIFY(!QFile::exists(home->history() + rentFile));
+        QVERIFY(service.shown.last().notice.body.contains(u"Nothing was done"_s));
+
+        service.invoke(gas, u"snooze-3-days"_s);
+        QVERIFY(service.closedIds.contains(gas));
+        const QString gasFile = home->bills() + u"GAS"_s.leftJustified(32, u'0') + u".duelark"_s;
+        QVERIFY(QString::fromUtf8(readFile(gasFile)).contains(u"SnoozedUntil=2013-12-23"_s));
+        service.shown.clear();
+        clock->advanceDays(1);
+        w->NotifyAboutBills();
+        QCOMPARE(service.shown.size(), 1);
+        QCOMPARE(service.shown.at(0).notice.body, u"12/22/2013 10.00 Rent"_s);
+        clock->advanceDays(2);
+        w->NotifyAboutBills();
+        QCOMPARE(service.shown.size(), 3);
+        QCOMPARE(service.shown.at(1).notice.body, u"12/19/2013 10.00 Gas"_s);
+
+        // Opened: the window shows that bill.
+        service.invoke(service.shown.last().id, u"open"_s);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->mtBills().FieldByName(u"Name"_s).AsString(),
+                 service.shown.last().notice.body.section(u' ', 2));
+        QVERIFY(shell->errors.isEmpty());
+    }
+
+    void deleteNamesTheBillAndUndoBringsItBack()
+    {
+        addBill(u"12/30/2013"_s, u"Rent"_s);
+        auto w = makeWindow();
+        const QString path = home->bills() + u"RENT"_s.leftJustified(32, u'0') + u".duelark"_s;
+        const QByteArray before = readFile(path);
+        shell->answers = {IDYES};
+        w->btDeleteClick();
+        QCOMPARE(shell->boxes.size(), 1);
+        QCOMPARE(shell->boxes.at(0).text, u"Delete record?"_s);
+        QVERIFY2(shell->boxes.at(0).detail.contains(u"Rent"_s),
+                 qPrintable(shell->boxes.at(0).detail));
+        QVERIFY(!QFile::exists(path));
+        QAction *undo = part<QAction>(*w, "mnUndo");
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->text(), u"&Undo delete of Rent"_s);
+        undo->trigger();
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(w->mtBills().RecordCount(), 1);
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(shell->errors.isEmpty());
+    }
+
+    void shortcutsAreShown()
+    {
+        auto w = makeWindow();
+        QCOMPARE(part<QAction>(*w, "mnUndo")->shortcut(), QKeySequence(QKeySequence::Undo));
+        QCOMPARE(part<QAction>(*w, "mnAddNew")->shortcut(), QKeySequence(u"Ctrl+N"_s));
+        QCOMPARE(part<QAction>(*w, "mnSave")->shortcut(), QKeySequence(u"Ctrl+S"_s));
+        QAction *listDelete = part<QAction>(*w, "grBillListDelete");
+        QCOMPARE(listDelete->shortcut(), QKeySequence(Qt::Key_Delete));
+        QCOMPARE(listDelete->shortcutContext(), Qt::WidgetShortcut);
+        QVERIFY(part<QPushButton>(*w, "btAddNew")->toolTip().contains(u"Ctrl+N"_s));
+        QVERIFY(part<QPushButton>(*w, "btDelete")->toolTip().contains(u"Del"_s));
+        // Ctrl+F is left for the search.
+        for (QAction *action : w->findChildren<QAction *>())
+            QVERIFY(action->shortcut() != QKeySequence(u"Ctrl+F"_s));
     }
 };
 

@@ -44,18 +44,25 @@ int classicAnswer(QDialogButtonBox::StandardButton answer)
     }
 }
 
-int showMessageBox(const QString &text, quint16 flags, const QString &caption)
+int showDetailedMessageBox(const QString &text, const QString &detail, quint16 flags,
+                           const QString &caption)
 {
     const QDialogButtonBox::StandardButtons buttons =
         (flags & MB_TYPEMASK) == MB_YESNO ? QDialogButtonBox::Yes | QDialogButtonBox::No
                                           : QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok);
     QWidget *parent = QApplication::activeWindow();
     MessageDialog box(caption, text, iconOf(flags), buttons, parent);
+    box.setDetail(detail);
     QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (screen)
         box.fitInto(screen->availableGeometry());
     box.exec();
     return classicAnswer(box.answer());
+}
+
+int showMessageBox(const QString &text, quint16 flags, const QString &caption)
+{
+    return showDetailedMessageBox(text, QString(), flags, caption);
 }
 
 QString chooseFolder(const QString &prompt, const QString &initialFolder)
@@ -83,6 +90,7 @@ void InstallDesktopShell()
 {
     ShellHandlers handlers;
     handlers.messageBox = showMessageBox;
+    handlers.detailedMessageBox = showDetailedMessageBox;
     handlers.chooseFolder = chooseFolder;
     handlers.open = openTarget;
     handlers.reportError = reportError;

@@ -92,6 +92,21 @@ MessageDialog::MessageDialog(const QString &caption, const QString &text, QMessa
     main->setFocus();
 }
 
+void MessageDialog::setDetail(const QString &detail)
+{
+    if (detail.isEmpty())
+        return;
+    // Under the text, like the informative text of a standard box.
+    auto *label = new QLabel(detail, this);
+    label->setObjectName(QStringLiteral("detail"));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (auto *box = qobject_cast<QVBoxLayout *>(layout()))
+        box->insertWidget(box->indexOf(m_buttons), label);
+    setAccessibleDescription(m_text->text() + u'\n' + detail);
+}
+
 QPushButton *MessageDialog::button(QDialogButtonBox::StandardButton which) const
 {
     return m_buttons->button(which);

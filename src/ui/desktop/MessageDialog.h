@@ -22,6 +22,9 @@ public:
     // available geometry), and places it inside that area.
     void fitInto(const QRect &available);
 
+    // A detail text under the text, such as which bill a question is about.
+    void setDetail(const QString &detail);
+
     QLabel *textLabel() const { return m_text; }
     QScrollArea *textArea() const { return m_area; }
     QDialogButtonBox *buttons() const { return m_buttons; }

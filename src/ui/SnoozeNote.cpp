@@ -1,0 +1,83 @@
+#include "ui/SnoozeNote.h"
+
+#include "model/BillTables.h"
+#include "model/RecordTable.h"
+#include "text/FieldText.h"
+#include "util/AppError.h"
+#include "util/Clock.h"
+#include "util/DateValue.h"
+#include "util/ShellServices.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+class SnoozeNote::Link : public DataLink {
+public:
+    explicit Link(SnoozeNote &note)
+        : m_note(note)
+    {
+    }
+    void dataChanged(const Field *field) override
+    {
+        if (!field || field->Index() == BillTables::SnoozedUntil)
+            m_note.refresh();
+    }
+    void dataSetScrolled() override { m_note.refresh(); }
+    void tableReset() override { m_note.refresh(); }
+    void rowRemoved(int) override { m_note.refresh(); }
+
+private:
+    SnoozeNote &m_note;
+};
+
+SnoozeNote::SnoozeNote(RecordTable &bills, QWidget *parent)
+    : QWidget(parent)
+    , m_bills(bills)
+    , m_link(std::make_unique<Link>(*this))
+{
+    setObjectName(QStringLiteral("SnoozeNote"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("laSnoozedUntil"));
+    m_clear = new QPushButton(QStringLiteral("&Remind again"), this);
+    m_clear->setObjectName(QStringLiteral("btClearSnooze"));
+    m_clear->setToolTip(
+        QStringLiteral("Clear the snooze: the bill is announced at the next check"));
+    layout->addWidget(m_text, 1);
+    layout->addWidget(m_clear);
+    connect(m_clear, &QPushButton::clicked, this, [this] {
+        try {
+            if (!m_bills.Active() || m_bills.CurrentRow() < 0)
+                return;
+            // Like any edit of the bill: it is saved with the bill.
+            if (!m_bills.IsEditing())
+                m_bills.Edit();
+            m_bills.Fields()[BillTables::SnoozedUntil]->Clear();
+        } catch (const AppError &error) {
+            ReportError(error.message());
+        }
+    });
+    m_bills.AddLink(m_link.get());
+    refresh();
+}
+
+SnoozeNote::~SnoozeNote()
+{
+    m_bills.RemoveLink(m_link.get());
+}
+
+void SnoozeNote::refresh()
+{
+    QDate day;
+    if (m_bills.Active() && m_bills.CurrentRow() >= 0)
+        day = BillTables::SnoozeDay(m_bills.Fields()[BillTables::SnoozedUntil]->AsString());
+    const bool snoozed = day.isValid() && DateValue::fromDate(day) > Clock::today();
+    if (snoozed) {
+        m_text->setText(QStringLiteral("snoozed until %1")
+                            .arg(FieldText::dateToText(DateValue::fromDate(day))));
+        m_clear->setAccessibleName(QStringLiteral("Remind again, %1").arg(m_text->text()));
+    }
+    setVisible(snoozed);
+}
