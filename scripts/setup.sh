@@ -27,6 +27,9 @@ packages=(
     # a calendar reader for the exported calendar, and the sync engine of the
     # two-machine test
     python3-icalendar syncthing
+    # the stand-in notification service of the end-to-end tests, and the font of
+    # the picture it draws of a notification
+    python3-dbus python3-gi fonts-dejavu-core
     # desktop integration checks and the Debian package
     desktop-file-utils appstream dpkg-dev file
 )
