@@ -83,7 +83,8 @@ def draw(notice, path):
     font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
     bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
     labels = notice["actions"][1::2]
-    width = max(460, 24 + 150 * len(labels))
+    widths = [max(138, 24 + 9 * len(label)) for label in labels]
+    width = max(460, 20 + sum(w + 12 for w in widths))
     args = ["convert", "-size", "%dx150" % width, "xc:#e8e8e8", "-fill", "#fafafa",
             "-stroke", "#9a9a9a", "-draw", "roundrectangle 4,4 %d,145 10,10" % (width - 5),
             "-stroke", "none", "-fill", "#202020"]
@@ -96,11 +97,11 @@ def draw(notice, path):
     if notice["urgency"] == 2:
         args += ["-fill", "#c01c28", "-annotate", "+%d+30" % (width - 90), "overdue"]
     x = 16
-    for label in labels:
+    for label, w in zip(labels, widths):
         args += ["-fill", "#ffffff", "-stroke", "#8a8a8a", "-draw",
-                 "roundrectangle %d,95 %d,130 6,6" % (x, x + 138), "-stroke", "none",
+                 "roundrectangle %d,95 %d,130 6,6" % (x, x + w), "-stroke", "none",
                  "-fill", "#202020", "-annotate", "+%d+118" % (x + 12), label]
-        x += 150
+        x += w + 12
     args.append(path)
     subprocess.run(args, check=True)
 
