@@ -802,6 +802,43 @@ private Q_SLOTS:
         for (QAction *action : w->findChildren<QAction *>())
             QVERIFY(action->shortcut() != QKeySequence(u"Ctrl+F"_s));
     }
+
+    void editorShowsASnoozeThatCanBeCleared()
+    {
+        addBill(u"12/30/2013"_s, u"Rent"_s, u"SnoozedUntil=2013-12-23\r\n"_s);
+        auto w = makeWindow();
+        showAndSettle(*w);
+        QLabel *note = part<QLabel>(*w, "laSnoozedUntil");
+        QPushButton *clear = part<QPushButton>(*w, "btClearSnooze");
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), u"snoozed until 12/23/2013"_s);
+        clear->click();
+        QVERIFY(!note->isVisible());
+        QVERIFY(w->mtBills().IsEditing());
+        // Ctrl+S saves; the key leaves the file.
+        part<QAction>(*w, "mnSave")->trigger();
+        QVERIFY(!w->mtBills().IsEditing());
+        const QString path = home->bills() + u"RENT"_s.leftJustified(32, u'0') + u".duelark"_s;
+        QVERIFY(!QString::fromUtf8(readFile(path)).contains(u"SnoozedUntil"_s));
+
+        // A snooze that has run out is not shown.
+        addBill(u"12/30/2013"_s, u"Gas"_s, u"SnoozedUntil=2013-12-20\r\n"_s);
+        auto again = makeWindow();
+        showAndSettle(*again);
+        QVERIFY(!part<QLabel>(*again, "laSnoozedUntil")->isVisible());
+    }
+
+    void saveShortcutNeverArchives()
+    {
+        addBill(u"12/30/2013"_s, u"Rent"_s, u"Period=1\r\n"_s);
+        auto w = makeWindow();
+        w->mtBills().Edit();
+        w->mtBills().FieldByName(u"Paid"_s).SetAsString(u"Y"_s);
+        part<QAction>(*w, "mnSave")->trigger();
+        QCOMPARE(home->billFiles().size(), 1);
+        QVERIFY(QDir(home->history()).entryList(QDir::Files).isEmpty());
+        QVERIFY(!part<QAction>(*w, "mnUndo")->isEnabled());
+    }
 };
 
 QTEST_MAIN(TestTfmMain)
