@@ -5,7 +5,9 @@ writes every call it gets as one JSON line to the record file given, and offers
 the test a method, org.duelark.Test.Invoke(id, key), that sends ActionInvoked as
 a user's click on an action would. Started by the test; ends with the bus.
 
-    fake_notifications.py RECORD_FILE [SERVER_NAME]
+    fake_notifications.py RECORD_FILE [SERVER_NAME [silent]]
+
+"silent" makes it a service that never answers GetCapabilities.
 """
 
 import json
@@ -21,19 +23,25 @@ PATH = "/org/freedesktop/Notifications"
 
 
 class Service(dbus.service.Object):
-    def __init__(self, bus, record, server_name):
+    def __init__(self, bus, record, server_name, silent):
         super().__init__(bus, PATH)
         self.record = record
         self.server_name = server_name
+        self.silent = silent
+        self.unanswered = []
         self.next_id = 0
 
     def write(self, entry):
         with open(self.record, "a", encoding="utf-8") as f:
             f.write(json.dumps(entry) + "\n")
 
-    @dbus.service.method(NAME, out_signature="as")
-    def GetCapabilities(self):
-        return ["actions", "body", "persistence"]
+    @dbus.service.method(NAME, out_signature="as", async_callbacks=("reply", "error"))
+    def GetCapabilities(self, reply, error):
+        self.write({"call": "GetCapabilities"})
+        if self.silent:
+            self.unanswered.append(reply)  # kept, never called
+            return
+        reply(["actions", "body", "persistence"])
 
     @dbus.service.method(NAME, out_signature="ssss")
     def GetServerInformation(self):
@@ -74,7 +82,8 @@ class Service(dbus.service.Object):
 def main():
     DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
-    service = Service(bus, sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else "duelark-fake")
+    service = Service(bus, sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else "duelark-fake",
+                      len(sys.argv) > 3 and sys.argv[3] == "silent")
     name = dbus.service.BusName(NAME, bus, do_not_queue=True)
     service.write({"call": "ready"})
     loop = GLib.MainLoop()

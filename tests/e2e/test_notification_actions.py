@@ -8,7 +8,9 @@ service on the private session bus (fake_notifications.py):
 - Snooze keeps the next start's check from announcing the bill, and a check on the
   snooze day announces it again;
 - six due bills give five notifications, the fifth a summary;
-- Delete puts the bill's file in the trash and Edit > Undo brings it back.
+- Delete puts the bill's file in the trash and Edit > Undo brings it back;
+- a service that never answers gets, once the question has timed out, the plain
+  notification of a desktop without a tray.
 """
 
 import datetime
@@ -58,10 +60,10 @@ def values(data):
 class Service:
     """The stand-in service: started before the program, read through its record."""
 
-    def __init__(self, desktop, server_name):
+    def __init__(self, desktop, server_name, *mode):
         self.record = os.path.join(desktop.root, "notifications-%s.jsonl" % server_name)
         desktop._spawn([sys.executable, os.path.join(here, "fake_notifications.py"), self.record,
-                        server_name])
+                        server_name, *mode])
         wait_for(lambda: os.path.exists(self.record), what="the notification service")
         self.bus = dbus.bus.BusConnection(desktop.env["DBUS_SESSION_BUS_ADDRESS"])
 
@@ -255,6 +257,18 @@ with Desktop(program, tray=False) as d:
     if notices[0]["actions"][0::2] != ["mark-paid", "snooze", "snooze-3-days", "snooze-week", "open"]:
         fail("snooze choices %r" % notices[0]["actions"])
     draw(notices[0], os.path.join(artifacts, "notification-overdue-snooze-choices.png"))
+    stop(process)
+
+with Desktop(program, tray=False) as d:
+    service = Service(d, "duelark-fake", "silent")
+    d.put_bill(RENT, "[main]\nDueDate=%s\nAmount=1234.5\nName=Rent\n" % day(3))
+    process = d.start()
+    d.main_window()
+    wait_for(lambda: service.calls("GetCapabilities"), what="the question to the service")
+    plain = wait_for(lambda: [n for n in service.notices() if line in n["body"]], timeout=20,
+                     what="the plain notification after the silence")[0]
+    if plain["actions"]:
+        fail("the fallback notification has actions: %r" % plain)
     stop(process)
 
 print("ok")
