@@ -58,7 +58,7 @@ QStringList GetNotifications(RecordTable &bills, double today)
 QList<Announcement> SelectAnnouncements(RecordTable &bills, double today)
 {
     today = std::floor(today);
-    QList<Announcement> announced;
+    QList<Announcement> found;
     FrozenCursor cursor(bills);
     // Going to the first record ends a pending edit, as every move does.
     bills.First();
@@ -66,9 +66,9 @@ QList<Announcement> SelectAnnouncements(RecordTable &bills, double today)
         if (insideReminderWindow(bills, today) && repeatDue(bills, today) &&
             !Snoozed(bills, today)) {
             const auto &f = bills.Fields();
-            announced.append({ReminderLine(bills), f[BillTables::Filename]->AsString(),
-                              f[BillTables::Name]->AsString(),
-                              f[BillTables::DueDate]->AsDateTime() < today});
+            found.append({ReminderLine(bills), f[BillTables::Filename]->AsString(),
+                          f[BillTables::Name]->AsString(),
+                          f[BillTables::DueDate]->AsDateTime() < today});
             const Bookmark announced = bills.GetBookmark();
             const int row = bills.CurrentRow();
             bills.Edit();
@@ -84,5 +84,5 @@ QList<Announcement> SelectAnnouncements(RecordTable &bills, double today)
         }
         bills.Next();
     }
-    return announced;
+    return found;
 }
