@@ -1,6 +1,7 @@
 #include "store/BillFileReader.h"
 
 #include "model/RecordTable.h"
+#include "store/SyncConflictName.h"
 #include "text/FieldText.h"
 #include "util/AppError.h"
 #include "util/AtomicFileBatch.h"
@@ -96,7 +97,8 @@ std::optional<RegionalSettings> recordedFormats(const IniFile &ini)
 
 } // namespace
 
-QStringList ListFolder(const QString &folder, QStringList *leftovers, QStringList *problems)
+QStringList ListFolder(const QString &folder, QStringList *leftovers, QStringList *problems,
+                       QStringList *conflicts)
 {
     if (folder.isEmpty())
         return {};
@@ -138,6 +140,13 @@ QStringList ListFolder(const QString &folder, QStringList *leftovers, QStringLis
     // A folder that is missing holds no bills yet; one that is there and cannot be
     // listed would look just as empty, so it is said.
     listRawNames(folder, names, leftovers, problems);
+    names.removeIf([conflicts](const QString &name) {
+        if (!SyncConflictName::isConflict(name))
+            return false;
+        if (conflicts)
+            *conflicts << name;
+        return true;
+    });
     return names;
 }
 
@@ -219,48 +228,89 @@ Result Read(const QString &path)
     return result;
 }
 
+bool ReadRecord(RecordTable &table, const QString &folder, const QString &name, int fileNameField,
+                const RecordLoader &loader, QStringList &problems)
+{
+    const QString path = folder + name;
+    Result read = Read(path);
+    if (read.status == Vanished)
+        return false;
+    if (read.status == Unreadable) {
+        problems << Problem(path, QString(), read.error);
+        return false;
+    }
+    table.Append();
+    QString key;
+    QString text;
+    try {
+        for (const auto &field : table.Fields()) {
+            key = field->FieldName();
+            if (field->Tag() != 0 || !read.ini.tryReadString(kMainSection, key, text))
+                continue;
+            loader.assign(*field, text, read, name);
+        }
+        table.Fields()[fileNameField]->SetAsString(name);
+    } catch (const AppError &error) {
+        // The file stays on disk untouched and out of the table, so no later
+        // edit can write it again under a new name.
+        table.Cancel();
+        if (loader.leftOut)
+            loader.leftOut(name);
+        problems << Problem(path,
+                            read.ini.readString(kMainSection, QStringLiteral("Name"), QString()),
+                            error.message(), key, text);
+        return false;
+    }
+    table.Post();
+    if (loader.posted)
+        loader.posted(path, problems);
+    return true;
+}
+
+Reloaded ReloadRecord(RecordTable &table, RecordTable &scratch, const QString &folder,
+                      const QString &name, int fileNameField, const RecordLoader &loader,
+                      QStringList &problems)
+{
+    const int row = table.FindRow(fileNameField, name);
+    if (row >= 0 && row == table.CurrentRow() && table.GetState() == RecordTable::State::Edit)
+        return Reloaded::Edited;
+    RecordLoader quiet = loader;
+    quiet.posted = nullptr;
+    const int before = problems.size();
+    if (!ReadRecord(scratch, folder, name, fileNameField, quiet, problems)) {
+        if (problems.size() > before)
+            return Reloaded::Failed;
+        if (row < 0)
+            return Reloaded::Unchanged;
+        table.RemoveRow(row);
+        return Reloaded::Removed;
+    }
+    Reloaded result = Reloaded::Added;
+    if (row < 0) {
+        table.AddRow(scratch);
+    } else {
+        result = Reloaded::Unchanged;
+        for (int i = 0; i < table.FieldCount(); ++i) {
+            if (!table.Fields()[size_t(i)]->Def().calculated &&
+                table.TextAt(row, i) != scratch.Fields()[size_t(i)]->AsString())
+                result = Reloaded::Changed;
+        }
+        if (result == Reloaded::Changed)
+            table.ReplaceRow(row, scratch);
+    }
+    scratch.Delete();
+    return result;
+}
+
 QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameField,
-                       const RecordLoader &loader)
+                       const RecordLoader &loader, QStringList *conflicts)
 {
     QStringList problems;
     QStringList leftovers;
-    const QStringList names = ListFolder(folder, &leftovers, &problems);
+    const QStringList names = ListFolder(folder, &leftovers, &problems, conflicts);
     RemoveLeftovers(folder, leftovers);
-    for (const QString &name : names) {
-        const QString path = folder + name;
-        Result read = Read(path);
-        if (read.status == Vanished)
-            continue;
-        if (read.status == Unreadable) {
-            problems << Problem(path, QString(), read.error);
-            continue;
-        }
-        table.Append();
-        QString key;
-        QString text;
-        try {
-            for (const auto &field : table.Fields()) {
-                key = field->FieldName();
-                if (field->Tag() != 0 || !read.ini.tryReadString(kMainSection, key, text))
-                    continue;
-                loader.assign(*field, text, read, name);
-            }
-            table.Fields()[fileNameField]->SetAsString(name);
-        } catch (const AppError &error) {
-            // The file stays on disk untouched and out of the table, so no later
-            // edit can write it again under a new name.
-            table.Cancel();
-            if (loader.leftOut)
-                loader.leftOut(name);
-            problems << Problem(
-                path, read.ini.readString(kMainSection, QStringLiteral("Name"), QString()),
-                error.message(), key, text);
-            continue;
-        }
-        table.Post();
-        if (loader.posted)
-            loader.posted(path, problems);
-    }
+    for (const QString &name : names)
+        ReadRecord(table, folder, name, fileNameField, loader, problems);
     return problems;
 }
 

@@ -38,8 +38,10 @@ struct Result {
 // bill file left in the folder. With problems, a line for each such name that is
 // not read: a folder, a link that points to nothing or to a file outside the folder
 // (which a save would overwrite); and one for a folder that cannot be listed.
+// The conflict copies a synchronisation program made are never among the names;
+// with conflicts, they are listed there.
 QStringList ListFolder(const QString &folder, QStringList *leftovers = nullptr,
-                       QStringList *problems = nullptr);
+                       QStringList *problems = nullptr, QStringList *conflicts = nullptr);
 // False for a symbolic link whose file lies outside the folder of the link, or
 // that points to nothing: writing through it would touch a file elsewhere.
 bool StaysInFolder(const QString &path);
@@ -67,8 +69,22 @@ struct RecordLoader {
 // missing keys leaving the new record's defaults, and the file's name in the field
 // numbered fileNameField. A file that cannot be read or holds a value that fails is
 // left untouched on disk and out of the table; the result names each with the reason.
+// Appends and posts the record of the one file folder + name, as ReadFolder does for
+// each; false, with a line in problems unless the file is gone, when it was not read.
+bool ReadRecord(RecordTable &table, const QString &folder, const QString &name, int fileNameField,
+                const RecordLoader &loader, QStringList &problems);
+// What reading one file again did to the table.
+enum class Reloaded { Unchanged, Added, Changed, Removed, Edited, Failed };
+// Reads folder + name again into table after another program changed it: the
+// record of that name is replaced, added, or removed when the file is gone. The
+// record being edited is left alone (Edited). scratch is an open table of the same
+// fields that lends its new-record defaults; it is left empty.
+Reloaded ReloadRecord(RecordTable &table, RecordTable &scratch, const QString &folder,
+                      const QString &name, int fileNameField, const RecordLoader &loader,
+                      QStringList &problems);
+// The names of the conflict copies in the folder go to conflicts when given.
 QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameField,
-                       const RecordLoader &loader);
+                       const RecordLoader &loader, QStringList *conflicts = nullptr);
 
 // Records in ini the regional formats the fields of table's current record are
 // written in with the current settings, as keys after the fields. Their names hold

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "store/BillFileReader.h"
 #include "util/AtomicFileBatch.h"
 
 #include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <memory>
 
 class RecordTable;
 
@@ -16,6 +20,9 @@ public:
     // The folders are read at each use; they end with a separator.
     BillStore(RecordTable &bills, RecordTable &history, const QString &billsFolder,
               const QString &historyFolder);
+    ~BillStore();
+    BillStore(const BillStore &) = delete;
+    BillStore &operator=(const BillStore &) = delete;
 
     // Loads every bill file of the bills folder and sorts the table on DueDate.
     // A file that cannot be read is left untouched on disk and out of the table;
@@ -24,6 +31,18 @@ public:
 
     // Before a post: a record without a file name gets a fresh one.
     void NameRecord();
+    // Before the post of an edited bill: when another program changed its file since
+    // it was read, the two are merged field by field. A field only the file changed
+    // is taken from it; where both changed one, the user's value wins and the file's
+    // version is kept beside it as a conflict copy. A file that is gone because the
+    // bill was archived elsewhere is not written back; one deleted elsewhere is
+    // written again only if the user keeps it.
+    void MergeWithFile();
+    // Reads a bill file again that another program added, changed or removed.
+    BillFileReader::Reloaded ReloadFile(const QString &name, QStringList &problems);
+    // Tells the user about a bill another program changed: archived or deleted
+    // elsewhere, or changed while it is being edited.
+    std::function<void(const QString &message)> OnNotice;
     // After a post: writes the bill's file, or moves an archived bill to the history
     // and deletes it from the table. Throws "Unable to write to <path>".
     void StoreRecord();
@@ -47,6 +66,13 @@ public:
     void placeKeptFiles();
 
 private:
+    BillFileReader::RecordLoader loader();
+    RecordTable &scratch();
+    void notice(const QString &message) const;
+    // True when the file of the bill being edited holds other values than the bill
+    // held when the edit began.
+    bool fileDiffersFromEdit(const QString &name);
+
     RecordTable &m_bills;
     RecordTable &m_history;
     const QString &m_billsFolder;
@@ -54,4 +80,10 @@ private:
     AtomicFileBatch m_writes;
     // By file name, the fields whose texts were cut at loading and are whole on disk.
     QHash<QString, QSet<QString>> m_cutAtLoad;
+    // Bills whose last save failed: their files hold an older version than the table.
+    QSet<QString> m_notWritten;
+    // A table of one record at most, to read a file without touching the bills.
+    std::unique_ptr<RecordTable> m_scratch;
+    // What the post in progress does with the bill's file.
+    enum class Fate { Write, Drop, ArchivedElsewhere } m_fate = Fate::Write;
 };

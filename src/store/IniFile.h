@@ -38,6 +38,8 @@ public:
     // The value when the key exists; false and value untouched otherwise.
     bool tryReadString(const QString &section, const QString &key, QString &value) const;
     void writeString(const QString &section, const QString &key, const QString &value);
+    // The keys of a section in file order, as they are written; a key given twice once.
+    QStringList keys(const QString &section) const;
 
     // The whole text, lines ending in CR LF, UTF-8.
     QByteArray toBytes() const;
