@@ -10,6 +10,7 @@ class DbLookupCombo;
 class DbMemo;
 class DbNumberEdit;
 class DbSpinBox;
+class QLabel;
 class QPushButton;
 
 // The editor beside the bill list: one control for each field of the current
@@ -26,6 +27,9 @@ public:
     void commitTypedText();
     // Where the keyboard starts on a new bill.
     void focusFirstControl();
+    // A line under the editor about what happened to the bill elsewhere; empty hides it.
+    void showNotice(const QString &text);
+    QString notice() const;
 
 Q_SIGNALS:
     void saveClicked();
@@ -44,4 +48,5 @@ private:
     DbCheckBox *ckPaid = nullptr;
     DbDateEdit *edPaidOn = nullptr;
     DbMemo *meNotes = nullptr;
+    QLabel *laNotice = nullptr;
 };

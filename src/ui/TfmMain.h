@@ -12,6 +12,7 @@ class Balloons;
 class BillEditor;
 class BillListView;
 class Field;
+class FolderWatch;
 class QAction;
 class QTabWidget;
 class QTimer;
@@ -63,6 +64,9 @@ public:
     void ckPaidChange();
     void dsBillsDataChange(const Field *field);
     void dsBillsDataSetScrolled();
+    void mnFollowChangesClick();
+    // Another program added, replaced or removed files of a data folder.
+    void FolderFilesChanged(const QString &folder, const QStringList &names);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -94,6 +98,8 @@ private:
     TotalsPanel *m_totals = nullptr;
     BillEditor *m_editor = nullptr;
     QAction *Keepminimized1 = nullptr;
+    QAction *mnFollowChanges = nullptr;
+    FolderWatch *m_watch = nullptr;
     QTimer *Timer1 = nullptr;
     TrayPresence *m_tray = nullptr;
 

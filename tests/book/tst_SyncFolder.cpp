@@ -61,6 +61,7 @@ private Q_SLOTS:
     void otherCopiesAreOffered();
     void saveMergesWithAChangedFile_data();
     void saveMergesWithAChangedFile();
+    void announcingMergesWithAChangedFile();
     void fileGoneBeforeASave_data();
     void fileGoneBeforeASave();
     void reloadFollowsOtherPrograms();
@@ -106,8 +107,9 @@ void tst_SyncFolder::stampOnlyCopiesMergeAtOpen()
     QFETCH(QString, notifiedAfter);
     QFETCH(QString, snoozedAfter);
     Book b;
+    const QString copyName = copyOf(kRent);
     b.addBill(kRent, file);
-    b.addBill(copyOf(kRent), copy);
+    b.addBill(copyName, copy);
     int asked = 0;
     b.book.OnSyncConflicts = [&](const QList<SyncConflict> &) {
         ++asked;
@@ -125,7 +127,7 @@ void tst_SyncFolder::stampOnlyCopiesMergeAtOpen()
     QCOMPARE(b.book.Conflicts().merged, 1);
     QCOMPARE(b.book.Conflicts().offered, 0);
     // The copy is in the trash, where the user can still find it.
-    QCOMPARE(QDir(m_home.filePath(u"data/Trash/files"_s)).entryList({copyOf(kRent)}).size(), 1);
+    QCOMPARE(QDir(m_home.filePath(u"data/Trash/files"_s)).entryList({copyName}).size(), 1);
 }
 
 void tst_SyncFolder::otherCopiesAreOffered_data()
@@ -246,6 +248,19 @@ void tst_SyncFolder::saveMergesWithAChangedFile()
         QCOMPARE(SyncConflictName::parse(copy)->originalName, kRent);
         QCOMPARE(valueIn(b.billPath(copy), u"Amount"_s), u"9"_s);
     }
+}
+
+void tst_SyncFolder::announcingMergesWithAChangedFile()
+{
+    Book b;
+    b.addBill(kRent, billText(u"Rent"_s, u"5"_s, {}, "RemindStartingDaysBefore=15\r\n"));
+    b.book.OpenTables();
+    b.addBill(kRent, billText(u"Rent"_s, u"8"_s, {}, "RemindStartingDaysBefore=15\r\n"));
+    QCOMPARE(b.book.GetNotifications().size(), 1);
+    QCOMPARE(valueIn(b.billPath(kRent), u"Amount"_s), u"8"_s);
+    QCOMPARE(valueIn(b.billPath(kRent), u"LastNotified"_s), u"1/10/2013"_s);
+    QCOMPARE(field(b.bills, u"Amount"_s), u"8"_s);
+    QCOMPARE(b.billFiles(), QStringList{kRent});
 }
 
 void tst_SyncFolder::fileGoneBeforeASave_data()
