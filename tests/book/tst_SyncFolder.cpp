@@ -31,6 +31,21 @@ QString copyOf(const QString &name)
     return SyncConflictName::make(name, u"ABCDEFG"_s);
 }
 
+// Rent and Gas loaded, Rent being edited; notices land in notices.
+struct EditingRent {
+    Book b;
+    QStringList notices;
+    EditingRent(const QString &notified)
+    {
+        b.addBill(kRent, billText(u"Rent"_s, u"5"_s, notified));
+        b.addBill(kGas, billText(u"Gas"_s, u"3"_s, {}));
+        b.book.OnNotice = [this](const QString &message) { notices << message; };
+        b.book.OpenTables();
+        QVERIFY(moveTo(b.bills, kRent));
+        b.bills.Edit();
+    }
+};
+
 QString valueIn(const QString &path, const QString &key)
 {
     IniFile ini;
@@ -286,14 +301,9 @@ void tst_SyncFolder::fileGoneBeforeASave()
     QFETCH(bool, told);
     TestSupport::FakeShell shell;
     shell.answers << answer;
-    Book b;
-    b.addBill(kRent, billText(u"Rent"_s, u"5"_s, u"1/8/2013"_s));
-    b.addBill(kGas, billText(u"Gas"_s, u"3"_s, {}));
-    QStringList notices;
-    b.book.OnNotice = [&](const QString &message) { notices << message; };
-    b.book.OpenTables();
-    QVERIFY(moveTo(b.bills, kRent));
-    b.bills.Edit();
+    EditingRent editing(u"1/8/2013"_s);
+    Book &b = editing.b;
+    const QStringList &notices = editing.notices;
     setField(b.bills, u"Amount"_s, u"6"_s);
     if (archived)
         QVERIFY(QFile::rename(b.billPath(kRent), b.historyPath(kRent)));
@@ -347,14 +357,9 @@ void tst_SyncFolder::reloadFollowsOtherPrograms()
 
 void tst_SyncFolder::reloadLeavesTheEditedBillAlone()
 {
-    Book b;
-    b.addBill(kRent, billText(u"Rent"_s, u"5"_s, {}));
-    b.addBill(kGas, billText(u"Gas"_s, u"3"_s, {}));
-    QStringList notices;
-    b.book.OnNotice = [&](const QString &message) { notices << message; };
-    b.book.OpenTables();
-    QVERIFY(moveTo(b.bills, kRent));
-    b.bills.Edit();
+    EditingRent editing({});
+    Book &b = editing.b;
+    const QStringList &notices = editing.notices;
     setField(b.bills, u"Notes"_s, u"typed here"_s);
     b.addBill(kRent, billText(u"Rent"_s, u"8"_s, {}));
     b.addBill(kGas, billText(u"Gas"_s, u"4"_s, {}));
