@@ -224,6 +224,7 @@ Result Read(const QString &path)
         return result;
     }
     result.ini = IniFile::fromBytes(bytes);
+    result.digest = qHash(bytes);
     result.formats = recordedFormats(result.ini);
     return result;
 }
@@ -261,6 +262,8 @@ bool ReadRecord(RecordTable &table, const QString &folder, const QString &name, 
                             error.message(), key, text);
         return false;
     }
+    if (loader.readFile)
+        loader.readFile(name, read);
     table.Post();
     if (loader.posted)
         loader.posted(path, problems);

@@ -26,6 +26,8 @@ struct Result {
     QString error;
     // The regional formats the file says its values were written in, if it says so.
     std::optional<RegionalSettings> formats;
+    // Tells one version of the file's bytes from another.
+    size_t digest = 0;
     // The settings to read the file's values with: its own, else the current ones.
     const RegionalSettings &settings() const
     {
@@ -60,6 +62,8 @@ struct RecordLoader {
         assign;
     // The file named name stays out of the table because one of its values failed.
     std::function<void(const QString &name)> leftOut;
+    // The file named name was read into a record, which is about to be posted.
+    std::function<void(const QString &name, const Result &read)> readFile;
     // The file's record, at path, has just been posted and is the current one.
     std::function<void(const QString &path, QStringList &problems)> posted;
 };

@@ -36,7 +36,7 @@ QString BillStore::NewFileName()
     return QUuid::createUuid().toString(QUuid::Id128).toUpper() + QStringLiteral(".duelark");
 }
 
-BillFileReader::RecordLoader BillStore::loader()
+BillFileReader::RecordLoader BillStore::loader(bool withDigests)
 {
     BillFileReader::RecordLoader loader;
     loader.assign = [this](Field &field, const QString &text, const BillFileReader::Result &read,
@@ -46,6 +46,11 @@ BillFileReader::RecordLoader BillStore::loader()
             m_cutAtLoad[name].insert(field.FieldName());
     };
     loader.leftOut = [this](const QString &name) { m_cutAtLoad.remove(name); };
+    if (withDigests) {
+        loader.readFile = [this](const QString &name, const BillFileReader::Result &read) {
+            m_digests.insert(name, read.digest);
+        };
+    }
     return loader;
 }
 
@@ -88,7 +93,8 @@ void BillStore::NameRecord()
         filename.SetAsString(NewFileName());
 }
 
-void BillStore::WriteRecord(RecordTable &table, const QString &path, AtomicFileBatch &writes)
+void BillStore::WriteRecord(RecordTable &table, const QString &path, AtomicFileBatch &writes,
+                            size_t *digest)
 {
     IniFile ini;
     QString error;
@@ -109,6 +115,8 @@ void BillStore::WriteRecord(RecordTable &table, const QString &path, AtomicFileB
     if (newFile)
         QDir().mkpath(QFileInfo(path).absolutePath());
     ini.save(path, &writes);
+    if (digest)
+        *digest = qHash(ini.toBytes());
 }
 
 RecordTable &BillStore::scratch()
@@ -153,7 +161,7 @@ bool BillStore::fileDiffersFromEdit(const QString &name)
     // The notice is for another machine's change, not for this program's own last save.
     RecordTable &disk = scratch();
     QStringList problems;
-    if (!BillFileReader::ReadRecord(disk, m_billsFolder, name, BillTables::Filename, loader(),
+    if (!BillFileReader::ReadRecord(disk, m_billsFolder, name, BillTables::Filename, loader(false),
                                     problems))
         return true;
     bool differs = false;
@@ -202,9 +210,14 @@ void BillStore::MergeWithFile()
     // is no version of the bill to merge with; the save says what is wrong with it.
     if (read.status != BillFileReader::Ok || read.ini.keys(kMainSection).isEmpty())
         return;
+    // The file this program last read or wrote: nobody else changed it, and the bill
+    // as it stands (an edit kept in memory included) is what to write.
+    const auto known = m_digests.constFind(name);
+    if (known != m_digests.cend() && *known == read.digest)
+        return;
     RecordTable &disk = scratch();
     QStringList problems;
-    if (!BillFileReader::ReadRecord(disk, m_billsFolder, name, BillTables::Filename, loader(),
+    if (!BillFileReader::ReadRecord(disk, m_billsFolder, name, BillTables::Filename, loader(false),
                                     problems))
         return;
     bool conflict = false;
@@ -248,7 +261,9 @@ void BillStore::StoreRecord()
     const bool archived = m_bills.Fields()[BillTables::Archived]->IsFlagSet();
     const QString name = m_bills.Fields()[BillTables::Filename]->AsString();
     if (!archived) {
-        WriteRecord(m_bills, m_billsFolder + name, m_writes);
+        size_t digest = 0;
+        WriteRecord(m_bills, m_billsFolder + name, m_writes, &digest);
+        m_digests.insert(name, digest);
         m_notWritten.remove(name);
         m_cutAtLoad.remove(name);
         return;

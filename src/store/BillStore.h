@@ -56,7 +56,9 @@ public:
     static QString NewFileName();
     // Writes the record's fields with tag 0, in field order, into the file through
     // the batch, keeping every other line of an existing file.
-    static void WriteRecord(RecordTable &table, const QString &path, AtomicFileBatch &writes);
+    // digest, when given, receives the digest of the bytes written.
+    static void WriteRecord(RecordTable &table, const QString &path, AtomicFileBatch &writes,
+                            size_t *digest = nullptr);
 
     // Every bill and history file is written through this batch. Hold it open to
     // put a pass's files in place together.
@@ -66,7 +68,9 @@ public:
     void placeKeptFiles();
 
 private:
-    BillFileReader::RecordLoader loader();
+    // withDigests: the digest of each file read is kept as the version the bill
+    // stands on; a look at a file for comparison only leaves it alone.
+    BillFileReader::RecordLoader loader(bool withDigests = true);
     RecordTable &scratch();
     void notice(const QString &message) const;
     // True when the file of the bill being edited holds other values than the bill
@@ -80,6 +84,8 @@ private:
     AtomicFileBatch m_writes;
     // By file name, the fields whose texts were cut at loading and are whole on disk.
     QHash<QString, QSet<QString>> m_cutAtLoad;
+    // By file name, the digest of the file as this program last read or wrote it.
+    QHash<QString, size_t> m_digests;
     // Bills whose last save failed: their files hold an older version than the table.
     QSet<QString> m_notWritten;
     // A table of one record at most, to read a file without touching the bills.
