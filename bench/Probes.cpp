@@ -1,6 +1,7 @@
 #include "Probes.h"
 
 #include "book/BillBook.h"
+#include "store/FolderWatch.h"
 #include "util/Clock.h"
 #include "util/DateValue.h"
 
@@ -213,6 +214,45 @@ double getNotifications(BillBook &book, double day, int *announced)
     if (announced)
         *announced = int(lines.size());
     return double(elapsed);
+}
+
+double followOneChange(BillBook &book, const QString &billsFolder, int repetitions, double *listing)
+{
+    FolderWatch watch;
+    watch.watch({billsFolder});
+    const QStringList names = QDir(billsFolder).entryList({QStringLiteral("*.duelark")});
+    if (names.isEmpty())
+        throw std::runtime_error("no bill to change");
+    const QString path = billsFolder + names.first();
+    const QByteArray original = [&] {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    std::vector<double> samples, lists;
+    for (int r = 0; r < repetitions; ++r) {
+        // Another program puts a new version in place, outside the timing.
+        const QString temporary = billsFolder + QStringLiteral(".bench-change");
+        QFile file(temporary);
+        if (!file.open(QIODevice::WriteOnly))
+            throw std::runtime_error("cannot write the changed bill");
+        file.write(original + "Notes=changed " + QByteArray::number(r) + "\r\n");
+        file.close();
+        if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()))
+            throw std::runtime_error("cannot replace the bill");
+        const qint64 start = nowNs();
+        const QStringList changed = watch.changesIn(billsFolder);
+        const qint64 listed = nowNs();
+        book.FilesChanged(billsFolder, changed);
+        const qint64 elapsed = nowNs() - start;
+        if (changed.size() != 1)
+            throw std::runtime_error("the change was not seen once");
+        samples.push_back(double(elapsed));
+        lists.push_back(double(listed - start));
+    }
+    if (listing)
+        *listing = median(lists);
+    return median(samples);
 }
 
 } // namespace Probes

@@ -48,4 +48,11 @@ double calculateTotals(BillBook &book, int repetitions);
 // number of lines.
 double getNotifications(BillBook &book, double day, int *announced = nullptr);
 
+// One bill file replaced by another program while a book over the folder is
+// loaded: the folder listed again and that file read into the table, as the
+// folder watch does after its pause. The median nanoseconds of the repetitions;
+// listing gets the median of the listing alone.
+double followOneChange(BillBook &book, const QString &billsFolder, int repetitions,
+                       double *listing = nullptr);
+
 } // namespace Probes

@@ -45,6 +45,8 @@ struct Figures {
     double readFloor = 0;
     double readBills = 0;
     double totals = 0;
+    double oneChange = 0;        // one file replaced elsewhere, followed
+    double oneChangeListing = 0; // of which listing the folder
     double writeFloor = 0;
     double notifications = 0;
     double saveFile = 0;
@@ -201,6 +203,8 @@ Figures measure(int n, int reps, const QString &root, const QString &warmFolder,
         pointAt(book, tenth);
         book.OpenTables();
         f.totals = calculateTotals(book, reps);
+        progress(u"N=%1: following a change"_s.arg(n));
+        f.oneChange = followOneChange(book, tenth, std::max(reps, 9), &f.oneChangeListing);
     }
 
     if (parts.reminders) {
@@ -293,6 +297,12 @@ void printTable(const std::vector<Figures> &figures, const Figures &empty, int r
     row(u"    per bill"_s, [](const Figures &f) {
         return f.totals > 0 ? QString::number(f.totals / f.n, 'f', 0) + u" ns"_s : u"-"_s;
     });
+    row(u"  one file replaced elsewhere, followed (to one file's read)"_s, [](const Figures &f) {
+        return f.oneChange > 0 && f.readFloor > 0 ? withRatio(f.oneChange, f.readFloor / f.n)
+                                                  : u"-"_s;
+    });
+    row(u"    of which listing the folder"_s,
+        [](const Figures &f) { return f.oneChange > 0 ? ms(f.oneChangeListing) : u"-"_s; });
     row(u"4 write floor: plain writes of the N files"_s,
         [](const Figures &f) { return ms(f.writeFloor); });
     row(u"  GetNotifications, all N announced and saved"_s,
@@ -360,6 +370,9 @@ void printTable(const std::vector<Figures> &figures, const Figures &empty, int r
                                                                      english.toString(smaller->n)),
                QString::number(growth, 'f', 2) + u"×"_s, true, growth < 1.5);
     }
+    target(u"one changed file within 10× one file's read"_s,
+           ratio(big.oneChange, big.readFloor / big.n), big.oneChange > 0 && big.readFloor > 0,
+           big.oneChange <= 10 * big.readFloor / big.n);
     target(u"GetNotifications within 3× the write floor"_s,
            ratio(big.notifications, big.writeFloor), big.notifications > 0,
            big.notifications <= 3 * big.writeFloor);

@@ -5,6 +5,7 @@
 #include "reminders/ReminderSelection.h"
 #include "schedule/ArchiveAndCreateNext.h"
 #include "store/BillFileReader.h"
+#include "store/SyncConflictName.h"
 #include "util/AppError.h"
 #include "util/AtomicFileBatch.h"
 #include "util/Clock.h"
@@ -84,6 +85,10 @@ BillBook::BillBook()
         std::bind(&BillBook::mtReminderRepeatTypesAfterOpen, this, _1);
     mtHistory.AfterOpen = std::bind(&BillBook::mtHistoryAfterOpen, this, _1);
     mtHistory.AfterPost = std::bind(&BillBook::mtHistoryAfterPost, this, _1);
+    m_billStore.OnNotice = [this](const QString &message) {
+        if (OnNotice)
+            OnNotice(message);
+    };
 }
 
 BillBook::~BillBook() = default;
@@ -119,7 +124,11 @@ void BillBook::mtBillsNewRecord(RecordTable &table)
 void BillBook::mtBillsAfterOpen(RecordTable &)
 {
     PassDay day(*this);
+    // Copies that only a reminder stamp sets apart are merged before their bills load.
+    m_billsLoaded = false;
+    SettleConflicts(false);
     const QStringList problems = m_billStore.ReadBills();
+    m_billsLoaded = true;
     CalculateTotals();
     throwProblems(QStringLiteral("These bill files could not be read and were left untouched:"),
                   problems,
@@ -130,6 +139,7 @@ void BillBook::mtBillsAfterOpen(RecordTable &)
 void BillBook::mtBillsBeforePost(RecordTable &)
 {
     m_billStore.NameRecord();
+    m_billStore.MergeWithFile();
 }
 
 void BillBook::mtBillsAfterPost(RecordTable &)
@@ -376,4 +386,107 @@ BillBook::UndoLast(const std::function<bool(const QString &payee)> &deleteChange
     const BillUndo::Result result = m_undo.undo(deleteChangedNext);
     CalculateTotals();
     return result;
+}
+
+void BillBook::SettleConflicts(bool offer)
+{
+    // The box runs an event loop, in which more changes may come in.
+    if (m_settling)
+        return;
+    struct Settling {
+        bool &flag;
+        ~Settling() { flag = false; }
+    } settling{m_settling = true};
+    QList<SyncConflict> toAsk;
+    QStringList changedBills;
+    QStringList changedHistory;
+    for (const QString *folder : {&BillsFolder, &HistoryFolder}) {
+        if (folder->isEmpty())
+            continue;
+        QStringList copies;
+        BillFileReader::ListFolder(*folder, nullptr, nullptr, &copies);
+        copies.removeIf([&](const QString &copy) { return m_offered.contains(*folder + copy); });
+        m_conflicts.seen += int(copies.size());
+        int merged = 0;
+        const QList<SyncConflict> left = SyncConflicts::settle(*folder, copies, &merged);
+        m_conflicts.merged += merged;
+        // A merged copy changed its file; the others are asked about.
+        QStringList &changed = folder == &BillsFolder ? changedBills : changedHistory;
+        for (const QString &copy : copies) {
+            if (const auto parsed = SyncConflictName::parse(copy))
+                changed << parsed->originalName;
+        }
+        if (offer)
+            toAsk += left;
+        else // counted again when they are asked about
+            m_conflicts.seen -= int(left.size());
+    }
+    if (!toAsk.isEmpty() && OnSyncConflicts) {
+        m_conflicts.offered += int(toAsk.size());
+        const QList<SyncConflictChoice> choices = OnSyncConflicts(toAsk);
+        for (qsizetype i = 0; i < toAsk.size(); ++i) {
+            const SyncConflict &conflict = toAsk[i];
+            const SyncConflictChoice choice =
+                i < choices.size() ? choices[i] : SyncConflictChoice::Undecided;
+            if (choice == SyncConflictChoice::Undecided)
+                m_offered.insert(conflict.folder + conflict.copyName);
+            QStringList &changed = conflict.folder == HistoryFolder ? changedHistory : changedBills;
+            changed += SyncConflicts::apply(conflict, choice);
+        }
+    }
+    if (m_billsLoaded)
+        ReloadBillFiles(changedBills);
+    if (mtHistory.Active())
+        ReloadHistoryFiles(changedHistory);
+}
+
+QStringList BillBook::ReloadBillFiles(const QStringList &names)
+{
+    QStringList problems;
+    if (!mtBills.Active() || names.isEmpty())
+        return problems;
+    PassDay day(*this);
+    bool changed = false;
+    for (const QString &name : names) {
+        const auto result = m_billStore.ReloadFile(name, problems);
+        changed = changed || (result != BillFileReader::Reloaded::Unchanged &&
+                              result != BillFileReader::Reloaded::Failed);
+    }
+    // The pass over the bills would end a pending edit, so the totals then wait for
+    // its post.
+    if (changed && mtBills.IsEditing())
+        m_totalsPending = true;
+    else if (changed)
+        CalculateTotals();
+    return problems;
+}
+
+QStringList BillBook::ReloadHistoryFiles(const QStringList &names)
+{
+    QStringList problems;
+    if (!mtHistory.Active())
+        return problems;
+    for (const QString &name : names)
+        m_historyStore.ReloadFile(name, problems);
+    return problems;
+}
+
+QStringList BillBook::FilesChanged(const QString &folder, const QStringList &names)
+{
+    QStringList files;
+    bool conflicts = false;
+    for (const QString &name : names) {
+        if (SyncConflictName::isConflict(name))
+            conflicts = true;
+        else
+            files << name;
+    }
+    QStringList problems;
+    if (folder == BillsFolder)
+        problems = ReloadBillFiles(files);
+    else if (folder == HistoryFolder)
+        problems = ReloadHistoryFiles(files);
+    if (conflicts)
+        SettleConflicts(true);
+    return problems;
 }

@@ -6,6 +6,9 @@
 #include "schedule/DueTotals.h"
 #include "store/BillStore.h"
 #include "store/HistoryStore.h"
+#include "store/SyncConflicts.h"
+
+#include <QSet>
 
 #include <QDate>
 #include <QString>
@@ -99,6 +102,32 @@ public:
         return m_billStore.TextCutOnSave(fieldName);
     }
 
+    // Conflict copies that synchronisation programs left in the two folders.
+    struct ConflictFigures {
+        int seen = 0;    // found
+        int merged = 0;  // differed only in their reminder stamps, merged at once
+        int offered = 0; // asked about
+    };
+    const ConflictFigures &Conflicts() const { return m_conflicts; }
+    // Asks the user what to keep of each conflict copy that is more than a stamp;
+    // the window shows its box here, tests answer in advance. Unset: nobody is asked
+    // and the copies stay where they are.
+    std::function<QList<SyncConflictChoice>(const QList<SyncConflict> &)> OnSyncConflicts;
+    // Merges the conflict copies of both folders that differ from their files only
+    // in the reminder stamps and, with offer, asks about the others (each once a
+    // run). The tables follow what changed.
+    void SettleConflicts(bool offer);
+    // Reads files of the bills or history folder again that another program added,
+    // changed or removed, and recomputes the totals. A file that cannot be read is
+    // named in the result. The bill being edited is left alone.
+    QStringList ReloadBillFiles(const QStringList &names);
+    QStringList ReloadHistoryFiles(const QStringList &names);
+    // Another program added, replaced or removed these files of the bills or the
+    // history folder: the tables follow, and new conflict copies are settled.
+    QStringList FilesChanged(const QString &folder, const QStringList &names);
+    // Says something about a bill that another program changed or removed.
+    std::function<void(const QString &message)> OnNotice;
+
     // The status mark of a bill: "O" overdue, "M" due within 4 days, or empty.
     static QString StatusMark(bool paid, double dueDate, double today);
 
@@ -133,4 +162,8 @@ private:
     // The bill the last archiving post moved to the history, as it was.
     std::optional<BillUndo::Values> m_archivedNow;
     QString m_removing;
+    ConflictFigures m_conflicts;
+    QSet<QString> m_offered; // paths of the copies already asked about
+    bool m_billsLoaded = false;
+    bool m_settling = false;
 };

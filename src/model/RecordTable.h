@@ -143,6 +143,23 @@ public:
     // Ends a pending edit: a changed record is posted, an unchanged one dropped.
     void CheckBrowseMode();
 
+    // Changes that come from outside (another program changed the files): none
+    // moves the current record or touches a pending edit or new record, and none
+    // runs the post or delete events. The record being edited is never the one
+    // replaced or removed.
+    // Copies the stored fields of source's current record (a table of the same
+    // fields) into the record at row.
+    void ReplaceRow(int row, const RecordTable &source);
+    // Adds a copy of source's current record after the last stored record.
+    void AddRow(const RecordTable &source);
+    // Takes the record at row out of the table.
+    void RemoveRow(int row);
+    // The row whose text field holds exactly text, or -1.
+    int FindRow(int fieldIndex, const QString &text) const;
+    // The text a field of the record being edited had when the edit began; its
+    // current text outside an edit.
+    QString TextBeforeEdit(int fieldIndex);
+
     void First();
     void Next();
     void Prior();

@@ -257,3 +257,107 @@ bool RecordTable::IsNullAt(int row, int fieldIndex) const
     return std::holds_alternative<std::monostate>(
         m_records[size_t(row)]->values[size_t(fieldIndex)]);
 }
+
+void RecordTable::ReplaceRow(int row, const RecordTable &source)
+{
+    const Record *from = source.activeRecord();
+    if (!from || row < 0 || row >= int(m_records.size()) || (row == m_current && IsEditing()))
+        return;
+    Record *record = m_records[size_t(row)].get();
+    for (size_t i = 0; i < m_fields.size() && i < from->values.size(); ++i) {
+        if (!m_fields[i]->Def().calculated)
+            record->values[i] = from->values[i];
+    }
+    if (m_disableCount > 0)
+        record->calcStale = true;
+    else
+        calcFields(record);
+    noteRowChange(row);
+    notify([&](DataLink *l) {
+        l->rowChanged(row);
+        if (row == m_current)
+            l->dataChanged(nullptr);
+    });
+}
+
+void RecordTable::AddRow(const RecordTable &source)
+{
+    const Record *from = source.activeRecord();
+    if (!Active() || !from)
+        return;
+    auto record = newRecord();
+    for (size_t i = 0; i < m_fields.size() && i < from->values.size(); ++i) {
+        if (!m_fields[i]->Def().calculated)
+            record->values[i] = from->values[i];
+    }
+    record->calcStale = true;
+    // A pending new record stays the last one.
+    const int row = int(m_records.size()) - (m_state == State::Insert ? 1 : 0);
+    noteStructureChange();
+    notify([row](DataLink *l) { l->rowAboutToBeInserted(row); });
+    m_records.insert(m_records.begin() + row, std::move(record));
+    const bool wasEmpty = m_current < 0;
+    if (m_current >= row)
+        ++m_current;
+    if (wasEmpty) {
+        m_current = row;
+        m_eof = false;
+        fetch(m_records[size_t(row)].get());
+    }
+    notify([row, wasEmpty](DataLink *l) {
+        l->rowInserted(row);
+        if (wasEmpty) {
+            l->dataChanged(nullptr);
+            l->dataSetScrolled();
+        }
+    });
+}
+
+void RecordTable::RemoveRow(int row)
+{
+    if (row < 0 || row >= int(m_records.size()) || (row == m_current && IsEditing()))
+        return;
+    notify([row](DataLink *l) { l->rowAboutToBeRemoved(row); });
+    m_records.erase(m_records.begin() + row);
+    const bool wasCurrent = row == m_current;
+    if (row < m_current)
+        --m_current;
+    else if (wasCurrent)
+        m_current = row < int(m_records.size()) ? row : int(m_records.size()) - 1;
+    if (m_records.empty())
+        m_eof = true;
+    if (wasCurrent && m_current >= 0)
+        fetch(m_records[size_t(m_current)].get());
+    noteStructureChange();
+    notify([row, wasCurrent](DataLink *l) {
+        l->rowRemoved(row);
+        if (wasCurrent) {
+            l->dataChanged(nullptr);
+            l->dataSetScrolled();
+        }
+    });
+}
+
+QString RecordTable::TextBeforeEdit(int fieldIndex)
+{
+    const Field &field = *m_fields[size_t(fieldIndex)];
+    if (m_state != State::Edit || size_t(fieldIndex) >= m_editBackup.size() ||
+        field.Def().calculated)
+        return field.AsString();
+    // The field reads the record's value, so the old value takes its place for the read.
+    Value &now = m_records[size_t(m_current)]->values[size_t(fieldIndex)];
+    std::swap(now, m_editBackup[size_t(fieldIndex)]);
+    QString text = field.AsString();
+    std::swap(now, m_editBackup[size_t(fieldIndex)]);
+    return text;
+}
+
+int RecordTable::FindRow(int fieldIndex, const QString &text) const
+{
+    for (size_t row = 0; row < m_records.size(); ++row) {
+        const auto *value = std::get_if<QString>(&m_records[row]->values[size_t(fieldIndex)]);
+        if (value && *value == text)
+            return int(row);
+    }
+    return -1;
+}

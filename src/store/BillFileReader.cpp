@@ -1,6 +1,7 @@
 #include "store/BillFileReader.h"
 
 #include "model/RecordTable.h"
+#include "store/SyncConflictName.h"
 #include "text/FieldText.h"
 #include "util/AppError.h"
 #include "util/AtomicFileBatch.h"
@@ -96,7 +97,8 @@ std::optional<RegionalSettings> recordedFormats(const IniFile &ini)
 
 } // namespace
 
-QStringList ListFolder(const QString &folder, QStringList *leftovers, QStringList *problems)
+QStringList ListFolder(const QString &folder, QStringList *leftovers, QStringList *problems,
+                       QStringList *conflicts)
 {
     if (folder.isEmpty())
         return {};
@@ -138,6 +140,13 @@ QStringList ListFolder(const QString &folder, QStringList *leftovers, QStringLis
     // A folder that is missing holds no bills yet; one that is there and cannot be
     // listed would look just as empty, so it is said.
     listRawNames(folder, names, leftovers, problems);
+    names.removeIf([conflicts](const QString &name) {
+        if (!SyncConflictName::isConflict(name))
+            return false;
+        if (conflicts)
+            *conflicts << name;
+        return true;
+    });
     return names;
 }
 
@@ -215,16 +224,52 @@ Result Read(const QString &path)
         return result;
     }
     result.ini = IniFile::fromBytes(bytes);
+    result.digest = qHash(bytes);
     result.formats = recordedFormats(result.ini);
     return result;
 }
 
+Reloaded ReloadRecord(RecordTable &table, RecordTable &scratch, const QString &folder,
+                      const QString &name, int fileNameField, const RecordLoader &loader,
+                      QStringList &problems)
+{
+    const int row = table.FindRow(fileNameField, name);
+    if (row >= 0 && row == table.CurrentRow() && table.GetState() == RecordTable::State::Edit)
+        return Reloaded::Edited;
+    RecordLoader quiet = loader;
+    quiet.posted = nullptr;
+    const int before = problems.size();
+    if (!ReadFile(scratch, folder, name, fileNameField, quiet, problems)) {
+        if (problems.size() > before)
+            return Reloaded::Failed;
+        if (row < 0)
+            return Reloaded::Unchanged;
+        table.RemoveRow(row);
+        return Reloaded::Removed;
+    }
+    Reloaded result = Reloaded::Added;
+    if (row < 0) {
+        table.AddRow(scratch);
+    } else {
+        result = Reloaded::Unchanged;
+        for (int i = 0; i < table.FieldCount(); ++i) {
+            if (!table.Fields()[size_t(i)]->Def().calculated &&
+                table.TextAt(row, i) != scratch.Fields()[size_t(i)]->AsString())
+                result = Reloaded::Changed;
+        }
+        if (result == Reloaded::Changed)
+            table.ReplaceRow(row, scratch);
+    }
+    scratch.Delete();
+    return result;
+}
+
 QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameField,
-                       const RecordLoader &loader, QStringList *notes)
+                       const RecordLoader &loader, QStringList *notes, QStringList *conflicts)
 {
     QStringList problems;
     QStringList leftovers;
-    const QStringList names = ListFolder(folder, &leftovers, &problems);
+    const QStringList names = ListFolder(folder, &leftovers, &problems, conflicts);
     RemoveLeftovers(folder, leftovers);
     for (const QString &name : names)
         ReadFile(table, folder, name, fileNameField, loader, problems, notes);
@@ -270,6 +315,8 @@ bool ReadFile(RecordTable &table, const QString &folder, const QString &name, in
     }
     if (notes)
         *notes << kept;
+    if (loader.readFile)
+        loader.readFile(name, read);
     table.Post();
     if (loader.posted)
         loader.posted(path, problems);

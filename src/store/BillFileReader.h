@@ -26,6 +26,8 @@ struct Result {
     QString error;
     // The regional formats the file says its values were written in, if it says so.
     std::optional<RegionalSettings> formats;
+    // Tells one version of the file's bytes from another.
+    size_t digest = 0;
     // The settings to read the file's values with: its own, else the current ones.
     const RegionalSettings &settings() const
     {
@@ -38,8 +40,10 @@ struct Result {
 // bill file left in the folder. With problems, a line for each such name that is
 // not read: a folder, a link that points to nothing or to a file outside the folder
 // (which a save would overwrite); and one for a folder that cannot be listed.
+// The conflict copies a synchronisation program made are never among the names;
+// with conflicts, they are listed there.
 QStringList ListFolder(const QString &folder, QStringList *leftovers = nullptr,
-                       QStringList *problems = nullptr);
+                       QStringList *problems = nullptr, QStringList *conflicts = nullptr);
 // False for a symbolic link whose file lies outside the folder of the link, or
 // that points to nothing: writing through it would touch a file elsewhere.
 bool StaysInFolder(const QString &path);
@@ -58,6 +62,8 @@ struct RecordLoader {
         assign;
     // The file named name stays out of the table because one of its values failed.
     std::function<void(const QString &name)> leftOut;
+    // The file named name was read into a record, which is about to be posted.
+    std::function<void(const QString &name, const Result &read)> readFile;
     // The file's record, at path, has just been posted and is the current one.
     std::function<void(const QString &path, QStringList &problems)> posted;
     // Gives a field kept after the fields (tag 2) the text the file holds for it.
@@ -72,9 +78,21 @@ struct RecordLoader {
 // missing keys leaving the new record's defaults, and the file's name in the field
 // numbered fileNameField. A file that cannot be read or holds a value that fails is
 // left untouched on disk and out of the table; the result names each with the reason.
+// What reading one file again did to the table.
+enum class Reloaded { Unchanged, Added, Changed, Removed, Edited, Failed };
+// Reads folder + name again into table after another program changed it: the
+// record of that name is replaced, added, or removed when the file is gone. The
+// record being edited is left alone (Edited). scratch is an open table of the same
+// fields that lends its new-record defaults; it is left empty.
+Reloaded ReloadRecord(RecordTable &table, RecordTable &scratch, const QString &folder,
+                      const QString &name, int fileNameField, const RecordLoader &loader,
+                      QStringList &problems);
+// The names of the conflict copies in the folder go to conflicts when given.
 QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameField,
-                       const RecordLoader &loader, QStringList *notes = nullptr);
-// The same for the one file named name in folder. True when it was read into the table.
+                       const RecordLoader &loader, QStringList *notes = nullptr,
+                       QStringList *conflicts = nullptr);
+// Appends and posts the record of the one file folder + name, as ReadFolder does for
+// each; false, with a line in problems unless the file is gone, when it was not read.
 bool ReadFile(RecordTable &table, const QString &folder, const QString &name, int fileNameField,
               const RecordLoader &loader, QStringList &problems, QStringList *notes = nullptr);
 

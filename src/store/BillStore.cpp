@@ -5,8 +5,11 @@
 #include "model/TableGuards.h"
 #include "store/BillFileReader.h"
 #include "store/IniFile.h"
+#include "store/SyncConflictName.h"
 #include "util/AppError.h"
+#include "util/Clock.h"
 #include "util/NativeFileName.h"
+#include "util/ShellServices.h"
 #include "util/Trash.h"
 
 #include <QDir>
@@ -18,6 +21,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 BillStore::BillStore(RecordTable &bills, RecordTable &history, const QString &billsFolder,
                      const QString &historyFolder)
     : m_bills(bills)
@@ -27,12 +32,14 @@ BillStore::BillStore(RecordTable &bills, RecordTable &history, const QString &bi
 {
 }
 
+BillStore::~BillStore() = default;
+
 QString BillStore::NewFileName()
 {
     return QUuid::createUuid().toString(QUuid::Id128).toUpper() + QStringLiteral(".duelark");
 }
 
-BillFileReader::RecordLoader BillStore::billLoader()
+BillFileReader::RecordLoader BillStore::loader(bool withDigests)
 {
     BillFileReader::RecordLoader loader;
     loader.assign = [this](Field &field, const QString &text, const BillFileReader::Result &read,
@@ -55,6 +62,17 @@ BillFileReader::RecordLoader BillStore::billLoader()
         field.SetAsString(text);
     };
     loader.leftOut = [this](const QString &name) { m_cutAtLoad.remove(name); };
+    if (withDigests) {
+        loader.readFile = [this](const QString &name, const BillFileReader::Result &read) {
+            m_digests.insert(name, read.digest);
+        };
+    }
+    return loader;
+}
+
+BillFileReader::RecordLoader BillStore::loaderMovingArchived()
+{
+    BillFileReader::RecordLoader loader = this->loader();
     loader.posted = [this](const QString &path, QStringList &problems) {
         if (!m_bills.Fields()[BillTables::Archived]->IsFlagSet())
             return;
@@ -78,7 +96,7 @@ QStringList BillStore::ReadBills()
     {
         SuspendedPostSteps suspended(m_bills);
         problems = BillFileReader::ReadFolder(m_bills, m_billsFolder, BillTables::Filename,
-                                              billLoader(), &m_ignored);
+                                              loaderMovingArchived(), &m_ignored);
         m_bills.SortOnFields(QStringLiteral("DueDate"));
     }
     return problems;
@@ -89,8 +107,8 @@ void BillStore::ReadBill(const QString &name)
     QStringList problems;
     {
         SuspendedPostSteps suspended(m_bills);
-        BillFileReader::ReadFile(m_bills, m_billsFolder, name, BillTables::Filename, billLoader(),
-                                 problems);
+        BillFileReader::ReadFile(m_bills, m_billsFolder, name, BillTables::Filename,
+                                 loaderMovingArchived(), problems);
     }
     if (!problems.isEmpty())
         throw AppError(problems.join(u'\n'));
@@ -110,7 +128,8 @@ void BillStore::NameRecord()
         filename.SetAsString(NewFileName());
 }
 
-void BillStore::WriteRecord(RecordTable &table, const QString &path, AtomicFileBatch &writes)
+void BillStore::WriteRecord(RecordTable &table, const QString &path, AtomicFileBatch &writes,
+                            size_t *digest)
 {
     IniFile ini;
     QString error;
@@ -139,14 +158,156 @@ void BillStore::WriteRecord(RecordTable &table, const QString &path, AtomicFileB
     if (newFile)
         QDir().mkpath(QFileInfo(path).absolutePath());
     ini.save(path, &writes);
+    if (digest)
+        *digest = qHash(ini.toBytes());
+}
+
+RecordTable &BillStore::scratch()
+{
+    if (!m_scratch) {
+        m_scratch = BillTables::createBills();
+        m_scratch->OnNewRecord = [](RecordTable &table) {
+            BillTables::setNewBillDefaultsOn(table, Clock::today());
+        };
+        m_scratch->Open();
+    }
+    return *m_scratch;
+}
+
+void BillStore::notice(const QString &message) const
+{
+    if (OnNotice)
+        OnNotice(message);
+}
+
+BillFileReader::Reloaded BillStore::ReloadFile(const QString &name, QStringList &problems)
+{
+    const auto result = BillFileReader::ReloadRecord(m_bills, scratch(), m_billsFolder, name,
+                                                     BillTables::Filename, loader(), problems);
+    if (result != BillFileReader::Reloaded::Edited)
+        return result;
+    if (!QFileInfo::exists(m_billsFolder + name)) {
+        notice(QFileInfo::exists(m_historyFolder + name)
+                   ? QStringLiteral("This bill was archived on another machine. It is on the "
+                                    "History page and will not be saved here again.")
+                   : QStringLiteral("This bill was deleted elsewhere. Saving it asks whether to "
+                                    "keep it."));
+    } else if (fileDiffersFromEdit(name)) {
+        notice(QStringLiteral("This bill was changed elsewhere. What you typed here is kept, and "
+                              "saving it merges the two."));
+    }
+    return result;
+}
+
+bool BillStore::fileDiffersFromEdit(const QString &name)
+{
+    // The notice is for another machine's change, not for this program's own last save.
+    RecordTable &disk = scratch();
+    QStringList problems;
+    if (!BillFileReader::ReadFile(disk, m_billsFolder, name, BillTables::Filename, loader(false),
+                                  problems))
+        return true;
+    bool differs = false;
+    for (const auto &field : m_bills.Fields()) {
+        if (field->Tag() == 0 && !field->Def().calculated &&
+            disk.Fields()[size_t(field->Index())]->AsString() !=
+                m_bills.TextBeforeEdit(field->Index()))
+            differs = true;
+    }
+    disk.Delete();
+    return differs;
+}
+
+void BillStore::MergeWithFile()
+{
+    m_fate = Fate::Write;
+    if (m_bills.GetState() != RecordTable::State::Edit)
+        return;
+    const auto &fields = m_bills.Fields();
+    const QString name = fields[BillTables::Filename]->AsString();
+    const QString path = m_billsFolder + name;
+    // A replacement the batch still keeps is our own newer version of the file.
+    if (name.isEmpty() || m_writes.keeps(path) || m_notWritten.contains(name))
+        return;
+    // Until the write succeeds the bill holds more than its file, and the file is no
+    // older version of it to merge with.
+    m_notWritten.insert(name);
+    const BillFileReader::Result read = BillFileReader::Read(path);
+    if (read.status == BillFileReader::Vanished) {
+        if (QFileInfo::exists(m_historyFolder + name)) {
+            m_fate = Fate::ArchivedElsewhere;
+            return;
+        }
+        const QString payee = fields[BillTables::Name]->AsString();
+        const int answer = AppMessageBox(
+            QStringLiteral("The bill \"%1\" was deleted on another machine or by another "
+                           "program.\n\nKeep it?")
+                .arg(payee),
+            MB_YESNO | MB_ICONQUESTION);
+        // Only a plain No lets it go: nothing typed is lost without being asked.
+        if (answer == IDNO)
+            m_fate = Fate::Drop;
+        return;
+    }
+    // A file that is not ours to read, or holds no values at all (emptied, cut short),
+    // is no version of the bill to merge with; the save says what is wrong with it.
+    if (read.status != BillFileReader::Ok || read.ini.keys(kMainSection).isEmpty())
+        return;
+    // The file this program last read or wrote: nobody else changed it, and the bill
+    // as it stands (an edit kept in memory included) is what to write.
+    const auto known = m_digests.constFind(name);
+    if (known != m_digests.cend() && *known == read.digest)
+        return;
+    RecordTable &disk = scratch();
+    QStringList problems;
+    if (!BillFileReader::ReadFile(disk, m_billsFolder, name, BillTables::Filename, loader(false),
+                                  problems))
+        return;
+    bool conflict = false;
+    for (const auto &field : fields) {
+        const int i = field->Index();
+        if (field->Tag() != 0 || field->Def().calculated)
+            continue;
+        const QString before = m_bills.TextBeforeEdit(i);
+        const QString mine = field->AsString();
+        const QString theirs = disk.Fields()[size_t(i)]->AsString();
+        if (theirs == before || theirs == mine)
+            continue;
+        if (i == BillTables::LastNotified) {
+            // Announced on both machines: the later day holds for both.
+            if (disk.Fields()[size_t(i)]->AsDateTime() > field->AsDateTime())
+                field->SetAsString(theirs);
+        } else if (mine == before) {
+            field->SetAsString(theirs);
+        } else {
+            conflict = true;
+        }
+    }
+    disk.Delete();
+    if (conflict) {
+        // The other machine's version stays beside the bill for the user to settle.
+        read.ini.trySave(m_billsFolder + SyncConflictName::make(name, QStringLiteral("DUELARK")));
+    }
 }
 
 void BillStore::StoreRecord()
 {
+    const Fate fate = std::exchange(m_fate, Fate::Write);
+    if (fate != Fate::Write) {
+        // The file is gone for good: the bill leaves the table without being written.
+        m_bills.Delete();
+        if (fate == Fate::ArchivedElsewhere)
+            notice(QStringLiteral("This bill was archived on another machine, so it was not "
+                                  "saved again. It is on the History page."));
+        return;
+    }
     const bool archived = m_bills.Fields()[BillTables::Archived]->IsFlagSet();
     const QString name = m_bills.Fields()[BillTables::Filename]->AsString();
     if (!archived) {
-        WriteRecord(m_bills, m_billsFolder + name, m_writes);
+        size_t digest = 0;
+        WriteRecord(m_bills, m_billsFolder + name, m_writes, &digest);
+        m_digests.insert(name, digest);
+        m_notWritten.remove(name);
         m_cutAtLoad.remove(name);
         return;
     }

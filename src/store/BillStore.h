@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 class RecordTable;
 
 // Keeps the bill table and the bills folder in step: one INI file per bill,
@@ -17,6 +20,9 @@ public:
     // The folders are read at each use; they end with a separator.
     BillStore(RecordTable &bills, RecordTable &history, const QString &billsFolder,
               const QString &historyFolder);
+    ~BillStore();
+    BillStore(const BillStore &) = delete;
+    BillStore &operator=(const BillStore &) = delete;
 
     // Loads every bill file of the bills folder and sorts the table on DueDate.
     // A file that cannot be read is left untouched on disk and out of the table;
@@ -31,6 +37,18 @@ public:
 
     // Before a post: a record without a file name gets a fresh one.
     void NameRecord();
+    // Before the post of an edited bill: when another program changed its file since
+    // it was read, the two are merged field by field. A field only the file changed
+    // is taken from it; where both changed one, the user's value wins and the file's
+    // version is kept beside it as a conflict copy. A file that is gone because the
+    // bill was archived elsewhere is not written back; one deleted elsewhere is
+    // written again only if the user keeps it.
+    void MergeWithFile();
+    // Reads a bill file again that another program added, changed or removed.
+    BillFileReader::Reloaded ReloadFile(const QString &name, QStringList &problems);
+    // Tells the user about a bill another program changed: archived or deleted
+    // elsewhere, or changed while it is being edited.
+    std::function<void(const QString &message)> OnNotice;
     // After a post: writes the bill's file, or moves an archived bill to the history
     // and deletes it from the table. Throws "Unable to write to <path>".
     void StoreRecord();
@@ -49,7 +67,9 @@ public:
     static QString NewFileName();
     // Writes the record's fields with tag 0, in field order, into the file through
     // the batch, keeping every other line of an existing file.
-    static void WriteRecord(RecordTable &table, const QString &path, AtomicFileBatch &writes);
+    // digest, when given, receives the digest of the bytes written.
+    static void WriteRecord(RecordTable &table, const QString &path, AtomicFileBatch &writes,
+                            size_t *digest = nullptr);
 
     // Every bill and history file is written through this batch. Hold it open to
     // put a pass's files in place together.
@@ -59,7 +79,16 @@ public:
     void placeKeptFiles();
 
 private:
-    BillFileReader::RecordLoader billLoader();
+    // withDigests: the digest of each file read is kept as the version the bill
+    // stands on; a look at a file for comparison only leaves it alone.
+    BillFileReader::RecordLoader loader(bool withDigests = true);
+    RecordTable &scratch();
+    void notice(const QString &message) const;
+    // True when the file of the bill being edited holds other values than the bill
+    // held when the edit began.
+    bool fileDiffersFromEdit(const QString &name);
+    // The loader of start-up: a bill found archived is moved to the history.
+    BillFileReader::RecordLoader loaderMovingArchived();
 
     RecordTable &m_bills;
     RecordTable &m_history;
@@ -71,4 +100,12 @@ private:
     QStringList m_ignored;
     QString m_lastTrashed;
     bool m_eraseNext = false;
+    // By file name, the digest of the file as this program last read or wrote it.
+    QHash<QString, size_t> m_digests;
+    // Bills whose last save failed: their files hold an older version than the table.
+    QSet<QString> m_notWritten;
+    // A table of one record at most, to read a file without touching the bills.
+    std::unique_ptr<RecordTable> m_scratch;
+    // What the post in progress does with the bill's file.
+    enum class Fate { Write, Drop, ArchivedElsewhere } m_fate = Fate::Write;
 };

@@ -19,18 +19,10 @@ HistoryStore::HistoryStore(RecordTable &history, const QString &historyFolder,
 {
 }
 
-QStringList HistoryStore::ReadHistory()
+HistoryStore::~HistoryStore() = default;
+
+BillFileReader::RecordLoader HistoryStore::loader()
 {
-    FrozenControls frozen(m_history);
-    struct LoadingFlag {
-        bool &flag;
-        explicit LoadingFlag(bool &f)
-            : flag(f)
-        {
-            flag = true;
-        }
-        ~LoadingFlag() { flag = false; }
-    } loading(m_loading);
     BillFileReader::RecordLoader loader;
     loader.assign = [](Field &field, const QString &text, const BillFileReader::Result &read,
                        const QString &) {
@@ -47,8 +39,33 @@ QStringList HistoryStore::ReadHistory()
             BillFileReader::AssignField(field, text, read.settings());
         }
     };
+    return loader;
+}
+
+BillFileReader::Reloaded HistoryStore::ReloadFile(const QString &name, QStringList &problems)
+{
+    if (!m_scratch) {
+        m_scratch = BillTables::createHistory();
+        m_scratch->Open();
+    }
+    return BillFileReader::ReloadRecord(m_history, *m_scratch, m_historyFolder, name,
+                                        BillTables::HFilename, loader(), problems);
+}
+
+QStringList HistoryStore::ReadHistory()
+{
+    FrozenControls frozen(m_history);
+    struct LoadingFlag {
+        bool &flag;
+        explicit LoadingFlag(bool &f)
+            : flag(f)
+        {
+            flag = true;
+        }
+        ~LoadingFlag() { flag = false; }
+    } loading(m_loading);
     const QStringList problems =
-        BillFileReader::ReadFolder(m_history, m_historyFolder, BillTables::HFilename, loader);
+        BillFileReader::ReadFolder(m_history, m_historyFolder, BillTables::HFilename, loader());
     m_history.SortOnFields(QStringLiteral("PaidOn"));
     return problems;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "store/BillFileReader.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class AtomicFileBatch;
-class RecordTable;
 
 // The archived bills: one file per bill in the history folder, in the bill file
 // format. Dates are read with the tolerant date reader, since history files may
@@ -13,6 +16,9 @@ class HistoryStore {
 public:
     // History files are written through writes, the bill store's batch.
     HistoryStore(RecordTable &history, const QString &historyFolder, AtomicFileBatch &writes);
+    ~HistoryStore();
+    HistoryStore(const HistoryStore &) = delete;
+    HistoryStore &operator=(const HistoryStore &) = delete;
 
     // Loads every history file and sorts the table on PaidOn. A file that
     // cannot be read is left out; the result names each with the reason.
@@ -21,10 +27,15 @@ public:
     // Throws "Unable to write to <path>".
     void WriteRecord();
     bool Loading() const { return m_loading; }
+    // Reads a history file again that another program added, changed or removed.
+    BillFileReader::Reloaded ReloadFile(const QString &name, QStringList &problems);
 
 private:
+    static BillFileReader::RecordLoader loader();
+
     RecordTable &m_history;
     const QString &m_historyFolder;
     AtomicFileBatch &m_writes;
     bool m_loading = false;
+    std::unique_ptr<RecordTable> m_scratch;
 };

@@ -177,6 +177,22 @@ int IniFile::findKey(int sectionLine, const QString &key) const
     return -1;
 }
 
+QStringList IniFile::keys(const QString &section) const
+{
+    QStringList names;
+    const int s = findSection(section);
+    if (s < 0)
+        return names;
+    for (size_t i = size_t(s) + 1; i < m_lines.size() && m_lines[i].kind != Line::Section; ++i) {
+        if (m_lines[i].kind != Line::Key)
+            continue;
+        const QString name = nameOf(m_lines[i]).toString();
+        if (!names.contains(name, Qt::CaseInsensitive))
+            names << name;
+    }
+    return names;
+}
+
 bool IniFile::hasKey(const QString &section, const QString &key) const
 {
     const int s = findSection(section);

@@ -40,6 +40,8 @@ public:
     void writeString(const QString &section, const QString &key, const QString &value);
     // Removes the key's line, if there is one.
     void deleteKey(const QString &section, const QString &key);
+    // The keys of a section in file order, as they are written; a key given twice once.
+    QStringList keys(const QString &section) const;
 
     // The whole text, lines ending in CR LF, UTF-8.
     QByteArray toBytes() const;

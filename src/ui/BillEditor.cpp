@@ -121,6 +121,13 @@ BillEditor::BillEditor(BillBook &book, QWidget *parent)
     grid->addWidget(edPaidOn, 4, 3, 1, 2);
     grid->addWidget(captionLabel(QStringLiteral("Notes:"), meNotes, this), 5, 3, 1, 2);
     grid->addWidget(meNotes, 6, 3, 4, 2);
+    // What another machine did to this bill, below everything else.
+    laNotice = new QLabel(this);
+    laNotice->setObjectName(QStringLiteral("laNotice"));
+    laNotice->setWordWrap(true);
+    laNotice->setAccessibleName(QStringLiteral("Notice"));
+    laNotice->hide();
+    grid->addWidget(laNotice, 10, 0, 1, 5);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(9, 1);
@@ -160,4 +167,15 @@ void BillEditor::commitTypedText()
 void BillEditor::focusFirstControl()
 {
     ckReceived->setFocus();
+}
+
+void BillEditor::showNotice(const QString &text)
+{
+    laNotice->setText(text);
+    laNotice->setVisible(!text.isEmpty());
+}
+
+QString BillEditor::notice() const
+{
+    return laNotice->text();
 }

@@ -10,6 +10,7 @@ class DbLookupCombo;
 class DbMemo;
 class DbNumberEdit;
 class DbSpinBox;
+class QLabel;
 class QPushButton;
 class SnoozeNote;
 
@@ -27,6 +28,9 @@ public:
     void commitTypedText();
     // Where the keyboard starts on a new bill.
     void focusFirstControl();
+    // A line under the editor about what happened to the bill elsewhere; empty hides it.
+    void showNotice(const QString &text);
+    QString notice() const;
 
 Q_SIGNALS:
     void saveClicked();
@@ -46,4 +50,5 @@ private:
     DbDateEdit *edPaidOn = nullptr;
     DbMemo *meNotes = nullptr;
     SnoozeNote *m_snooze = nullptr;
+    QLabel *laNotice = nullptr;
 };

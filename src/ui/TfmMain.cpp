@@ -3,10 +3,12 @@
 #include "i18n/TVormelTranslator.h"
 #include "model/BillTables.h"
 #include "schedule/PeriodArithmetic.h"
+#include "store/FolderWatch.h"
 #include "store/SettingsStore.h"
 #include "ui/AppIcon.h"
 #include "ui/BillEditor.h"
 #include "ui/BillsPage.h"
+#include "ui/SyncConflictsBox.h"
 #include "ui/TfmAbout.h"
 #include "ui/TotalsPanel.h"
 #include "ui/TrayPresence.h"
@@ -64,6 +66,21 @@ TfmMain::TfmMain(const AppPlaces &places, QWidget *parent)
     buildWindow();
     m_billsSource = std::make_unique<BillsSource>(*this);
     m_book.OnTotalsChanged = [this] { m_totals->showTotals(m_book.Totals()); };
+    m_book.OnNotice = [this](const QString &message) { m_editor->showNotice(message); };
+    m_book.OnSyncConflicts = [this](const QList<SyncConflict> &conflicts) {
+        return SyncConflictsBox::ask(conflicts, this);
+    };
+    m_watch = new FolderWatch(this);
+    connect(m_watch, &FolderWatch::filesChanged, this, &TfmMain::FolderFilesChanged);
+    connect(m_watch, &FolderWatch::folderLost, this, [this](const QString &folder) {
+        m_editor->showNotice(QStringLiteral("The folder %1 cannot be read. Changes made there "
+                                            "are followed again once it is back.")
+                                 .arg(folder));
+    });
+    connect(m_watch, &FolderWatch::folderBack, this, [this](const QString &folder) {
+        m_editor->showNotice(
+            QStringLiteral("The folder %1 is back; its changes are followed again.").arg(folder));
+    });
 
     m_desktopNotifications = new DBusNotificationService(this);
     m_notifier = new BillNotifier(m_desktopNotifications, this);
@@ -195,6 +212,11 @@ void TfmMain::buildMenus()
     Keepminimized1->setObjectName(QStringLiteral("Keepminimized1"));
     Keepminimized1->setCheckable(true);
     Keepminimized1->setChecked(true);
+    mnFollowChanges = settings->addAction(QStringLiteral("&Follow changes from other programs"));
+    mnFollowChanges->setObjectName(QStringLiteral("mnFollowChanges"));
+    mnFollowChanges->setCheckable(true);
+    mnFollowChanges->setChecked(true);
+    connect(mnFollowChanges, &QAction::triggered, this, &TfmMain::mnFollowChangesClick);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     QAction *mnAbout = help->addAction(QStringLiteral("&About"));
@@ -242,6 +264,10 @@ void TfmMain::FormCreate()
     });
     Keepminimized1->setChecked(
         Storage.ReadBoolean(QStringLiteral("keepminimized"), Keepminimized1->isChecked()));
+    mnFollowChanges->setChecked(
+        Storage.ReadBoolean(QStringLiteral("followchanges"), mnFollowChanges->isChecked()));
+    if (mnFollowChanges->isChecked())
+        m_watch->watch({m_book.BillsFolder, m_book.HistoryFolder});
     setWindowTitle(QStringLiteral("Duelark (%1)").arg(AppVersion));
     // Until the user picks a control the window itself holds the focus.
     setFocus();
@@ -279,6 +305,8 @@ void TfmMain::ApplicationEvents1Idle()
     repaint();
     QApplication::processEvents();
     NotifyAboutBills();
+    // Conflict copies the synchronisation program left while the program was not running.
+    guarded([this] { m_book.SettleConflicts(true); });
 }
 
 void TfmMain::Timer1Timer()
@@ -488,7 +516,24 @@ void TfmMain::dsBillsDataChange(const Field *field)
 
 void TfmMain::dsBillsDataSetScrolled()
 {
+    m_editor->showNotice(QString());
     guarded([this] { SetSaveCaption(); });
+}
+
+void TfmMain::mnFollowChangesClick()
+{
+    const bool follow = mnFollowChanges->isChecked();
+    Storage.WriteBoolean(QStringLiteral("followchanges"), follow);
+    m_watch->watch(follow ? QStringList{m_book.BillsFolder, m_book.HistoryFolder} : QStringList{});
+}
+
+void TfmMain::FolderFilesChanged(const QString &folder, const QStringList &names)
+{
+    guarded([&] {
+        const QStringList problems = m_book.FilesChanged(folder, names);
+        if (!problems.isEmpty())
+            m_editor->showNotice(problems.join(u'\n'));
+    });
 }
 
 void TfmMain::SetSaveCaption()

@@ -14,6 +14,7 @@ class NotificationService;
 class BillEditor;
 class BillListView;
 class Field;
+class FolderWatch;
 class QAction;
 class QTabWidget;
 class QTimer;
@@ -74,6 +75,9 @@ public:
     void notificationSnooze(const QString &fileName, int days);
     void notificationOpen(const QString &fileName);
     void notificationUndo(const QString &fileName);
+    void mnFollowChangesClick();
+    // Another program added, replaced or removed files of a data folder.
+    void FolderFilesChanged(const QString &folder, const QStringList &names);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -111,6 +115,8 @@ private:
     QAction *mnUndo = nullptr;
     NotificationService *m_desktopNotifications = nullptr;
     BillNotifier *m_notifier = nullptr;
+    QAction *mnFollowChanges = nullptr;
+    FolderWatch *m_watch = nullptr;
     QTimer *Timer1 = nullptr;
     TrayPresence *m_tray = nullptr;
 

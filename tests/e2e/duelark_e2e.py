@@ -33,6 +33,24 @@ def wait_for(predicate, timeout=20.0, interval=0.1, what="condition"):
     fail("timed out waiting for " + what)
 
 
+def start_xvfb(screen="1280x800"):
+    """A private X server on a free display; returns its process and the display name."""
+    read_end, write_end = os.pipe()
+    process = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                screen + "x24", "-nolisten", "tcp"],
+                               pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, start_new_session=True)
+    os.close(write_end)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            break
+        number += chunk
+    os.close(read_end)
+    return process, ":" + number.decode().strip()
+
+
 class Desktop:
     """A private desktop session. Use as a context manager."""
 
@@ -98,21 +116,8 @@ class Desktop:
         return process
 
     def _start_x(self):
-        read_end, write_end = os.pipe()
-        process = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                    self.screen + "x24", "-nolisten", "tcp"],
-                                   pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, start_new_session=True)
-        os.close(write_end)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                break
-            number += chunk
-        os.close(read_end)
+        process, self.env["DISPLAY"] = start_xvfb(self.screen)
         self.processes.append(process)
-        self.env["DISPLAY"] = ":" + number.decode().strip()
         os.environ["DISPLAY"] = self.env["DISPLAY"]
         self.x = display.Display(self.env["DISPLAY"])
 

@@ -1,0 +1,383 @@
+// One set of bills shared by several machines through a synchronised folder: the
+// conflict copies the synchronisation program leaves, saves over a file another
+// machine changed, and files read again after another program changed them.
+
+#include "book/BillBookFixture.h"
+#include "store/SyncConflictName.h"
+#include "util/ShellServices.h"
+
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace BookTest;
+
+namespace {
+
+const QString kRent = hexName(1);
+const QString kGas = hexName(2);
+
+QByteArray billText(const QString &name, const QString &amount, const QString &notified,
+                    const QByteArray &more = {})
+{
+    QByteArray text = "[main]\r\nName=" + name.toUtf8() + "\r\nAmount=" + amount.toUtf8() +
+                      "\r\nDueDate=1/20/2013\r\n";
+    if (!notified.isEmpty())
+        text += "LastNotified=" + notified.toUtf8() + "\r\n";
+    return text + more;
+}
+
+QString copyOf(const QString &name)
+{
+    return SyncConflictName::make(name, u"ABCDEFG"_s);
+}
+
+// Rent and Gas loaded, Rent being edited; notices land in notices.
+struct EditingRent {
+    Book b;
+    QStringList notices;
+    EditingRent(const QString &notified)
+    {
+        b.addBill(kRent, billText(u"Rent"_s, u"5"_s, notified));
+        b.addBill(kGas, billText(u"Gas"_s, u"3"_s, {}));
+        b.book.OnNotice = [this](const QString &message) { notices << message; };
+        b.book.OpenTables();
+        QVERIFY(moveTo(b.bills, kRent));
+        b.bills.Edit();
+    }
+};
+
+QString valueIn(const QString &path, const QString &key)
+{
+    IniFile ini;
+    ini.load(path);
+    return ini.readString(kMainSection, key, u"(missing)"_s);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(SyncConflictChoice)
+
+class tst_SyncFolder : public QObject {
+    Q_OBJECT
+
+    TestSupport::FixedClock m_clock{QDate(2013, 1, 10)};
+    TestSupport::RegionalGuard m_regional{TestSupport::usEnglish()};
+    QTemporaryDir m_home;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // Whatever goes to the trash goes to a trash of the test's own.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(u"data"_s)));
+    }
+    void stampOnlyCopiesMergeAtOpen_data();
+    void stampOnlyCopiesMergeAtOpen();
+    void otherCopiesAreOffered_data();
+    void otherCopiesAreOffered();
+    void saveMergesWithAChangedFile_data();
+    void saveMergesWithAChangedFile();
+    void announcingMergesWithAChangedFile();
+    void fileGoneBeforeASave_data();
+    void fileGoneBeforeASave();
+    void reloadFollowsOtherPrograms();
+    void reloadLeavesTheEditedBillAlone();
+};
+
+void tst_SyncFolder::stampOnlyCopiesMergeAtOpen_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("copy");
+    QTest::addColumn<QString>("notifiedAfter");
+    QTest::addColumn<QString>("snoozedAfter");
+
+    QTest::newRow("copy announced later")
+        << billText(u"Rent"_s, u"5"_s, u"1/8/2013"_s) << billText(u"Rent"_s, u"5"_s, u"1/9/2013"_s)
+        << u"1/9/2013"_s << u"(missing)"_s;
+    QTest::newRow("copy announced earlier")
+        << billText(u"Rent"_s, u"5"_s, u"1/9/2013"_s) << billText(u"Rent"_s, u"5"_s, u"1/8/2013"_s)
+        << u"1/9/2013"_s << u"(missing)"_s;
+    QTest::newRow("only the copy was announced")
+        << billText(u"Rent"_s, u"5"_s, {}) << billText(u"Rent"_s, u"5"_s, u"1/9/2013"_s)
+        << u"1/9/2013"_s << u"(missing)"_s;
+    QTest::newRow("both announced on the same day")
+        << billText(u"Rent"_s, u"5"_s, u"1/9/2013"_s) << billText(u"Rent"_s, u"5"_s, u"1/9/2013"_s)
+        << u"1/9/2013"_s << u"(missing)"_s;
+    QTest::newRow("snoozed later on the other machine")
+        << billText(u"Rent"_s, u"5"_s, u"1/9/2013"_s, "SnoozedUntil=2013-01-11\r\n")
+        << billText(u"Rent"_s, u"5"_s, u"1/9/2013"_s, "SnoozedUntil=2013-01-12\r\n")
+        << u"1/9/2013"_s << u"2013-01-12"_s;
+    // A German machine writes the same values in its own formats and says so.
+    QTest::newRow("other regional formats")
+        << billText(u"Rent"_s, u"5.5"_s, u"1/8/2013"_s)
+        << QByteArray("[main]\r\nName=Rent\r\nAmount=5,5\r\nDueDate=20.01.2013\r\n"
+                      "LastNotified=09.01.2013\r\nRegional.ShortDate=dd.MM.yyyy\r\n"
+                      "Regional.Decimal=,\r\n")
+        << u"1/9/2013"_s << u"(missing)"_s;
+}
+
+void tst_SyncFolder::stampOnlyCopiesMergeAtOpen()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, copy);
+    QFETCH(QString, notifiedAfter);
+    QFETCH(QString, snoozedAfter);
+    Book b;
+    const QString copyName = copyOf(kRent);
+    b.addBill(kRent, file);
+    b.addBill(copyName, copy);
+    int asked = 0;
+    b.book.OnSyncConflicts = [&](const QList<SyncConflict> &) {
+        ++asked;
+        return QList<SyncConflictChoice>{};
+    };
+    b.book.OpenTables();
+    QCOMPARE(b.billFiles(), QStringList{kRent});
+    QCOMPARE(filenames(b.bills), QStringList{kRent});
+    QCOMPARE(valueIn(b.billPath(kRent), u"LastNotified"_s), notifiedAfter);
+    QCOMPARE(valueIn(b.billPath(kRent), u"SnoozedUntil"_s), snoozedAfter);
+    QCOMPARE(field(b.bills, u"LastNotified"_s), notifiedAfter);
+    b.book.SettleConflicts(true);
+    QCOMPARE(asked, 0);
+    QCOMPARE(b.book.Conflicts().seen, 1);
+    QCOMPARE(b.book.Conflicts().merged, 1);
+    QCOMPARE(b.book.Conflicts().offered, 0);
+    // The copy is in the trash, where the user can still find it.
+    QCOMPARE(QDir(m_home.filePath(u"data/Trash/files"_s)).entryList({copyName}).size(), 1);
+}
+
+void tst_SyncFolder::otherCopiesAreOffered_data()
+{
+    QTest::addColumn<SyncConflictChoice>("choice");
+    QTest::addColumn<bool>("originalThere");
+    QTest::addColumn<QStringList>("amounts"); // of the bills afterwards, sorted
+    QTest::addColumn<int>("filesAfter");      // bill files, conflict copies included
+
+    QTest::newRow("keep this one")
+        << SyncConflictChoice::KeepThis << true << QStringList{u"5"_s} << 1;
+    QTest::newRow("keep the other")
+        << SyncConflictChoice::KeepOther << true << QStringList{u"7"_s} << 1;
+    QTest::newRow("keep both") << SyncConflictChoice::KeepBoth << true
+                               << QStringList{u"5"_s, u"7"_s} << 2;
+    QTest::newRow("undecided") << SyncConflictChoice::Undecided << true << QStringList{u"5"_s} << 2;
+    QTest::newRow("unknown bill, kept")
+        << SyncConflictChoice::KeepOther << false << QStringList{u"7"_s} << 1;
+    QTest::newRow("unknown bill, dropped")
+        << SyncConflictChoice::KeepThis << false << QStringList{} << 0;
+}
+
+void tst_SyncFolder::otherCopiesAreOffered()
+{
+    QFETCH(SyncConflictChoice, choice);
+    QFETCH(bool, originalThere);
+    QFETCH(QStringList, amounts);
+    QFETCH(int, filesAfter);
+    Book b;
+    if (originalThere)
+        b.addBill(kRent, billText(u"Rent"_s, u"5"_s, u"1/8/2013"_s));
+    b.addBill(copyOf(kRent), billText(u"Rent"_s, u"7"_s, u"1/9/2013"_s));
+    QList<SyncConflict> offered;
+    b.book.OnSyncConflicts = [&](const QList<SyncConflict> &conflicts) {
+        offered = conflicts;
+        return QList<SyncConflictChoice>{choice};
+    };
+    b.book.OpenTables();
+    // Never loaded as a bill of its own.
+    QCOMPARE(b.bills.RecordCount(), originalThere ? 1 : 0);
+    b.book.SettleConflicts(true);
+    QCOMPARE(offered.size(), 1);
+    QCOMPARE(offered[0].originalName, kRent);
+    QCOMPARE(offered[0].originalExists, originalThere);
+    QCOMPARE(offered[0].program, u"Syncthing"_s);
+    // Both versions side by side.
+    bool amountRow = false;
+    for (const SyncConflict::Row &row : offered[0].rows) {
+        if (row.key == u"Amount"_s) {
+            amountRow = true;
+            QCOMPARE(row.mine, originalThere ? u"5"_s : QString());
+            QCOMPARE(row.other, u"7"_s);
+        }
+    }
+    QVERIFY(amountRow);
+
+    QStringList now;
+    for (int row = 0; row < b.bills.RecordCount(); ++row)
+        now << b.bills.TextAt(row, BillTables::Amount);
+    now.sort();
+    QCOMPARE(now, amounts);
+    QCOMPARE(int(b.billFiles().size()), filesAfter);
+    // Asked once a run: an undecided copy waits for the next start.
+    b.book.SettleConflicts(true);
+    QCOMPARE(b.book.Conflicts().offered, 1);
+}
+
+void tst_SyncFolder::saveMergesWithAChangedFile_data()
+{
+    QTest::addColumn<QString>("typed");   // the user's new amount, or empty
+    QTest::addColumn<QByteArray>("disk"); // the file as the other machine left it
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QString>("notified");
+    QTest::addColumn<bool>("conflictCopy");
+
+    QTest::newRow("other field changed on disk")
+        << u"6"_s << billText(u"Rent"_s, u"5"_s, u"1/8/2013"_s, "Notes=from the laptop\r\n")
+        << u"6"_s << u"from the laptop"_s << u"1/8/2013"_s << false;
+    QTest::newRow("same field changed on both")
+        << u"6"_s << billText(u"Rent"_s, u"9"_s, u"1/8/2013"_s) << u"6"_s << QString()
+        << u"1/8/2013"_s << true;
+    QTest::newRow("same change on both") << u"9"_s << billText(u"Rent"_s, u"9"_s, u"1/8/2013"_s)
+                                         << u"9"_s << QString() << u"1/8/2013"_s << false;
+    QTest::newRow("announced on the other machine")
+        << u"6"_s << billText(u"Rent"_s, u"5"_s, u"1/9/2013"_s) << u"6"_s << QString()
+        << u"1/9/2013"_s << false;
+    QTest::newRow("emptied file is no version")
+        << u"6"_s << QByteArray() << u"6"_s << QString() << u"1/8/2013"_s << false;
+}
+
+void tst_SyncFolder::saveMergesWithAChangedFile()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, disk);
+    QFETCH(QString, amount);
+    QFETCH(QString, notes);
+    QFETCH(QString, notified);
+    QFETCH(bool, conflictCopy);
+    Book b;
+    b.addBill(kRent, billText(u"Rent"_s, u"5"_s, u"1/8/2013"_s));
+    b.book.OpenTables();
+    b.bills.Edit();
+    setField(b.bills, u"Amount"_s, typed);
+    b.addBill(kRent, disk);
+    b.bills.Post();
+
+    QCOMPARE(b.bills.RecordCount(), 1);
+    QCOMPARE(valueIn(b.billPath(kRent), u"Amount"_s), amount);
+    QCOMPARE(valueIn(b.billPath(kRent), u"Notes"_s), notes);
+    QCOMPARE(valueIn(b.billPath(kRent), u"LastNotified"_s), notified);
+    QCOMPARE(field(b.bills, u"Notes"_s), notes);
+    const QStringList files = b.billFiles();
+    QCOMPARE(files.size(), conflictCopy ? 2 : 1);
+    if (conflictCopy) {
+        // The other machine's value waits beside the bill, for the user to settle.
+        const QString copy = files[0] == kRent ? files[1] : files[0];
+        QCOMPARE(SyncConflictName::parse(copy)->originalName, kRent);
+        QCOMPARE(valueIn(b.billPath(copy), u"Amount"_s), u"9"_s);
+    }
+}
+
+void tst_SyncFolder::announcingMergesWithAChangedFile()
+{
+    Book b;
+    b.addBill(kRent, billText(u"Rent"_s, u"5"_s, {}, "RemindStartingDaysBefore=15\r\n"));
+    b.book.OpenTables();
+    b.addBill(kRent, billText(u"Rent"_s, u"8"_s, {}, "RemindStartingDaysBefore=15\r\n"));
+    QCOMPARE(b.book.GetNotifications().size(), 1);
+    QCOMPARE(valueIn(b.billPath(kRent), u"Amount"_s), u"8"_s);
+    QCOMPARE(valueIn(b.billPath(kRent), u"LastNotified"_s), u"1/10/2013"_s);
+    QCOMPARE(field(b.bills, u"Amount"_s), u"8"_s);
+    QCOMPARE(b.billFiles(), QStringList{kRent});
+}
+
+void tst_SyncFolder::fileGoneBeforeASave_data()
+{
+    QTest::addColumn<bool>("archived"); // else deleted
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("told");
+
+    QTest::newRow("archived elsewhere") << true << 0 << false << false << true;
+    QTest::newRow("deleted elsewhere, kept") << false << int(IDYES) << true << true << false;
+    QTest::newRow("deleted elsewhere, box closed") << false << 0 << true << true << false;
+    QTest::newRow("deleted elsewhere, let go") << false << int(IDNO) << false << true << false;
+}
+
+void tst_SyncFolder::fileGoneBeforeASave()
+{
+    QFETCH(bool, archived);
+    QFETCH(int, answer);
+    QFETCH(bool, written);
+    QFETCH(bool, asked);
+    QFETCH(bool, told);
+    TestSupport::FakeShell shell;
+    shell.answers << answer;
+    EditingRent editing(u"1/8/2013"_s);
+    Book &b = editing.b;
+    const QStringList &notices = editing.notices;
+    setField(b.bills, u"Amount"_s, u"6"_s);
+    if (archived)
+        QVERIFY(QFile::rename(b.billPath(kRent), b.historyPath(kRent)));
+    else
+        QVERIFY(QFile::remove(b.billPath(kRent)));
+    b.bills.Post();
+
+    QCOMPARE(QFile::exists(b.billPath(kRent)), written);
+    QCOMPARE(filenames(b.bills).contains(kRent), written);
+    QCOMPARE(shell.boxes.size(), asked ? 1 : 0);
+    if (asked)
+        QVERIFY2(shell.boxes[0].text.contains(u"Rent"_s), qPrintable(shell.boxes[0].text));
+    QCOMPARE(notices.size(), told ? 1 : 0);
+    if (told)
+        QVERIFY(notices[0].contains(u"archived on another machine"_s));
+    // The history file the other machine wrote stays as it was.
+    if (archived)
+        QCOMPARE(valueIn(b.historyPath(kRent), u"Amount"_s), u"5"_s);
+    QCOMPARE(b.book.Totals().amount[DueDays30], written ? 9.0 : 3.0);
+}
+
+void tst_SyncFolder::reloadFollowsOtherPrograms()
+{
+    Book b;
+    b.addBill(kRent, billText(u"Rent"_s, u"5"_s, {}));
+    b.book.OpenTables();
+    b.book.OpenHistory();
+    b.addBill(kGas, billText(u"Gas"_s, u"3"_s, {}));
+    b.addBill(kRent, billText(u"Rent"_s, u"8"_s, {}));
+    b.addHistory(hexName(3), billText(u"Old"_s, u"2"_s, {}));
+    QVERIFY(b.book.ReloadBillFiles({kGas, kRent}).isEmpty());
+    QVERIFY(b.book.ReloadHistoryFiles({hexName(3)}).isEmpty());
+    QCOMPARE(filenames(b.bills), (QStringList{kRent, kGas}));
+    QCOMPARE(b.bills.TextAt(0, BillTables::Amount), u"8"_s);
+    QCOMPARE(b.history.RecordCount(), 1);
+    QCOMPARE(b.book.Totals().amount[DueDays30], 11.0);
+
+    // A pending new bill of the user's own stays pending, and last.
+    b.bills.Append();
+    setField(b.bills, u"Name"_s, u"Typing"_s);
+    QVERIFY(QFile::remove(b.billPath(kRent)));
+    b.addBill(hexName(4), billText(u"Water"_s, u"1"_s, {}));
+    b.book.ReloadBillFiles({kRent, hexName(4)});
+    QCOMPARE(b.bills.GetState(), RecordTable::State::Insert);
+    QCOMPARE(field(b.bills, u"Name"_s), u"Typing"_s);
+    QCOMPARE(filenames(b.bills).mid(0, 2), (QStringList{kGas, hexName(4)}));
+    b.bills.Post();
+    QCOMPARE(b.bills.RecordCount(), 3);
+    QCOMPARE(b.book.Totals().amount[DueDays30], 4.0);
+}
+
+void tst_SyncFolder::reloadLeavesTheEditedBillAlone()
+{
+    EditingRent editing({});
+    Book &b = editing.b;
+    const QStringList &notices = editing.notices;
+    setField(b.bills, u"Notes"_s, u"typed here"_s);
+    b.addBill(kRent, billText(u"Rent"_s, u"8"_s, {}));
+    b.addBill(kGas, billText(u"Gas"_s, u"4"_s, {}));
+    b.book.ReloadBillFiles({kRent, kGas});
+    QCOMPARE(b.bills.GetState(), RecordTable::State::Edit);
+    QCOMPARE(field(b.bills, u"Filename"_s), kRent);
+    QCOMPARE(field(b.bills, u"Notes"_s), u"typed here"_s);
+    QCOMPARE(field(b.bills, u"Amount"_s), u"5"_s);
+    QCOMPARE(notices.size(), 1);
+    QVERIFY(notices[0].contains(u"changed elsewhere"_s));
+    // The other bill follows its file at once.
+    QCOMPARE(b.bills.TextAt(int(filenames(b.bills).indexOf(kGas)), BillTables::Amount), u"4"_s);
+    // The save takes the amount from the file and keeps the typed notes.
+    b.bills.Post();
+    QCOMPARE(valueIn(b.billPath(kRent), u"Amount"_s), u"8"_s);
+    QCOMPARE(valueIn(b.billPath(kRent), u"Notes"_s), u"typed here"_s);
+    QCOMPARE(b.billFiles().size(), 2);
+}
+
+QTEST_GUILESS_MAIN(tst_SyncFolder)
+#include "tst_SyncFolder.moc"
