@@ -1,6 +1,8 @@
 #include "Probes.h"
 
 #include "book/BillBook.h"
+#include "ui/views/BillFilterModel.h"
+#include "ui/views/BillListModel.h"
 #include "util/Clock.h"
 #include "util/DateValue.h"
 
@@ -213,6 +215,32 @@ double getNotifications(BillBook &book, double day, int *announced)
     if (announced)
         *announced = int(lines.size());
     return double(elapsed);
+}
+
+double searchKeystroke(BillBook &book, int repetitions, int *shown)
+{
+    BillListModel cards(book.mtBills);
+    BillFilterModel filter(&cards);
+    const QString word = QStringLiteral("electricity 1");
+    std::vector<double> samples;
+    volatile double sink = 0;
+    for (int r = 0; r < repetitions; ++r) {
+        QStringList texts;
+        for (int i = 1; i <= word.size(); ++i)
+            texts << word.left(i);
+        for (int i = word.size() - 1; i >= 0; --i)
+            texts << word.left(i);
+        for (const QString &text : texts) {
+            const qint64 start = nowNs();
+            filter.setSearchText(text);
+            sink = sink + filter.shownTotal() + filter.rowCount();
+            samples.push_back(double(nowNs() - start));
+            if (shown && text == word)
+                *shown = filter.rowCount();
+        }
+    }
+    (void)sink;
+    return median(samples);
 }
 
 } // namespace Probes

@@ -47,5 +47,10 @@ double calculateTotals(BillBook &book, int repetitions);
 // One reminder scan with the clock fixed on the given day; announced gets the
 // number of lines.
 double getNotifications(BillBook &book, double day, int *announced = nullptr);
+// One keystroke in the search field over the loaded bills: the cards filtered
+// again by the longer or shorter text and the shown line's sum taken, as the
+// Bills page does (the median over typing a word and deleting it again).
+// shown gets the cards left after the longest text.
+double searchKeystroke(BillBook &book, int repetitions, int *shown = nullptr);
 
 } // namespace Probes
