@@ -10,6 +10,8 @@
 
 class Balloons;
 class BillEditor;
+class BillExports;
+class BillsPage;
 class BillListView;
 class Field;
 class QAction;
@@ -94,6 +96,9 @@ private:
     TotalsPanel *m_totals = nullptr;
     BillEditor *m_editor = nullptr;
     QAction *Keepminimized1 = nullptr;
+    QAction *mnKeepCalendarFile = nullptr;
+    BillsPage *m_billsPage = nullptr;
+    BillExports *m_exports = nullptr;
     QTimer *Timer1 = nullptr;
     TrayPresence *m_tray = nullptr;
 

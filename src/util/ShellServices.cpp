@@ -26,6 +26,12 @@ int AppMessageBox(const QString &text, quint16 flags, const QString &caption)
     return handlers().messageBox ? handlers().messageBox(text, flags, title) : 0;
 }
 
+QString ChooseSaveFile(const QString &caption, const QString &suggestedPath, const QString &filter)
+{
+    return handlers().chooseSaveFile ? handlers().chooseSaveFile(caption, suggestedPath, filter)
+                                     : QString();
+}
+
 void OpenUrl(const QString &url)
 {
     ShellOpen(url);

@@ -64,6 +64,12 @@ QString chooseFolder(const QString &prompt, const QString &initialFolder)
                                              QFileDialog::ShowDirsOnly);
 }
 
+QString chooseSaveFile(const QString &caption, const QString &suggestedPath, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggestedPath,
+                                        filter);
+}
+
 bool openTarget(const QString &target)
 {
     // Hand the address to the desktop's own handler; no shell ever sees it.
@@ -84,6 +90,7 @@ void InstallDesktopShell()
     ShellHandlers handlers;
     handlers.messageBox = showMessageBox;
     handlers.chooseFolder = chooseFolder;
+    handlers.chooseSaveFile = chooseSaveFile;
     handlers.open = openTarget;
     handlers.reportError = reportError;
     SetShellHandlers(handlers);
