@@ -217,14 +217,20 @@ double getNotifications(BillBook &book, double day, int *announced)
     return double(elapsed);
 }
 
-double searchKeystroke(BillBook &book, int repetitions, int *shown)
+double searchKeystroke(BillBook &book, int repetitions, double *firstAfterChange)
 {
     BillListModel cards(book.mtBills);
     BillFilterModel filter(&cards);
     const QString word = QStringLiteral("electricity 1");
-    std::vector<double> samples;
+    std::vector<double> samples, firsts;
     volatile double sink = 0;
     for (int r = 0; r < repetitions; ++r) {
+        cards.refresh();
+        const qint64 first = nowNs();
+        filter.setSearchText(QStringLiteral("e"));
+        sink = sink + filter.shownTotal();
+        firsts.push_back(double(nowNs() - first));
+        filter.setSearchText(QString());
         QStringList texts;
         for (int i = 1; i <= word.size(); ++i)
             texts << word.left(i);
@@ -235,11 +241,11 @@ double searchKeystroke(BillBook &book, int repetitions, int *shown)
             filter.setSearchText(text);
             sink = sink + filter.shownTotal() + filter.rowCount();
             samples.push_back(double(nowNs() - start));
-            if (shown && text == word)
-                *shown = filter.rowCount();
         }
     }
     (void)sink;
+    if (firstAfterChange)
+        *firstAfterChange = median(firsts);
     return median(samples);
 }
 

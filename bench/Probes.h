@@ -51,6 +51,8 @@ double getNotifications(BillBook &book, double day, int *announced = nullptr);
 // again by the longer or shorter text and the shown line's sum taken, as the
 // Bills page does (the median over typing a word and deleting it again).
 // shown gets the cards left after the longest text.
-double searchKeystroke(BillBook &book, int repetitions, int *shown = nullptr);
+// firstAfterChange gets the median of the first keystroke after every card was
+// repainted (as after a post), when each bill is read once more.
+double searchKeystroke(BillBook &book, int repetitions, double *firstAfterChange = nullptr);
 
 } // namespace Probes

@@ -59,6 +59,7 @@ struct Figures {
     double startUpNoneDueAfterBuilt = 0; // from the window built to first idle
     double memoryPerBill = 0;
     double searchKeystroke = 0;
+    double searchFirst = 0;
 };
 
 QTextStream &out()
@@ -210,7 +211,7 @@ Figures measure(int n, int reps, const QString &root, const QString &warmFolder,
         BillBook book;
         pointAt(book, tenth);
         book.OpenTables();
-        f.searchKeystroke = searchKeystroke(book, reps);
+        f.searchKeystroke = searchKeystroke(book, reps, &f.searchFirst);
     }
 
     if (parts.reminders) {
@@ -351,6 +352,8 @@ void printTable(const std::vector<Figures> &figures, const Figures &empty, int r
     });
     row(u"7 search: one keystroke re-filters the cards"_s,
         [](const Figures &f) { return ms(f.searchKeystroke); });
+    row(u"    the first after a change to the bills"_s,
+        [](const Figures &f) { return ms(f.searchFirst); });
     out() << u"Medians of %1 runs; start-up and memory in child processes; memory from VmRSS.\n"_s
                  .arg(reps);
 

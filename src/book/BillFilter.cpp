@@ -106,10 +106,12 @@ bool BillFilter::passesView(const Bill &bill) const
     return true;
 }
 
-bool BillFilter::matchesText(QStringView haystack) const
+bool BillFilter::matchesText(QStringView haystack, bool folded) const
 {
     if (haystack.isEmpty())
         return false;
+    if (folded)
+        return haystack.contains(m_needle);
     if (m_needleAscii && isAscii(haystack))
         return containsAsciiFolded(haystack, m_needle);
     return fold(haystack).contains(m_needle);
@@ -127,10 +129,10 @@ bool BillFilter::accepts(const Bill &bill) const
                           : cents == std::round(m_number * 100))
             return true;
     }
-    return matchesText(bill.payee) || matchesText(bill.notes);
+    return matchesText(bill.payee, bill.folded) || matchesText(bill.notes, bill.folded);
 }
 
-BillFilter::Bill BillFilter::readRow(RecordTable &bills, int row)
+BillFilter::Bill BillFilter::readRow(RecordTable &bills, int row, bool folded)
 {
     Bill bill;
     bills.WithRow(row, [&] {
@@ -143,6 +145,11 @@ BillFilter::Bill BillFilter::readRow(RecordTable &bills, int row)
         bill.received = f[BillTables::Received]->IsFlagSet();
         bill.paid = f[BillTables::Paid]->IsFlagSet();
     });
+    if (folded) {
+        bill.payee = fold(bill.payee);
+        bill.notes = fold(bill.notes);
+        bill.folded = true;
+    }
     return bill;
 }
 

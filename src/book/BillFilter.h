@@ -28,6 +28,7 @@ public:
         double dueDate = 0;
         bool received = false;
         bool paid = false;
+        bool folded = false; // payee and notes already went through fold()
     };
 
     // The search text; a text that reads as a number in rs also finds bills of that
@@ -45,7 +46,8 @@ public:
     // The same for a row of the bill table.
     bool acceptsRow(RecordTable &bills, int row) const;
 
-    static Bill readRow(RecordTable &bills, int row);
+    // folded: with payee and notes folded, to be matched many times.
+    static Bill readRow(RecordTable &bills, int row, bool folded = false);
 
     // Lower case with accents and other combining marks taken off, for comparing.
     static QString fold(QStringView text);
@@ -55,7 +57,7 @@ public:
 
 private:
     bool passesView(const Bill &bill) const;
-    bool matchesText(QStringView haystack) const;
+    bool matchesText(QStringView haystack, bool folded) const;
 
     QString m_text;
     QString m_needle; // folded

@@ -4,6 +4,7 @@
 #include "ui/views/BillListModel.h"
 #include "util/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 BillFilterModel::BillFilterModel(BillListModel *source, QObject *parent)
@@ -11,6 +12,18 @@ BillFilterModel::BillFilterModel(BillListModel *source, QObject *parent)
     , m_source(source)
 {
     m_filter.setToday(Clock::today());
+    // Connected before the proxy connects its own: what it looks at again must be
+    // read anew.
+    connect(source, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                forgetRows(topLeft.row(), bottomRight.row());
+            });
+    for (const auto signal :
+         {&QAbstractItemModel::rowsAboutToBeInserted, &QAbstractItemModel::rowsAboutToBeRemoved,
+          &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(source, signal, this, [this] { forgetRows(); });
+    connect(source, &QAbstractItemModel::modelReset, this, [this] { forgetRows(); });
+    connect(source, &QAbstractItemModel::layoutChanged, this, [this] { forgetRows(); });
     // A card whose bill changes is looked at again, so an edit can hide or show it.
     setDynamicSortFilter(true);
     setSourceModel(source);
@@ -46,11 +59,34 @@ void BillFilterModel::setToday(double today)
         refilter();
 }
 
+void BillFilterModel::forgetRows(int first, int last)
+{
+    for (int row = std::max(0, first); row <= last && row < int(m_cache.size()); ++row)
+        m_cache[size_t(row)].valid = false;
+}
+
+const BillFilter::Bill &BillFilterModel::cached(int row) const
+{
+    RecordTable &table = m_source->table();
+    if (m_cache.size() != size_t(table.RecordCount())) {
+        m_cache.clear();
+        m_cache.resize(size_t(table.RecordCount()));
+    }
+    Entry &entry = m_cache[size_t(row)];
+    if (!entry.valid) {
+        entry.bill = BillFilter::readRow(table, row, true);
+        entry.valid = true;
+    }
+    return entry.bill;
+}
+
 bool BillFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     if (sourceParent.isValid() || !m_filter.isActive())
         return true;
-    return m_filter.acceptsRow(m_source->table(), sourceRow);
+    if (sourceRow < 0 || sourceRow >= m_source->table().RecordCount())
+        return false;
+    return m_filter.accepts(cached(sourceRow));
 }
 
 int BillFilterModel::tableRow(const QModelIndex &index) const
@@ -69,19 +105,17 @@ QModelIndex BillFilterModel::cardOf(int tableRow) const
 
 double BillFilterModel::shownTotal() const
 {
-    RecordTable &table = m_source->table();
+    const int records = m_source->table().RecordCount();
     const int count = rowCount();
     const bool all = count == m_source->rowCount();
     double total = 0;
     for (int i = 0; i < count; ++i) {
         const int row = all ? i : mapToSource(index(i, 0)).row();
-        if (row < 0 || row >= table.RecordCount())
+        if (row < 0 || row >= records)
             continue;
-        table.WithRow(row, [&] {
-            const double amount = table.Fields()[BillTables::Amount]->AsFloat();
-            if (std::isfinite(amount))
-                total += amount;
-        });
+        const BillFilter::Bill &bill = cached(row);
+        if (bill.hasAmount && std::isfinite(bill.amount))
+            total += bill.amount;
     }
     return total;
 }

@@ -4,6 +4,8 @@
 
 #include <QSortFilterProxyModel>
 
+#include <vector>
+
 class BillListModel;
 
 // The cards that pass the search text and the chosen view, in the table's order.
@@ -37,6 +39,17 @@ protected:
 
 private:
     void refilter();
+    // What the filter looks at of a table row, read once and kept until the row
+    // or the rows around it change: a keystroke then reads no record.
+    const BillFilter::Bill &cached(int row) const;
+    void forgetRows() { m_cache.clear(); }
+    void forgetRows(int first, int last);
+
+    struct Entry {
+        BillFilter::Bill bill;
+        bool valid = false;
+    };
+    mutable std::vector<Entry> m_cache;
 
     BillListModel *m_source;
     BillFilter m_filter;
