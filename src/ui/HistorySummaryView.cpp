@@ -33,7 +33,9 @@ QTableWidget *figureTable(const QString &name, const QStringList &titles, QWidge
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
     return table;
 }
@@ -94,6 +96,8 @@ HistorySummaryView::HistorySummaryView(RecordTable &history, QWidget *parent)
     m_chart->legend()->hide();
     m_chart->setMargins(QMargins(4, 4, 4, 4));
     m_monthAxis = new QBarCategoryAxis;
+    // Twelve month names side by side do not fit a narrow chart; standing up they do.
+    m_monthAxis->setLabelsAngle(-90);
     m_moneyAxis = new QCategoryAxis;
     m_moneyAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_chart->addAxis(m_monthAxis, Qt::AlignBottom);
@@ -168,7 +172,7 @@ void HistorySummaryView::refresh()
         categories << locale.toString(month.first, QStringLiteral("MMM"));
         values << month.paid;
         top = std::max(top, month.paid);
-        setRow(m_months, i, locale.toString(month.first, QStringLiteral("MMMM yyyy")), month.paid);
+        setRow(m_months, i, locale.toString(month.first, QStringLiteral("MMM yyyy")), month.paid);
     }
     m_paid->remove(0, m_paid->count());
     m_paid->append(values);
