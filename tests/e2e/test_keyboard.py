@@ -60,9 +60,11 @@ with Desktop(program, tray=True) as d:
         keys(d, "Down")
     if text_of(find(app, "text", "Payee")) != "Gym":
         fail("arrows did not reach the Gym card")
-    keys(d, "shift+Tab")
-    if focused(app).name != "Delete":
-        fail("Shift+Tab from the list reached %r" % focused(app).name)
+    # Back from the list: the view choice and the search field above it, then Delete.
+    for expected in ("Show", "Search bills", "Delete"):
+        keys(d, "shift+Tab")
+        if focused(app).name != expected:
+            fail("Shift+Tab from the list reached %r, not %r" % (focused(app).name, expected))
     keys(d, "space")
     question = wait_for(lambda: (find_all(app, lambda n: n.getRoleName() in ("dialog", "alert")) or [None])[0],
                         what="the delete question")
