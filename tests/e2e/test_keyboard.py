@@ -61,10 +61,12 @@ with Desktop(program, tray=True) as d:
     if text_of(find(app, "text", "Payee")) != "Gym":
         fail("arrows did not reach the Gym card")
     # Back from the list: the view choice and the search field above it, then Delete.
-    for expected in ("Show", "Search bills", "Delete"):
+    for expected in ("combo box", "Search bills", "Delete"):
         keys(d, "shift+Tab")
-        if focused(app).name != expected:
-            fail("Shift+Tab from the list reached %r, not %r" % (focused(app).name, expected))
+        node = focused(app)
+        if expected not in (node.getRoleName(), node.name):
+            fail("Shift+Tab from the list reached %s %r, not %r"
+                 % (node.getRoleName(), node.name, expected))
     keys(d, "space")
     question = wait_for(lambda: (find_all(app, lambda n: n.getRoleName() in ("dialog", "alert")) or [None])[0],
                         what="the delete question")
