@@ -98,6 +98,7 @@ HistorySummaryView::HistorySummaryView(RecordTable &history, QWidget *parent)
     m_monthAxis = new QBarCategoryAxis;
     // Twelve month names side by side do not fit a narrow chart; standing up they do.
     m_monthAxis->setLabelsAngle(-90);
+    m_monthAxis->setTruncateLabels(false);
     m_moneyAxis = new QCategoryAxis;
     m_moneyAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_chart->addAxis(m_monthAxis, Qt::AlignBottom);
