@@ -2,6 +2,8 @@
 
 #include "book/BillBook.h"
 #include "store/FolderWatch.h"
+#include "ui/views/BillFilterModel.h"
+#include "ui/views/BillListModel.h"
 #include "util/Clock.h"
 #include "util/DateValue.h"
 
@@ -252,6 +254,38 @@ double followOneChange(BillBook &book, const QString &billsFolder, int repetitio
     }
     if (listing)
         *listing = median(lists);
+    return median(samples);
+}
+
+double searchKeystroke(BillBook &book, int repetitions, double *firstAfterChange)
+{
+    BillListModel cards(book.mtBills);
+    BillFilterModel filter(&cards);
+    const QString word = QStringLiteral("electricity 1");
+    std::vector<double> samples, firsts;
+    volatile double sink = 0;
+    for (int r = 0; r < repetitions; ++r) {
+        cards.refresh();
+        const qint64 first = nowNs();
+        filter.setSearchText(QStringLiteral("e"));
+        sink = sink + filter.shownTotal();
+        firsts.push_back(double(nowNs() - first));
+        filter.setSearchText(QString());
+        QStringList texts;
+        for (int i = 1; i <= word.size(); ++i)
+            texts << word.left(i);
+        for (int i = word.size() - 1; i >= 0; --i)
+            texts << word.left(i);
+        for (const QString &text : texts) {
+            const qint64 start = nowNs();
+            filter.setSearchText(text);
+            sink = sink + filter.shownTotal() + filter.rowCount();
+            samples.push_back(double(nowNs() - start));
+        }
+    }
+    (void)sink;
+    if (firstAfterChange)
+        *firstAfterChange = median(firsts);
     return median(samples);
 }
 

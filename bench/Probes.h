@@ -47,6 +47,13 @@ double calculateTotals(BillBook &book, int repetitions);
 // One reminder scan with the clock fixed on the given day; announced gets the
 // number of lines.
 double getNotifications(BillBook &book, double day, int *announced = nullptr);
+// One keystroke in the search field over the loaded bills: the cards filtered
+// again by the longer or shorter text and the shown line's sum taken, as the
+// Bills page does (the median over typing a word and deleting it again).
+// shown gets the cards left after the longest text.
+// firstAfterChange gets the median of the first keystroke after every card was
+// repainted (as after a post), when each bill is read once more.
+double searchKeystroke(BillBook &book, int repetitions, double *firstAfterChange = nullptr);
 
 // One bill file replaced by another program while a book over the folder is
 // loaded: the folder listed again and that file read into the table, as the

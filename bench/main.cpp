@@ -37,6 +37,7 @@ struct Parts {
     bool reminders = true;
     bool startUp = true;
     bool memory = true;
+    bool search = true;
 };
 
 // Nanoseconds, bytes; 0 where a figure was not taken.
@@ -59,6 +60,8 @@ struct Figures {
     double startUpNoneDue = 0;
     double startUpNoneDueAfterBuilt = 0; // from the window built to first idle
     double memoryPerBill = 0;
+    double searchKeystroke = 0;
+    double searchFirst = 0;
 };
 
 QTextStream &out()
@@ -207,6 +210,14 @@ Figures measure(int n, int reps, const QString &root, const QString &warmFolder,
         f.oneChange = followOneChange(book, tenth, std::max(reps, 9), &f.oneChangeListing);
     }
 
+    if (parts.search) {
+        progress(u"N=%1: search"_s.arg(n));
+        BillBook book;
+        pointAt(book, tenth);
+        book.OpenTables();
+        f.searchKeystroke = searchKeystroke(book, reps, &f.searchFirst);
+    }
+
     if (parts.reminders) {
         progress(u"N=%1: reminders"_s.arg(n));
         const Files files = loadFiles(scratch);
@@ -349,6 +360,10 @@ void printTable(const std::vector<Figures> &figures, const Figures &empty, int r
                    ? perBill(double(f.startUpKb - empty.startUpKb) * 1024.0 / f.n)
                    : u"-"_s;
     });
+    row(u"7 search: one keystroke re-filters the cards"_s,
+        [](const Figures &f) { return ms(f.searchKeystroke); });
+    row(u"    the first after a change to the bills"_s,
+        [](const Figures &f) { return ms(f.searchFirst); });
     out() << u"Medians of %1 runs; start-up and memory in child processes; memory from VmRSS.\n"_s
                  .arg(reps);
 
@@ -384,6 +399,8 @@ void printTable(const std::vector<Figures> &figures, const Figures &empty, int r
            ratio(big.startUpNoneDueAfterBuilt, empty.startUp - empty.startUpBuilt),
            big.startUpNoneDue > 0,
            big.startUpNoneDueAfterBuilt <= 2 * (empty.startUp - empty.startUpBuilt));
+    target(u"a search keystroke re-filters within 16 ms"_s, ms(big.searchKeystroke),
+           big.searchKeystroke > 0, big.searchKeystroke <= 16e6);
     target(u"under 2 KB resident memory per bill"_s, perBill(big.memoryPerBill),
            big.memoryPerBill > 0, big.memoryPerBill < 2048);
 }
@@ -419,7 +436,7 @@ int makeBills(const QStringList &args)
 int usage()
 {
     std::fputs("usage: duelark-bench [--sizes 100,1000,10000] [--reps 5] [--dir FOLDER]\n"
-               "                     [--only read,totals,reminders,startup,memory]\n"
+               "                     [--only read,totals,reminders,startup,memory,search]\n"
                "       duelark-bench --make-bills FOLDER N [tenth|all|none]\n"
                "Makes its own bill files in a temporary folder and prints the figures;\n"
                "--make-bills only writes N such bill files into FOLDER, for profiling.\n",
@@ -461,6 +478,7 @@ int main(int argc, char **argv)
             parts.reminders = names.contains(u"reminders"_s);
             parts.startUp = names.contains(u"startup"_s);
             parts.memory = names.contains(u"memory"_s);
+            parts.search = names.contains(u"search"_s);
         } else {
             return usage();
         }

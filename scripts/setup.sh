@@ -18,7 +18,7 @@ packages=(
     g++ cmake ninja-build pkg-config clang-format
     # Qt 6 and ICU
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev libqt6svg6
-    qt6-charts-dev libical-dev
+    qt6-charts-dev libqt6opengl6-dev libical-dev
     qt6-qpa-plugins libicu-dev
     # tests: headless X server, a tray for it, window tools, a session bus
     xvfb xauth trayer xdotool x11-utils dbus dbus-x11 python3

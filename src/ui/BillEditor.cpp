@@ -131,6 +131,8 @@ BillEditor::BillEditor(BillBook &book, QWidget *parent)
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(9, 1);
+    // Boxes wider than this are harder to read, not easier: the room goes to the cards.
+    setMaximumWidth(fontMetrics().averageCharWidth() * 100);
 
     QWidget *order[] = {
         ckReceived,          edDueDate,    edPayee, edAmount, cbBillPeriod, cbRemindPeriod,

@@ -1,15 +1,23 @@
 #include "ui/BillsPage.h"
 
 #include "book/BillBook.h"
+#include "book/BillFilter.h"
+#include "text/FieldText.h"
 #include "ui/BillEditor.h"
 #include "ui/TotalsPanel.h"
+#include "ui/views/BillFilterModel.h"
 #include "ui/views/BillListView.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -22,6 +30,7 @@ BillsPage::BillsPage(BillBook &book, QWidget *parent)
     auto *Splitter1 = new QSplitter(Qt::Horizontal, this);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
     Splitter1->setChildrenCollapsible(false);
+    m_columns = Splitter1;
     layout->addWidget(Splitter1);
 
     auto *Panel2 = new QWidget(Splitter1);
@@ -49,14 +58,50 @@ BillsPage::BillsPage(BillBook &book, QWidget *parent)
     line->setFrameShadow(QFrame::Sunken);
     left->addWidget(line);
 
+    // The search field and the view choice beside it.
+    auto *findRow = new QHBoxLayout;
+    findRow->setContentsMargins(4, 4, 4, 4);
+    findRow->setSpacing(4);
+    m_search = new QLineEdit(Panel2);
+    m_search->setObjectName(QStringLiteral("edSearch"));
+    m_search->setPlaceholderText(QStringLiteral("Search (Ctrl+F)"));
+    m_search->setClearButtonEnabled(true);
+    m_search->setAccessibleName(QStringLiteral("Search bills"));
+    m_search->setAccessibleDescription(
+        QStringLiteral("Finds bills by payee, notes or amount; Escape clears it"));
+    auto *searchLabel = new QLabel(QStringLiteral("Fin&d:"), Panel2);
+    searchLabel->setBuddy(m_search);
+    m_view = new QComboBox(Panel2);
+    m_view->setObjectName(QStringLiteral("cbShow"));
+    m_view->setAccessibleName(QStringLiteral("Show"));
+    for (const BillFilter::View view : {BillFilter::All, BillFilter::Overdue,
+                                        BillFilter::DueWithin7Days, BillFilter::NotReceived})
+        m_view->addItem(BillFilter::viewName(view), int(view));
+    auto *viewLabel = new QLabel(QStringLiteral("Sh&ow:"), Panel2);
+    viewLabel->setBuddy(m_view);
+    findRow->addWidget(searchLabel);
+    findRow->addWidget(m_search, 1);
+    findRow->addWidget(viewLabel);
+    findRow->addWidget(m_view);
+    left->addLayout(findRow);
+
     auto *Splitter2 = new QSplitter(Qt::Vertical, Panel2);
     Splitter2->setObjectName(QStringLiteral("Splitter2"));
     Splitter2->setHandleWidth(3);
     Splitter2->setChildrenCollapsible(false);
-    grBillList = new BillListView(book.mtBills, Splitter2);
+    auto *listArea = new QWidget(Splitter2);
+    auto *listLayout = new QVBoxLayout(listArea);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->setSpacing(2);
+    grBillList = new BillListView(book.mtBills, listArea);
     grBillList->setObjectName(QStringLiteral("grBillList"));
     grBillList->setAccessibleName(QStringLiteral("Bills"));
-    Splitter2->addWidget(grBillList);
+    listLayout->addWidget(grBillList, 1);
+    m_shown = new QLabel(listArea);
+    m_shown->setObjectName(QStringLiteral("laShown"));
+    m_shown->setContentsMargins(6, 0, 6, 0);
+    listLayout->addWidget(m_shown);
+    Splitter2->addWidget(listArea);
     m_totals = new TotalsPanel(Splitter2);
     Splitter2->addWidget(m_totals);
     Splitter2->setStretchFactor(0, 1);
@@ -66,8 +111,9 @@ BillsPage::BillsPage(BillBook &book, QWidget *parent)
     Splitter1->addWidget(Panel2);
     m_editor = new BillEditor(book, Splitter1);
     Splitter1->addWidget(m_editor);
-    Splitter1->setStretchFactor(0, 0);
-    Splitter1->setStretchFactor(1, 1);
+    // The card column takes what the window grows by; the editor keeps a readable width.
+    Splitter1->setStretchFactor(0, 1);
+    Splitter1->setStretchFactor(1, 0);
     Splitter1->setSizes({185, 465});
 
     btAddNew->setToolTip(
@@ -84,6 +130,63 @@ BillsPage::BillsPage(BillBook &book, QWidget *parent)
     grBillList->addAction(deleteKey);
     connect(deleteKey, &QAction::triggered, this, &BillsPage::deleteClicked);
 
-    connect(btAddNew, &QPushButton::clicked, this, &BillsPage::addNewClicked);
+    connect(btAddNew, &QPushButton::clicked, this, [this] {
+        // The new bill is blank: it would pass no search, and the user must see it.
+        clearFilter();
+        Q_EMIT addNewClicked();
+    });
     connect(btDelete, &QPushButton::clicked, this, &BillsPage::deleteClicked);
+
+    connect(m_search, &QLineEdit::textChanged, grBillList, &BillListView::setSearchText);
+    connect(m_view, &QComboBox::currentIndexChanged, this,
+            [this] { grBillList->setView(m_view->currentData().toInt()); });
+    m_search->installEventFilter(this);
+
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    find->setContext(Qt::WindowShortcut);
+    connect(find, &QShortcut::activated, this, &BillsPage::focusSearch);
+
+    BillFilterModel *shown = grBillList->filterModel();
+    const auto update = [this] { showShown(); };
+    connect(shown, &QAbstractItemModel::rowsInserted, this, update);
+    connect(shown, &QAbstractItemModel::rowsRemoved, this, update);
+    connect(shown, &QAbstractItemModel::modelReset, this, update);
+    connect(shown, &QAbstractItemModel::layoutChanged, this, update);
+    connect(shown, &QAbstractItemModel::dataChanged, this, update);
+    connect(shown, &BillFilterModel::filterChanged, this, update);
+    showShown();
+}
+
+void BillsPage::focusSearch()
+{
+    m_search->setFocus(Qt::ShortcutFocusReason);
+    m_search->selectAll();
+}
+
+void BillsPage::clearFilter()
+{
+    m_search->clear();
+    m_view->setCurrentIndex(0);
+}
+
+bool BillsPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_search && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && !m_search->text().isEmpty()) {
+        m_search->clear();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BillsPage::showShown()
+{
+    const BillFilterModel *shown = grBillList->filterModel();
+    const int count = shown->rowCount();
+    const QString text = QStringLiteral("Shown: %1 %2, total %3")
+                             .arg(count)
+                             .arg(count == 1 ? QStringLiteral("bill") : QStringLiteral("bills"),
+                                  FieldText::formatMoney(shown->shownTotal()));
+    m_shown->setText(text);
+    m_shown->setAccessibleName(text);
 }

@@ -5,10 +5,15 @@
 class BillBook;
 class BillEditor;
 class BillListView;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSplitter;
 class TotalsPanel;
 
-// The Bills page: the Add New and Delete buttons over the bill list and its
-// totals, and the editor of the current bill beside them.
+// The Bills page: the Add New and Delete buttons, the search field and the view
+// choice over the bill list, the shown count and sum and the totals under it, and
+// the editor of the current bill beside them.
 class BillsPage : public QWidget {
     Q_OBJECT
 public:
@@ -17,13 +22,31 @@ public:
     BillEditor *editor() const { return m_editor; }
     BillListView *billList() const { return grBillList; }
     TotalsPanel *totals() const { return m_totals; }
+    QLineEdit *searchField() const { return m_search; }
+    QComboBox *viewChoice() const { return m_view; }
+    QLabel *shownLine() const { return m_shown; }
+    QSplitter *columnSplitter() const { return m_columns; }
+
+    // Puts the keyboard focus in the search field with its text selected.
+    void focusSearch();
+    // Shows every bill again: no search text, the view All.
+    void clearFilter();
 
 Q_SIGNALS:
     void addNewClicked();
     void deleteClicked();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void showShown();
+
     BillListView *grBillList = nullptr;
     TotalsPanel *m_totals = nullptr;
     BillEditor *m_editor = nullptr;
+    QLineEdit *m_search = nullptr;
+    QComboBox *m_view = nullptr;
+    QLabel *m_shown = nullptr;
+    QSplitter *m_columns = nullptr;
 };

@@ -7,11 +7,14 @@
 #include "store/SettingsStore.h"
 #include "ui/AppIcon.h"
 #include "ui/BillEditor.h"
+#include "ui/BillExports.h"
 #include "ui/BillsPage.h"
+#include "ui/HistorySummaryView.h"
 #include "ui/SyncConflictsBox.h"
 #include "ui/TfmAbout.h"
 #include "ui/TotalsPanel.h"
 #include "ui/TrayPresence.h"
+#include "ui/WindowPlacement.h"
 #include "ui/desktop/BillNotifier.h"
 #include "ui/desktop/DBusNotificationService.h"
 #include "ui/desktop/MessageDialog.h"
@@ -30,6 +33,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -65,7 +69,10 @@ TfmMain::TfmMain(const AppPlaces &places, QWidget *parent)
 {
     buildWindow();
     m_billsSource = std::make_unique<BillsSource>(*this);
-    m_book.OnTotalsChanged = [this] { m_totals->showTotals(m_book.Totals()); };
+    m_book.OnTotalsChanged = [this] {
+        m_totals->showTotals(m_book.Totals());
+        m_exports->billsChanged();
+    };
     m_book.OnNotice = [this](const QString &message) { m_editor->showNotice(message); };
     m_book.OnSyncConflicts = [this](const QList<SyncConflict> &conflicts) {
         return SyncConflictsBox::ask(conflicts, this);
@@ -146,6 +153,7 @@ void TfmMain::buildWindow()
     pcMain->setAccessibleName(QStringLiteral("Pages"));
     auto *bills = new BillsPage(m_book, pcMain);
     bills->setObjectName(QStringLiteral("tsReminders"));
+    m_billsPage = bills;
     tsReminders = bills;
     grBillList = bills->billList();
     m_totals = bills->totals();
@@ -160,10 +168,16 @@ void TfmMain::buildWindow()
     tsHistory->setObjectName(QStringLiteral("tsHistory"));
     auto *historyLayout = new QVBoxLayout(tsHistory);
     historyLayout->setContentsMargins(0, 0, 0, 0);
-    auto *JvDBUltimGrid1 = new HistoryGrid(mtHistory(), tsHistory);
+    auto *historySplitter = new QSplitter(Qt::Vertical, tsHistory);
+    historySplitter->setChildrenCollapsible(false);
+    historySplitter->addWidget(new HistorySummaryView(mtHistory(), historySplitter));
+    auto *JvDBUltimGrid1 = new HistoryGrid(mtHistory(), historySplitter);
     JvDBUltimGrid1->setObjectName(QStringLiteral("JvDBUltimGrid1"));
     JvDBUltimGrid1->setAccessibleName(QStringLiteral("History"));
-    historyLayout->addWidget(JvDBUltimGrid1);
+    historySplitter->addWidget(JvDBUltimGrid1);
+    historySplitter->setStretchFactor(0, 0);
+    historySplitter->setStretchFactor(1, 1);
+    historyLayout->addWidget(historySplitter);
     pcMain->addTab(tsHistory, QStringLiteral("History"));
     connect(pcMain, &QTabWidget::currentChanged, this, &TfmMain::pcMainChange);
 
@@ -178,7 +192,17 @@ void TfmMain::buildWindow()
 
 void TfmMain::buildMenus()
 {
+    m_exports = new BillExports(m_book, this);
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QAction *mnExportCsv = file->addAction(QStringLiteral("Export history as &CSV"));
+    mnExportCsv->setObjectName(QStringLiteral("mnExportCsv"));
+    connect(mnExportCsv, &QAction::triggered, this,
+            [this] { guarded([this] { m_exports->exportHistoryCsv(); }); });
+    QAction *mnExportCalendar = file->addAction(QStringLiteral("Export calendar (.&ics)"));
+    mnExportCalendar->setObjectName(QStringLiteral("mnExportCalendar"));
+    connect(mnExportCalendar, &QAction::triggered, this,
+            [this] { guarded([this] { m_exports->exportCalendar(); }); });
+    file->addSeparator();
     QAction *Exit1 = file->addAction(QStringLiteral("E&xit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
     Exit1->setShortcut(QKeySequence::Quit);
@@ -217,6 +241,13 @@ void TfmMain::buildMenus()
     mnFollowChanges->setCheckable(true);
     mnFollowChanges->setChecked(true);
     connect(mnFollowChanges, &QAction::triggered, this, &TfmMain::mnFollowChangesClick);
+    mnKeepCalendarFile = settings->addAction(QStringLiteral("Keep a &calendar file"));
+    mnKeepCalendarFile->setObjectName(QStringLiteral("mnKeepCalendarFile"));
+    mnKeepCalendarFile->setCheckable(true);
+    connect(mnKeepCalendarFile, &QAction::toggled, this, [this](bool keep) {
+        Storage.WriteBoolean(QStringLiteral("keepcalendarfile"), keep);
+        guarded([this, keep] { m_exports->setKeepCalendarFile(keep); });
+    });
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     QAction *mnAbout = help->addAction(QStringLiteral("&About"));
@@ -268,6 +299,8 @@ void TfmMain::FormCreate()
         Storage.ReadBoolean(QStringLiteral("followchanges"), mnFollowChanges->isChecked()));
     if (mnFollowChanges->isChecked())
         m_watch->watch({m_book.BillsFolder, m_book.HistoryFolder});
+    mnKeepCalendarFile->setChecked(Storage.ReadBoolean(QStringLiteral("keepcalendarfile"), false));
+    WindowPlacement::restore(*this, *m_billsPage->columnSplitter(), *pcMain, Storage);
     setWindowTitle(QStringLiteral("Duelark (%1)").arg(AppVersion));
     // Until the user picks a control the window itself holds the focus.
     setFocus();
@@ -589,6 +622,7 @@ void TfmMain::mnAboutClick()
 void TfmMain::FormCloseQuery()
 {
     Storage.WriteBoolean(QStringLiteral("keepminimized"), Keepminimized1->isChecked());
+    WindowPlacement::save(*this, *m_billsPage->columnSplitter(), *pcMain, Storage);
 }
 
 bool TfmMain::FormClose()

@@ -12,6 +12,8 @@ class Balloons;
 class BillNotifier;
 class NotificationService;
 class BillEditor;
+class BillExports;
+class BillsPage;
 class BillListView;
 class Field;
 class FolderWatch;
@@ -117,6 +119,9 @@ private:
     BillNotifier *m_notifier = nullptr;
     QAction *mnFollowChanges = nullptr;
     FolderWatch *m_watch = nullptr;
+    QAction *mnKeepCalendarFile = nullptr;
+    BillsPage *m_billsPage = nullptr;
+    BillExports *m_exports = nullptr;
     QTimer *Timer1 = nullptr;
     TrayPresence *m_tray = nullptr;
 

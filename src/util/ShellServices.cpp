@@ -35,6 +35,12 @@ int AppMessageBoxWithDetail(const QString &text, const QString &detail, quint16 
     return handlers().detailedMessageBox(text, detail, flags, title);
 }
 
+QString ChooseSaveFile(const QString &caption, const QString &suggestedPath, const QString &filter)
+{
+    return handlers().chooseSaveFile ? handlers().chooseSaveFile(caption, suggestedPath, filter)
+                                     : QString();
+}
+
 void OpenUrl(const QString &url)
 {
     ShellOpen(url);

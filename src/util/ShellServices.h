@@ -17,6 +17,11 @@ struct ShellHandlers {
         detailedMessageBox;
     // Asks for a folder; empty when the user cancels.
     std::function<QString(const QString &prompt, const QString &initialFolder)> chooseFolder;
+    // Asks where to save a file; empty when the user cancels. filter is a file dialog
+    // filter such as "CSV files (*.csv)".
+    std::function<QString(const QString &caption, const QString &suggestedPath,
+                          const QString &filter)>
+        chooseSaveFile;
     // Opens an address or a document with the desktop's handler.
     std::function<bool(const QString &target)> open;
     // Shows an error that ended a handler.
@@ -43,6 +48,8 @@ int AppMessageBox(const QString &text, quint16 flags, const QString &caption = Q
 // The same with a detail text under the text.
 int AppMessageBoxWithDetail(const QString &text, const QString &detail, quint16 flags,
                             const QString &caption = QString());
+// Asks where to save a file; empty when the user cancels or no dialog is installed.
+QString ChooseSaveFile(const QString &caption, const QString &suggestedPath, const QString &filter);
 // Opens an address in the user's browser; a failure is not reported.
 void OpenUrl(const QString &url);
 // Opens a document, program or address with the desktop's handler; a failure is not reported.

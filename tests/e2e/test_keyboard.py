@@ -60,9 +60,13 @@ with Desktop(program, tray=True) as d:
         keys(d, "Down")
     if text_of(find(app, "text", "Payee")) != "Gym":
         fail("arrows did not reach the Gym card")
-    keys(d, "shift+Tab")
-    if focused(app).name != "Delete":
-        fail("Shift+Tab from the list reached %r" % focused(app).name)
+    # Back from the list: the view choice and the search field above it, then Delete.
+    for expected in ("combo box", "Search bills", "Delete"):
+        keys(d, "shift+Tab")
+        node = focused(app)
+        if expected not in (node.getRoleName(), node.name):
+            fail("Shift+Tab from the list reached %s %r, not %r"
+                 % (node.getRoleName(), node.name, expected))
     keys(d, "space")
     question = wait_for(lambda: (find_all(app, lambda n: n.getRoleName() in ("dialog", "alert")) or [None])[0],
                         what="the delete question")

@@ -62,6 +62,10 @@ FakeShell::FakeShell()
         folderPrompts << prompt;
         return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
     };
+    h.chooseSaveFile = [this](const QString &caption, const QString &, const QString &) {
+        saveCaptions << caption;
+        return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+    };
     h.open = [this](const QString &target) {
         opened << target;
         return true;

@@ -45,6 +45,8 @@ struct FakeShell {
     QStringList errors;
     QList<int> answers;        // next answers of message boxes; 0 when empty
     QStringList folderAnswers; // next answers of the folder dialog; empty = cancel
+    QStringList saveCaptions;
+    QStringList saveAnswers; // next answers of the save-file dialog; empty = cancel
     ShellHandlers saved;
 };
 

@@ -6,6 +6,7 @@
 #include "ui/FakeNotificationService.h"
 #include "ui/TfmAbout.h"
 #include "ui/TfmMain.h"
+#include "ui/WindowPlacement.h"
 #include "ui/editors/DbCheckBox.h"
 #include "ui/editors/DbDateEdit.h"
 #include "ui/editors/DbLineEdit.h"
@@ -19,10 +20,16 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -418,7 +425,9 @@ private Q_SLOTS:
                 QVERIFY(node);
                 QVERIFY2(!node->text(QAccessible::Name).isEmpty(),
                          qPrintable(QString::fromLatin1(widget->metaObject()->className()) + u' ' +
-                                    widget->objectName()));
+                                    widget->objectName() + u" in "_s +
+                                    QString::fromLatin1(
+                                        widget->parentWidget()->metaObject()->className())));
             }
         }
     }
@@ -838,6 +847,173 @@ private Q_SLOTS:
         QCOMPARE(home->billFiles().size(), 1);
         QVERIFY(QDir(home->history()).entryList(QDir::Files).isEmpty());
         QVERIFY(!part<QAction>(*w, "mnUndo")->isEnabled());
+    }
+    void windowPlacementComesBackAfterRestart()
+    {
+        addBill(u"12/30/2013"_s, u"Rent"_s);
+        QList<int> columns;
+        {
+            auto w = makeWindow();
+            showAndSettle(*w);
+            w->resize(760, 520);
+            w->move(40, 30);
+            QTest::qWait(30);
+            part<QSplitter>(*w, "Splitter1")->setSizes({300, 400});
+            columns = part<QSplitter>(*w, "Splitter1")->sizes();
+            part<QTabWidget>(*w, "pcMain")->setCurrentIndex(1);
+            w->Exit1Click();
+        }
+        QCOMPARE(settings->ReadString(u"windowwidth"_s, QString()), u"760"_s);
+        QCOMPARE(settings->ReadString(u"page"_s, QString()), u"1"_s);
+        auto w = makeWindow();
+        showAndSettle(*w);
+        QCOMPARE(w->size(), QSize(760, 520));
+        QCOMPARE(part<QTabWidget>(*w, "pcMain")->currentIndex(), 1);
+        QVERIFY(w->mtHistory().Active());
+        part<QTabWidget>(*w, "pcMain")->setCurrentIndex(0);
+        QTRY_COMPARE(part<QSplitter>(*w, "Splitter1")->sizes(), columns);
+        QVERIFY(columns.first() >= 300);
+    }
+
+    void placementOnScreensThatRemain_data()
+    {
+        QTest::addColumn<QRect>("saved");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("on the screen") << QRect(100, 100, 800, 600) << QRect(100, 100, 800, 600);
+        QTest::newRow("on a second screen that is gone")
+            << QRect(2500, 100, 800, 600) << QRect(560, 240, 800, 600);
+        QTest::newRow("title bar above the screen")
+            << QRect(100, -200, 800, 600) << QRect(560, 240, 800, 600);
+        QTest::newRow("bigger than the screen")
+            << QRect(-5000, 0, 3000, 2000) << QRect(0, 0, 1920, 1080);
+        QTest::newRow("partly off, title bar reachable")
+            << QRect(1800, 500, 800, 600) << QRect(1800, 500, 800, 600);
+    }
+    void placementOnScreensThatRemain()
+    {
+        QFETCH(QRect, saved);
+        QFETCH(QRect, expected);
+        QCOMPARE(WindowPlacement::placeOnScreens(saved, {QRect(0, 0, 1920, 1080)}), expected);
+    }
+
+    void searchFieldFiltersAndCountsShownBills()
+    {
+        addBill(u"12/30/2013"_s, u"Rent"_s);
+        addBill(u"12/31/2013"_s, u"Water"_s);
+        addBill(u"12/10/2013"_s, u"Power"_s);
+        auto w = makeWindow();
+        showActive(*w);
+        auto *search = part<QLineEdit>(*w, "edSearch");
+        auto *shown = part<QLabel>(*w, "laShown");
+        QCOMPARE(shown->text(), u"Shown: 3 bills, total 30.00"_s);
+        const QString dueTotals = part<QLabel>(*w, "laDueDays30")->text();
+
+        QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(search->hasFocus());
+        QTest::keyClicks(search, u"wat"_s);
+        QCOMPARE(shown->text(), u"Shown: 1 bill, total 10.00"_s);
+        QCOMPARE(part<QLabel>(*w, "laDueDays30")->text(), dueTotals);
+        QTest::keyClick(search, Qt::Key_Escape);
+        QCOMPARE(search->text(), QString());
+        QCOMPARE(shown->text(), u"Shown: 3 bills, total 30.00"_s);
+
+        part<QComboBox>(*w, "cbShow")->setCurrentIndex(1); // Overdue
+        QCOMPARE(shown->text(), u"Shown: 1 bill, total 10.00"_s);
+        QCOMPARE(w->mtBills().GetState(), RecordTable::State::Browse);
+    }
+
+    void exportsGoWhereTheUserSays()
+    {
+        addBill(u"12/30/2013"_s, u"Rent"_s);
+        auto w = makeWindow();
+        showAndSettle(*w);
+        const QString csv = home->dir.path() + u"/out.csv"_s;
+        const QString ics = home->dir.path() + u"/out.ics"_s;
+        shell->saveAnswers = {csv, ics};
+        part<QAction>(*w, "mnExportCsv")->trigger();
+        part<QAction>(*w, "mnExportCalendar")->trigger();
+        QCOMPARE(shell->saveCaptions,
+                 (QStringList{u"Export history as CSV"_s, u"Export calendar (.ics)"_s}));
+        QVERIFY(QFile::exists(csv));
+        QVERIFY(QFile(ics).open(QIODevice::ReadOnly));
+        QVERIFY(shell->errors.isEmpty());
+
+        // A cancelled dialog writes nothing; an unwritable place says so and the
+        // earlier file stays whole.
+        part<QAction>(*w, "mnExportCsv")->trigger();
+        const QByteArray before = readFile(csv);
+        shell->saveAnswers = {home->dir.path() + u"/no/such/folder/out.csv"_s};
+        part<QAction>(*w, "mnExportCsv")->trigger();
+        QCOMPARE(shell->errors.size(), 1);
+        QVERIFY(shell->errors.first().startsWith(u"Unable to write to "_s));
+        QCOMPARE(readFile(csv), before);
+    }
+
+    void keptCalendarFileFollowsTheBills()
+    {
+        addBill(u"12/30/2013"_s, u"Rent"_s);
+        auto w = makeWindow();
+        showAndSettle(*w);
+        const QString path = home->bills() + u"duelark.ics"_s;
+        QVERIFY(!QFile::exists(path));
+        part<QAction>(*w, "mnKeepCalendarFile")->setChecked(true);
+        QVERIFY(readFile(path).contains("SUMMARY:Rent: 10.00"));
+        QCOMPARE(settings->ReadString(u"keepcalendarfile"_s, QString()), u"TRUE"_s);
+
+        // Unchanged bills leave the file alone; a changed bill rewrites it.
+        const QDateTime written = QFileInfo(path).lastModified();
+        QTest::qWait(20);
+        w->CalculateTotals();
+        QCOMPARE(QFileInfo(path).lastModified(), written);
+        w->mtBills().First();
+        w->mtBills().Edit();
+        w->mtBills().Fields()[BillTables::Name]->SetAsString(u"Flat"_s);
+        w->mtBills().Post();
+        QVERIFY(readFile(path).contains("SUMMARY:Flat: 10.00"));
+    }
+    // Pictures of the Bills page with a search and of the History page with its
+    // chart, in a light and a dark palette, for a person to look at.
+    void picturesInLightAndDarkPalette()
+    {
+        addBill(u"12/30/2013"_s, u"Rent"_s);
+        addBill(u"12/10/2013"_s, u"Electricity"_s);
+        for (int i = 0; i < 6; ++i)
+            writeFile(home->history() + u"H%1.duelark"_s.arg(i),
+                      u"[main]\r\nPaidOn=%1\r\nAmount=%2\r\nName=%3\r\nPaid=Y\r\n"_s
+                          .arg(QDate(2013, 12, 1).addMonths(-i).toString(u"MM/dd/yyyy"_s))
+                          .arg(40 + 25 * i)
+                          .arg(i % 2 ? u"Water"_s : u"Power"_s)
+                          .toUtf8());
+        const QString folder = qEnvironmentVariable("DUELARK_E2E_ARTIFACTS",
+                                                    QDir::currentPath() + u"/e2e-artifacts"_s);
+        QVERIFY(QDir().mkpath(folder));
+        const QPalette light = QApplication::palette();
+        QPalette dark(QColor(230, 230, 230), QColor(45, 45, 45));
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Highlight, QColor(70, 130, 200));
+
+        auto w = makeWindow();
+        w->resize(900, 600);
+        showAndSettle(*w);
+        part<QLineEdit>(*w, "edSearch")->setText(u"elec"_s);
+        for (const auto &[name, palette] :
+             {std::pair{u"light"_s, light}, std::pair{u"dark"_s, dark}}) {
+            QApplication::setPalette(palette);
+            QApplication::processEvents();
+            auto *pages = part<QTabWidget>(*w, "pcMain");
+            pages->setCurrentIndex(0);
+            QTest::qWait(30);
+            QVERIFY(w->grab().save(folder + u"/bills-search-%1.png"_s.arg(name)));
+            pages->setCurrentIndex(1);
+            QTest::qWait(60);
+            QVERIFY(w->grab().save(folder + u"/history-chart-%1.png"_s.arg(name)));
+        }
+        QApplication::setPalette(light);
+        auto *months = part<QTableWidget>(*w, "grPaidPerMonth");
+        QCOMPARE(months->rowCount(), 12);
+        QCOMPARE(months->item(11, 1)->text(), u"40.00"_s);
+        QCOMPARE(months->item(10, 1)->text(), u"65.00"_s);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 #include "ui/views/BillCardDelegate.h"
 #include "ui/views/BillCardLayout.h"
+#include "ui/views/BillFilterModel.h"
 #include "ui/views/BillListModel.h"
 #include "ui/views/BillListView.h"
 #include "ui/views/ReadableColors.h"
@@ -97,6 +98,8 @@ private Q_SLOTS:
     void currentCardFollowsTableBothWays();
     void pendingNewBillSurvivesTheList();
     void downPastLastCardSetsEof();
+    void filterNeverMovesTheTable();
+    void emptyListShowsItsHint();
     void accessibleTexts();
     void cardPaintsMarkAtHighDpi();
     void cardKeepsTheWholeDueDate_data();
@@ -406,6 +409,86 @@ void TestViewsBillList::pendingNewBillSurvivesTheList()
     QCOMPARE(m_bills->RecordCount(), 1);
     QCOMPARE(m_view->model()->rowCount(), 1);
     QCOMPARE(m_view->currentIndex().row(), 0);
+}
+
+void TestViewsBillList::filterNeverMovesTheTable()
+{
+    addBill(u"Water"_s, at(2013, 6, 3), 30);
+    addBill(u"Rent"_s, at(2013, 5, 1), 1200);
+    addBill(u"Power"_s, at(2013, 5, 12), 80);
+    showView();
+    BillFilterModel &shown = *m_view->filterModel();
+    QAbstractItemModelTester tester(&shown, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const auto payees = [&] {
+        QStringList names;
+        for (int row = 0; row < shown.rowCount(); ++row)
+            names << shown.index(row, 0).data(BillListModel::PayeeRole).toString();
+        return names;
+    };
+
+    // The current bill passes: it stays the current card.
+    m_bills->MoveTo(2);
+    m_view->setSearchText(u"e"_s);
+    QCOMPARE(payees(), (QStringList{u"Water"_s, u"Rent"_s, u"Power"_s}));
+    m_view->setSearchText(u"w"_s);
+    QCOMPARE(payees(), (QStringList{u"Water"_s, u"Power"_s}));
+    QCOMPARE(m_bills->CurrentRow(), 2);
+    QCOMPARE(shown.tableRow(m_view->currentIndex()), 2);
+
+    // A pending edit of a bill that stops passing stays pending and the table stays
+    // on it; no card is current until the user picks one.
+    m_bills->Edit();
+    m_bills->Fields()[BillTables::Notes]->SetAsString(u"typed, not saved"_s);
+    m_view->setSearchText(u"water"_s);
+    QCOMPARE(payees(), QStringList{u"Water"_s});
+    QCOMPARE(m_bills->GetState(), RecordTable::State::Edit);
+    QCOMPARE(m_bills->CurrentRow(), 2);
+    QVERIFY(!m_view->currentIndex().isValid());
+    QVERIFY(m_view->selectionModel()->selectedIndexes().isEmpty());
+
+    // It comes back as the current card when it passes again, still pending.
+    m_view->setView(int(BillFilter::Overdue));
+    m_view->setSearchText(QString());
+    QCOMPARE(payees(), QStringList{u"Rent"_s});
+    m_view->setView(int(BillFilter::All));
+    QCOMPARE(m_bills->GetState(), RecordTable::State::Edit);
+    QCOMPARE(shown.tableRow(m_view->currentIndex()), 2);
+
+    // An edit that makes the current bill fail the search hides it the same way.
+    m_view->setSearchText(u"pow"_s);
+    m_bills->Fields()[BillTables::Name]->SetAsString(u"Gas"_s);
+    QCOMPARE(shown.rowCount(), 0);
+    QCOMPARE(m_bills->GetState(), RecordTable::State::Edit);
+    QCOMPARE(m_bills->CurrentRow(), 2);
+
+    // Picking a shown card is an ordinary move: it posts the edit.
+    m_view->setSearchText(u"r"_s);
+    QCOMPARE(payees(), (QStringList{u"Water"_s, u"Rent"_s}));
+    QVERIFY(!m_view->currentIndex().isValid());
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, cardCenter(1));
+    QCOMPARE(m_bills->CurrentRow(), 1);
+    QCOMPARE(m_bills->GetState(), RecordTable::State::Browse);
+    QCOMPARE(m_bills->TextAt(2, BillTables::Name), u"Gas"_s);
+    QCOMPARE(shown.shownTotal(), 1230.0);
+
+    // Down on the last shown card does not step onto a hidden bill.
+    m_view->setFocus();
+    QTest::keyClick(m_view.get(), Qt::Key_Down);
+    QCOMPARE(m_bills->CurrentRow(), 1);
+    QVERIFY(!m_bills->Eof());
+}
+
+void TestViewsBillList::emptyListShowsItsHint()
+{
+    showView();
+    QCOMPARE(m_view->accessibleDescription(),
+             u"No bills yet. Press Add New (Ctrl+N) to add your first bill."_s);
+    addBill(u"Water"_s, at(2013, 6, 3), 30);
+    QCOMPARE(m_view->accessibleDescription(), QString());
+    m_view->setSearchText(u"nothing like it"_s);
+    QVERIFY(!m_view->accessibleDescription().isEmpty());
+    QVERIFY(m_view->accessibleDescription() !=
+            u"No bills yet. Press Add New (Ctrl+N) to add your first bill."_s);
 }
 
 void TestViewsBillList::downPastLastCardSetsEof()

@@ -71,6 +71,12 @@ QString chooseFolder(const QString &prompt, const QString &initialFolder)
                                              QFileDialog::ShowDirsOnly);
 }
 
+QString chooseSaveFile(const QString &caption, const QString &suggestedPath, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggestedPath,
+                                        filter);
+}
+
 bool openTarget(const QString &target)
 {
     // Hand the address to the desktop's own handler; no shell ever sees it.
@@ -92,6 +98,7 @@ void InstallDesktopShell()
     handlers.messageBox = showMessageBox;
     handlers.detailedMessageBox = showDetailedMessageBox;
     handlers.chooseFolder = chooseFolder;
+    handlers.chooseSaveFile = chooseSaveFile;
     handlers.open = openTarget;
     handlers.reportError = reportError;
     SetShellHandlers(handlers);

@@ -2,12 +2,14 @@
 
 #include "ui/views/BillCardDelegate.h"
 #include "ui/views/BillCardLayout.h"
+#include "ui/views/BillFilterModel.h"
 #include "ui/views/BillListModel.h"
 #include "util/AppError.h"
 #include "util/ShellServices.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -15,9 +17,10 @@
 BillListView::BillListView(RecordTable &table, QWidget *parent)
     : QListView(parent)
     , m_model(new BillListModel(table, this))
+    , m_filter(new BillFilterModel(m_model, this))
     , m_delegate(new BillCardDelegate(this))
 {
-    setModel(m_model);
+    setModel(m_filter);
     setItemDelegate(m_delegate);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -32,7 +35,65 @@ BillListView::BillListView(RecordTable &table, QWidget *parent)
     setWordWrap(true);
 
     connect(m_model, &BillListModel::currentRowChanged, this, &BillListView::followTable);
+    // Cards hidden or shown by an edit may have taken the current card along: it
+    // follows the table again once the list has settled.
+    const auto settle = [this] {
+        followTable(m_model->currentRow());
+        showHint();
+    };
+    connect(m_filter, &QAbstractItemModel::rowsInserted, this, settle);
+    connect(m_filter, &QAbstractItemModel::rowsRemoved, this, settle);
+    connect(m_filter, &QAbstractItemModel::modelReset, this, settle);
+    connect(m_filter, &QAbstractItemModel::layoutChanged, this, settle);
     followTable(m_model->currentRow());
+    showHint();
+}
+
+template<typename F> void BillListView::changeFilter(F &&change)
+{
+    {
+        // The list losing or regaining cards is not a pick of the user.
+        QScopedValueRollback guard(m_following, true);
+        change();
+    }
+    followTable(m_model->currentRow());
+    showHint();
+    viewport()->update();
+}
+
+void BillListView::setSearchText(const QString &text)
+{
+    changeFilter([&] { m_filter->setSearchText(text); });
+}
+
+void BillListView::setView(int view)
+{
+    changeFilter([&] { m_filter->setView(BillFilter::View(view)); });
+}
+
+void BillListView::showHint()
+{
+    QString hint;
+    if (m_model->rowCount() == 0)
+        hint = QStringLiteral("No bills yet. Press Add New (Ctrl+N) to add your first bill.");
+    else if (m_filter->rowCount() == 0)
+        hint = QStringLiteral("No bill matches the search or the chosen view.");
+    if (hint != accessibleDescription()) {
+        setAccessibleDescription(hint);
+        viewport()->update();
+    }
+}
+
+void BillListView::paintEvent(QPaintEvent *event)
+{
+    QListView::paintEvent(event);
+    const QString hint = accessibleDescription();
+    if (hint.isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const QRect area = viewport()->rect().adjusted(8, 8, -8, -8);
+    painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, hint);
 }
 
 int BillListView::cardCount() const
@@ -73,9 +134,11 @@ void BillListView::resizeEvent(QResizeEvent *event)
 void BillListView::followTable(int row)
 {
     QScopedValueRollback guard(m_following, true);
-    const QModelIndex index = row >= 0 ? m_model->index(row) : QModelIndex();
+    const QModelIndex index = m_filter->cardOf(row);
     if (index != currentIndex() || (index.isValid() && !selectionModel()->isSelected(index)))
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    if (!index.isValid())
+        selectionModel()->clearSelection();
     if (index.isValid())
         scrollTo(index);
 }
@@ -84,7 +147,7 @@ void BillListView::currentChanged(const QModelIndex &current, const QModelIndex 
 {
     QListView::currentChanged(current, previous);
     if (!m_following && current.isValid())
-        moveTable([&](RecordTable &) { m_model->moveToRow(current.row()); });
+        moveTable([&](RecordTable &) { m_model->moveToRow(m_filter->tableRow(current)); });
 }
 
 template<typename F> void BillListView::moveTable(F &&step)
@@ -99,16 +162,21 @@ template<typename F> void BillListView::moveTable(F &&step)
 
 void BillListView::keyPressEvent(QKeyEvent *event)
 {
-    const int rows = m_model->rowCount();
-    const int row = m_model->currentRow();
+    const int rows = m_filter->rowCount();
+    const QModelIndex card = m_filter->cardOf(m_model->currentRow());
+    const int row = card.isValid() ? card.row() : -1;
+    const int tableRow = m_model->currentRow();
     if (rows > 0 && event->key() == Qt::Key_Down && row == rows - 1) {
         // Past the last card: the table sets its end flag and stays on the last bill.
-        moveTable([](RecordTable &table) { table.Next(); });
+        // With cards hidden after it, the last shown card is only the end of the list.
+        if (tableRow == m_model->rowCount() - 1)
+            moveTable([](RecordTable &table) { table.Next(); });
         event->accept();
         return;
     }
     if (rows > 0 && event->key() == Qt::Key_Up && row == 0) {
-        moveTable([](RecordTable &table) { table.Prior(); });
+        if (tableRow == 0)
+            moveTable([](RecordTable &table) { table.Prior(); });
         event->accept();
         return;
     }
@@ -121,8 +189,9 @@ void BillListView::mousePressEvent(QMouseEvent *event)
     QListView::mousePressEvent(event);
     // A click on the card that is already current puts the table back on it after
     // a move past the last card.
-    if (index.isValid() && index.row() == m_model->table().CurrentRow())
-        moveTable([&](RecordTable &) { m_model->moveToRow(index.row()); });
+    const int row = m_filter->tableRow(index);
+    if (row >= 0 && row == m_model->table().CurrentRow())
+        moveTable([&](RecordTable &) { m_model->moveToRow(row); });
 }
 
 void BillListView::keyboardSearch(const QString &) {}

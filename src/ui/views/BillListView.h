@@ -5,6 +5,7 @@
 #include <QListView>
 
 class BillCardDelegate;
+class BillFilterModel;
 class BillListModel;
 
 // The list of bill cards, bound to the bill table: one card per bill, the
@@ -18,6 +19,13 @@ public:
     explicit BillListView(RecordTable &table, QWidget *parent = nullptr);
 
     BillListModel *billModel() const { return m_model; }
+    // The cards shown: those that pass the search text and the chosen view. When
+    // the current bill stops passing, the table stays on it (the editor keeps
+    // showing it and its pending edit stays pending) and no card is current until
+    // the user picks one or the bill passes again.
+    BillFilterModel *filterModel() const { return m_filter; }
+    void setSearchText(const QString &text);
+    void setView(int view);
     BillCardDelegate *cardDelegate() const { return m_delegate; }
 
     // Sets the number of cards from the list's height now (whole card units,
@@ -35,14 +43,18 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
     void followTable(int row);
     void applyCardSize();
+    void showHint();
+    template<typename F> void changeFilter(F &&change);
     template<typename F> void moveTable(F &&step);
 
     BillListModel *m_model;
+    BillFilterModel *m_filter;
     BillCardDelegate *m_delegate;
     int m_cardCount = 0; // 0 until the first calculateRowHeight: follow the height
     QSize m_appliedSize;

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "text/RegionalSettings.h"
+
+#include <QString>
+#include <QStringView>
+
+class RecordTable;
+
+// Which bills the card list shows: a search text over payee, notes and amount,
+// and one of four views. Matching ignores case and accents; the text is always
+// plain text, never a pattern.
+class BillFilter {
+public:
+    enum View {
+        All,
+        Overdue,        // not paid, due before today
+        DueWithin7Days, // not paid, due before today + 7 (overdue bills included)
+        NotReceived,    // Received is not "Y"
+    };
+
+    // What the filter looks at of one bill.
+    struct Bill {
+        QString payee;
+        QString notes;
+        double amount = 0;
+        bool hasAmount = false;
+        double dueDate = 0;
+        bool received = false;
+        bool paid = false;
+        bool folded = false; // payee and notes already went through fold()
+    };
+
+    // The search text; a text that reads as a number in rs also finds bills of that
+    // amount: "120" finds 120.00 and 120.75, "120.5" only 120.50.
+    void setText(const QString &text, const RegionalSettings &rs = RegionalSettings::current());
+    void setView(View view) { m_view = view; }
+    // The day "overdue" and "within 7 days" are measured from (a day number).
+    void setToday(double today) { m_today = today; }
+
+    const QString &text() const { return m_text; }
+    View view() const { return m_view; }
+    bool isActive() const { return m_view != All || !m_needle.isEmpty(); }
+
+    bool accepts(const Bill &bill) const;
+    // The same for a row of the bill table.
+    bool acceptsRow(RecordTable &bills, int row) const;
+
+    // folded: with payee and notes folded, to be matched many times.
+    static Bill readRow(RecordTable &bills, int row, bool folded = false);
+
+    // Lower case with accents and other combining marks taken off, for comparing.
+    static QString fold(QStringView text);
+
+    // The names of the views, in their order, as the program shows them.
+    static QString viewName(View view);
+
+private:
+    bool passesView(const Bill &bill) const;
+    bool matchesText(QStringView haystack, bool folded) const;
+
+    QString m_text;
+    QString m_needle; // folded
+    bool m_needleAscii = true;
+    bool m_isNumber = false;
+    bool m_wholeNumber = false;
+    double m_number = 0;
+    View m_view = All;
+    double m_today = 0;
+};

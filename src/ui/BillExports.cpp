@@ -1,0 +1,117 @@
+#include "ui/BillExports.h"
+
+#include "book/BillBook.h"
+#include "book/BillCalendar.h"
+#include "book/HistoryCsv.h"
+#include "util/AtomicFileBatch.h"
+#include "util/Clock.h"
+#include "util/ShellServices.h"
+#include "util/WholeFile.h"
+
+#include <QDir>
+
+namespace {
+
+constexpr qint64 kMostCalendarBytes = 256 * 1024 * 1024;
+
+QString leftOutNote(int count, const QString &what)
+{
+    if (count == 0)
+        return QString();
+    return QStringLiteral("\n\n%1 %2").arg(count).arg(what);
+}
+
+} // namespace
+
+BillExports::BillExports(BillBook &book, QObject *parent)
+    : QObject(parent)
+    , m_book(book)
+{
+}
+
+bool BillExports::write(const QString &path, const QByteArray &bytes)
+{
+    QString error;
+    if (AtomicFileBatch::replaceAtOnce(path, bytes, &error))
+        return true;
+    ReportError(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path)) +
+                (error.isEmpty() ? QString() : QStringLiteral("\n\n") + error));
+    return false;
+}
+
+void BillExports::exportHistoryCsv()
+{
+    const QString path = ChooseSaveFile(QStringLiteral("Export history as CSV"),
+                                        QDir::homePath() + QStringLiteral("/duelark-history.csv"),
+                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    // The history is read from its folder the first time it is needed.
+    if (!m_book.mtHistory.Active())
+        m_book.OpenHistory();
+    int emptied = 0;
+    const QByteArray csv = HistoryCsv::build(m_book.mtHistory, &emptied);
+    if (!write(path, csv))
+        return;
+    AppMessageBox(
+        QStringLiteral("Exported %1 archived bills to %2.")
+                .arg(m_book.mtHistory.RecordCount())
+                .arg(QDir::toNativeSeparators(path)) +
+            leftOutNote(emptied, QStringLiteral("values were not valid amounts or dates and are "
+                                                "left empty.")),
+        MB_ICONINFORMATION);
+}
+
+void BillExports::exportCalendar()
+{
+    const QString path = ChooseSaveFile(QStringLiteral("Export calendar (.ics)"),
+                                        QDir::homePath() + QStringLiteral("/duelark.ics"),
+                                        QStringLiteral("iCalendar files (*.ics);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    const BillCalendar::Result calendar =
+        BillCalendar::build(m_book.mtBills, Clock::todayDate(), Clock::now());
+    if (!write(path, calendar.text))
+        return;
+    AppMessageBox(QStringLiteral("Exported %1 due dates of the next 12 months to %2.")
+                          .arg(calendar.events)
+                          .arg(QDir::toNativeSeparators(path)) +
+                      leftOutNote(calendar.leftOut,
+                                  QStringLiteral("bills have no valid due date or amount and are "
+                                                 "left out.")),
+                  MB_ICONINFORMATION);
+}
+
+QString BillExports::calendarFilePath() const
+{
+    return m_book.BillsFolder + QStringLiteral("duelark.ics");
+}
+
+void BillExports::setKeepCalendarFile(bool keep)
+{
+    m_keepCalendar = keep;
+    m_calendarFailed = false;
+    billsChanged();
+}
+
+void BillExports::billsChanged()
+{
+    if (!m_keepCalendar || m_book.BillsFolder.isEmpty() || !m_book.mtBills.Active())
+        return;
+    const QString path = calendarFilePath();
+    const BillCalendar::Result calendar =
+        BillCalendar::build(m_book.mtBills, Clock::todayDate(), Clock::now());
+    const WholeFile old = WholeFile::read(path, kMostCalendarBytes);
+    if (old.status == WholeFile::Ok && BillCalendar::sameEvents(old.bytes, calendar.text))
+        return;
+    QString error;
+    if (AtomicFileBatch::replaceAtOnce(path, calendar.text, &error)) {
+        m_calendarFailed = false;
+        return;
+    }
+    // Said once, not after every change while the folder stays unwritable.
+    if (!m_calendarFailed)
+        ReportError(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path)) +
+                    (error.isEmpty() ? QString() : QStringLiteral("\n\n") + error));
+    m_calendarFailed = true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class BillBook;
+
+// File > Export history as CSV, File > Export calendar (.ics), and the calendar
+// file kept beside the bills for calendar programs to subscribe to. Every file
+// is replaced whole, so a failed write leaves an earlier file as it was.
+class BillExports : public QObject {
+    Q_OBJECT
+public:
+    explicit BillExports(BillBook &book, QObject *parent = nullptr);
+
+    // Ask where, write, and tell how it went.
+    void exportHistoryCsv();
+    void exportCalendar();
+
+    // duelark.ics in the bills folder.
+    QString calendarFilePath() const;
+    // While on, the calendar file is brought up to date now and after every change
+    // to the bills; it is rewritten only when its events change.
+    void setKeepCalendarFile(bool keep);
+    bool keepsCalendarFile() const { return m_keepCalendar; }
+    void billsChanged();
+
+private:
+    bool write(const QString &path, const QByteArray &bytes);
+
+    BillBook &m_book;
+    bool m_keepCalendar = false;
+    bool m_calendarFailed = false; // the last write of the calendar file failed
+};

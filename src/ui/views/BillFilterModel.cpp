@@ -1,0 +1,121 @@
+#include "ui/views/BillFilterModel.h"
+
+#include "model/BillTables.h"
+#include "ui/views/BillListModel.h"
+#include "util/Clock.h"
+
+#include <algorithm>
+#include <cmath>
+
+BillFilterModel::BillFilterModel(BillListModel *source, QObject *parent)
+    : QSortFilterProxyModel(parent)
+    , m_source(source)
+{
+    m_filter.setToday(Clock::today());
+    // Connected before the proxy connects its own: what it looks at again must be
+    // read anew.
+    connect(source, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                forgetRows(topLeft.row(), bottomRight.row());
+            });
+    for (const auto signal :
+         {&QAbstractItemModel::rowsAboutToBeInserted, &QAbstractItemModel::rowsAboutToBeRemoved,
+          &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(source, signal, this, [this] { forgetRows(); });
+    connect(source, &QAbstractItemModel::modelReset, this, [this] { forgetRows(); });
+    connect(source, &QAbstractItemModel::layoutChanged, this, [this] { forgetRows(); });
+    // A card whose bill changes is looked at again, so an edit can hide or show it.
+    setDynamicSortFilter(true);
+    setSourceModel(source);
+}
+
+void BillFilterModel::refilter()
+{
+    invalidateFilter();
+    Q_EMIT filterChanged();
+}
+
+void BillFilterModel::setSearchText(const QString &text)
+{
+    if (text == m_filter.text())
+        return;
+    m_filter.setText(text);
+    refilter();
+}
+
+void BillFilterModel::setView(BillFilter::View view)
+{
+    if (view == m_filter.view())
+        return;
+    m_filter.setToday(Clock::today());
+    m_filter.setView(view);
+    refilter();
+}
+
+void BillFilterModel::setToday(double today)
+{
+    m_filter.setToday(today);
+    if (m_filter.view() != BillFilter::All)
+        refilter();
+}
+
+void BillFilterModel::forgetRows(int first, int last)
+{
+    for (int row = std::max(0, first); row <= last && row < int(m_cache.size()); ++row)
+        m_cache[size_t(row)].valid = false;
+}
+
+const BillFilter::Bill &BillFilterModel::cached(int row) const
+{
+    RecordTable &table = m_source->table();
+    if (m_cache.size() != size_t(table.RecordCount())) {
+        m_cache.clear();
+        m_cache.resize(size_t(table.RecordCount()));
+    }
+    Entry &entry = m_cache[size_t(row)];
+    if (!entry.valid) {
+        entry.bill = BillFilter::readRow(table, row, true);
+        entry.valid = true;
+    }
+    return entry.bill;
+}
+
+bool BillFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    if (sourceParent.isValid() || !m_filter.isActive())
+        return true;
+    if (sourceRow < 0 || sourceRow >= m_source->table().RecordCount())
+        return false;
+    return m_filter.accepts(cached(sourceRow));
+}
+
+int BillFilterModel::tableRow(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return -1;
+    return mapToSource(index).row();
+}
+
+QModelIndex BillFilterModel::cardOf(int tableRow) const
+{
+    if (tableRow < 0 || tableRow >= m_source->rowCount())
+        return QModelIndex();
+    return mapFromSource(m_source->index(tableRow));
+}
+
+double BillFilterModel::shownTotal() const
+{
+    const int records = m_source->table().RecordCount();
+    const int count = rowCount();
+    const bool all = count == m_source->rowCount();
+    double total = 0;
+    for (int i = 0; i < count; ++i) {
+        const int row = all ? i : mapToSource(index(i, 0)).row();
+        if (row < 0 || row >= records)
+            continue;
+        const BillFilter::Bill &bill = cached(row);
+        if (bill.hasAmount && std::isfinite(bill.amount))
+            total += bill.amount;
+    }
+    return total;
+}
