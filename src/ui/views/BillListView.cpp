@@ -87,6 +87,31 @@ void BillListView::currentChanged(const QModelIndex &current, const QModelIndex 
         moveTable([&](RecordTable &) { m_model->moveToRow(current.row()); });
 }
 
+void BillListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                               const QList<int> &roles)
+{
+    // Every card has the size the list gives it, so a changed bill never moves a
+    // card; yet the list view would lay out all the cards again, thousands of them,
+    // for every change of one. The change goes to the item view's repaint instead,
+    // for the cards in sight only.
+    if (!topLeft.isValid() || !bottomRight.isValid()) {
+        QListView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    const QRect sight = viewport()->rect();
+    const QModelIndex first = indexAt(sight.topLeft());
+    if (!first.isValid())
+        return; // no card in sight; the next layout paints them all
+    const QModelIndex last = indexAt(sight.bottomLeft());
+    const int from = std::max(topLeft.row(), first.row());
+    const int to = std::min(bottomRight.row(),
+                            last.isValid() ? last.row() : model()->rowCount(rootIndex()) - 1);
+    if (from <= to)
+        QAbstractItemView::dataChanged(model()->index(from, topLeft.column(), rootIndex()),
+                                       model()->index(to, bottomRight.column(), rootIndex()),
+                                       roles);
+}
+
 template<typename F> void BillListView::moveTable(F &&step)
 {
     try {
