@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <valgrind/callgrind.h>
+
 #include <cstdio>
 #include <set>
 #include <stdexcept>
@@ -69,12 +71,15 @@ double timed(PaintCountingApp &app, const char *what, F &&input, bool mustPaint 
 {
     settle();
     app.paints = 0;
+    // Under callgrind with --collect-atstart=no only the actions themselves are counted.
+    CALLGRIND_TOGGLE_COLLECT;
     const qint64 start = Probes::nowNs();
     input();
     QCoreApplication::processEvents();
     for (int i = 0; mustPaint && app.paints == 0 && i < 100; ++i)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     const qint64 end = Probes::nowNs();
+    CALLGRIND_TOGGLE_COLLECT;
     if (mustPaint && app.paints == 0)
         throw std::runtime_error(std::string("the window was not painted after ") + what);
     return double(end - start);
@@ -130,8 +135,8 @@ double median(std::vector<double> samples)
     return Probes::median(std::move(samples));
 }
 
-// ---------------------------------------------------------------- each action, by name for
-// the profiler (valgrind --toggle-collect='*WindowActions*selectCard*')
+// ---------------------------------------------------------------- each action; under
+// callgrind --collect-atstart=no, the child's third argument names the one to count
 
 double selectCard(PaintCountingApp &app, TfmMain &w, int row)
 {
