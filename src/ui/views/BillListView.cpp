@@ -6,6 +6,7 @@
 #include "util/AppError.h"
 #include "util/ShellServices.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -92,24 +93,21 @@ void BillListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bo
 {
     // Every card has the size the list gives it, so a changed bill never moves a
     // card; yet the list view would lay out all the cards again, thousands of them,
-    // for every change of one. The change goes to the item view's repaint instead,
-    // for the cards in sight only.
-    if (!topLeft.isValid() || !bottomRight.isValid()) {
-        QListView::dataChanged(topLeft, bottomRight, roles);
-        return;
+    // for every change of a single one, and the item view would ask where each
+    // changed card lies, which lays them out too. The few cards in sight are
+    // painted again instead, and assistive tools hear of the change as before.
+    Q_UNUSED(roles);
+    viewport()->update();
+#if QT_CONFIG(accessibility)
+    if (QAccessible::isActive() && topLeft.isValid() && bottomRight.isValid()) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::DataChanged);
+        event.setFirstRow(topLeft.row());
+        event.setFirstColumn(topLeft.column());
+        event.setLastRow(bottomRight.row());
+        event.setLastColumn(bottomRight.column());
+        QAccessible::updateAccessibility(&event);
     }
-    const QRect sight = viewport()->rect();
-    const QModelIndex first = indexAt(sight.topLeft());
-    if (!first.isValid())
-        return; // no card in sight; the next layout paints them all
-    const QModelIndex last = indexAt(sight.bottomLeft());
-    const int from = std::max(topLeft.row(), first.row());
-    const int to = std::min(bottomRight.row(),
-                            last.isValid() ? last.row() : model()->rowCount(rootIndex()) - 1);
-    if (from <= to)
-        QAbstractItemView::dataChanged(model()->index(from, topLeft.column(), rootIndex()),
-                                       model()->index(to, bottomRight.column(), rootIndex()),
-                                       roles);
+#endif
 }
 
 template<typename F> void BillListView::moveTable(F &&step)
