@@ -87,9 +87,12 @@ int stampedToday(RecordTable &bills)
 {
     const double today = Clock::today();
     int stamped = 0;
-    for (bills.First(); !bills.Eof(); bills.Next()) {
-        if (bills.Fields()[BillTables::LastNotified]->AsDateTime() == today)
-            ++stamped;
+    // Read in place: moving through the table would make the window follow each bill.
+    for (int row = 0; row < bills.RecordCount(); ++row) {
+        bills.WithRow(row, [&] {
+            if (bills.Fields()[BillTables::LastNotified]->AsDateTime() == today)
+                ++stamped;
+        });
     }
     return stamped;
 }

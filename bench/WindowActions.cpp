@@ -138,6 +138,22 @@ double median(std::vector<double> samples)
 // ---------------------------------------------------------------- each action; under
 // callgrind --collect-atstart=no, the child's third argument names the one to count
 
+// Puts the table on the next unpaid bill after the current card (from the top again
+// past the last) for which wanted(row) holds, and lets the window follow.
+template<typename F> void moveToNextBill(RecordTable &bills, F &&wanted)
+{
+    const int count = bills.RecordCount();
+    for (int i = 1; i <= count; ++i) {
+        const int row = (std::max(0, bills.CurrentRow()) + i) % count;
+        if (bills.TextAt(row, BillTables::Paid) != u"Y"_s && wanted(row)) {
+            bills.MoveTo(row);
+            settle();
+            return;
+        }
+    }
+    throw std::runtime_error("no such bill left");
+}
+
 double selectCard(PaintCountingApp &app, TfmMain &w, int row)
 {
     auto *list = part<QAbstractItemView>(w, "grBillList");
@@ -154,6 +170,9 @@ double typeCharacter(PaintCountingApp &app, TfmMain &w)
 
 double save(PaintCountingApp &app, TfmMain &w)
 {
+    // An unpaid bill: on a paid one the button archives.
+    if (w.mtBills().Fields()[BillTables::Paid]->IsFlagSet())
+        moveToNextBill(w.mtBills(), [](int) { return true; });
     QTest::keyClick(part<QWidget>(w, "edPayee"), Qt::Key_Y);
     const QString payee = fieldText(w.mtBills(), BillTables::Name);
     const double ns = timed(app, "Save", [&] {
@@ -192,18 +211,8 @@ double deleteBill(PaintCountingApp &app, TfmMain &w)
 double archive(PaintCountingApp &app, TfmMain &w)
 {
     RecordTable &bills = w.mtBills();
-    // The next unpaid monthly bill after the current card, from the top again past the last.
-    const int count = bills.RecordCount();
-    int row = -1;
-    for (int i = 1; i <= count && row < 0; ++i) {
-        const int at = (std::max(0, bills.CurrentRow()) + i) % count;
-        if (bills.TextAt(at, BillTables::Period) == u"1"_s &&
-            bills.TextAt(at, BillTables::Paid) != u"Y"_s)
-            row = at;
-    }
-    if (row < 0)
-        throw std::runtime_error("no monthly bill left to archive");
-    bills.MoveTo(row);
+    moveToNextBill(bills,
+                   [&bills](int row) { return bills.TextAt(row, BillTables::Period) == u"1"_s; });
     settle();
     part<QAbstractButton>(w, "ckPaid")->click();
     settle();
