@@ -13,16 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
-#include <future>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
-#include <vector>
 
 namespace BillFileReader {
 
@@ -224,45 +219,6 @@ Result Read(const QString &path)
     return result;
 }
 
-namespace {
-
-// A file read ahead of the filling of its record: what Read gave, and the text of
-// every field the file holds, by field number.
-struct ReadAhead {
-    Result read;
-    std::vector<std::optional<QString>> texts;
-};
-
-// The fields a file holds values for, in the table's order: number and key.
-using FieldKeys = std::vector<std::pair<int, QString>>;
-
-std::vector<ReadAhead> readBatch(const QString &folder, const QStringList &names, qsizetype from,
-                                 qsizetype count, const FieldKeys &keys, int fieldCount)
-{
-    std::vector<ReadAhead> batch;
-    batch.reserve(size_t(count));
-    QString text;
-    for (qsizetype i = from; i < from + count; ++i) {
-        ReadAhead ahead;
-        ahead.read = Read(folder + names.at(i));
-        if (ahead.read.status == Ok) {
-            ahead.texts.resize(size_t(fieldCount));
-            for (const auto &[index, key] : keys) {
-                if (ahead.read.ini.tryReadString(kMainSection, key, text))
-                    ahead.texts[size_t(index)] = text;
-            }
-        }
-        batch.push_back(std::move(ahead));
-    }
-    return batch;
-}
-
-// Files read ahead at a time: enough to keep the other thread busy, few enough that
-// their texts take little memory.
-constexpr qsizetype kReadAheadBatch = 256;
-
-} // namespace
-
 QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameField,
                        const RecordLoader &loader)
 {
@@ -270,68 +226,40 @@ QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameFi
     QStringList leftovers;
     const QStringList names = ListFolder(folder, &leftovers, &problems);
     RemoveLeftovers(folder, leftovers);
-
-    // Reading and taking apart the files needs nothing of the table, and with
-    // thousands of bills it is most of the loading: another thread does it a batch
-    // ahead while this one fills and posts the records in the folder's order.
-    FieldKeys keys;
-    for (const auto &field : table.Fields()) {
-        if (field->Tag() == 0)
-            keys.emplace_back(field->Index(), field->FieldName());
-    }
-    const int fieldCount = table.FieldCount();
-    RegionalSettings::current(); // made here once; the reading thread only looks at it
-    const auto readAhead = [&](qsizetype from) {
-        const qsizetype count = std::min(kReadAheadBatch, names.size() - from);
-        return std::async(std::launch::async, [folder, names, from, count, keys, fieldCount] {
-            return readBatch(folder, names, from, count, keys, fieldCount);
-        });
-    };
-    std::future<std::vector<ReadAhead>> pending;
-    if (!names.isEmpty())
-        pending = readAhead(0);
-    for (qsizetype from = 0; from < names.size(); from += kReadAheadBatch) {
-        std::vector<ReadAhead> batch = pending.get();
-        if (from + kReadAheadBatch < names.size())
-            pending = readAhead(from + kReadAheadBatch);
-        for (size_t i = 0; i < batch.size(); ++i) {
-            const QString &name = names.at(from + qsizetype(i));
-            const QString path = folder + name;
-            const ReadAhead &ahead = batch[i];
-            const Result &read = ahead.read;
-            if (read.status == Vanished)
-                continue;
-            if (read.status == Unreadable) {
-                problems << Problem(path, QString(), read.error);
-                continue;
-            }
-            table.Append();
-            QString key;
-            QString text;
-            try {
-                for (const auto &[index, fieldKey] : keys) {
-                    if (!ahead.texts[size_t(index)])
-                        continue;
-                    key = fieldKey;
-                    text = *ahead.texts[size_t(index)];
-                    loader.assign(*table.Fields()[size_t(index)], text, read, name);
-                }
-                table.Fields()[fileNameField]->SetAsString(name);
-            } catch (const AppError &error) {
-                // The file stays on disk untouched and out of the table, so no later
-                // edit can write it again under a new name.
-                table.Cancel();
-                if (loader.leftOut)
-                    loader.leftOut(name);
-                problems << Problem(
-                    path, read.ini.readString(kMainSection, QStringLiteral("Name"), QString()),
-                    error.message(), key, text);
-                continue;
-            }
-            table.Post();
-            if (loader.posted)
-                loader.posted(path, problems);
+    for (const QString &name : names) {
+        const QString path = folder + name;
+        Result read = Read(path);
+        if (read.status == Vanished)
+            continue;
+        if (read.status == Unreadable) {
+            problems << Problem(path, QString(), read.error);
+            continue;
         }
+        table.Append();
+        QString key;
+        QString text;
+        try {
+            for (const auto &field : table.Fields()) {
+                key = field->FieldName();
+                if (field->Tag() != 0 || !read.ini.tryReadString(kMainSection, key, text))
+                    continue;
+                loader.assign(*field, text, read, name);
+            }
+            table.Fields()[fileNameField]->SetAsString(name);
+        } catch (const AppError &error) {
+            // The file stays on disk untouched and out of the table, so no later
+            // edit can write it again under a new name.
+            table.Cancel();
+            if (loader.leftOut)
+                loader.leftOut(name);
+            problems << Problem(
+                path, read.ini.readString(kMainSection, QStringLiteral("Name"), QString()),
+                error.message(), key, text);
+            continue;
+        }
+        table.Post();
+        if (loader.posted)
+            loader.posted(path, problems);
     }
     return problems;
 }
