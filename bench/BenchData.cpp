@@ -53,7 +53,10 @@ QByteArray billText(int i, Mix mix, double today, std::mt19937 &random)
     const int period = i % 6;
     // The repeat must let an announced bill come up again the next day when all are due.
     const int repeat = mix == Mix::AllDue ? (i % 2 ? 6 : 7) : (i % 3 == 0 ? 1 : 6 + i % 2);
-    const bool paid = i % 25 == 3;
+    const bool archived = mix == Mix::Archived;
+    const bool paid = archived || i % 25 == 3;
+    const double paidOn = archived ? today - double(random() % 2000) : today;
+    const QString archivedFlag = archived ? u"Y"_s : u"N"_s;
     QString amount;
     if (i % 50 != 11)
         amount = FieldText::floatToText(double(500 + random() % 250000) / 100.0);
@@ -69,8 +72,8 @@ QByteArray billText(int i, Mix mix, double today, std::mt19937 &random)
         QString(),               // RemindMessageBox
         paid ? u"Y"_s : u"N"_s,  // Paid
         QString(),               // icon
-        u"N"_s,                  // Archived
-        paid ? FieldText::dateToText(today) : QString(),
+        archivedFlag,            // Archived
+        paid ? FieldText::dateToText(paidOn) : QString(),
         // Bills outside their window may have been announced long ago.
         !inWindow && i % 4 == 1 ? FieldText::dateToText(today - 40) : QString(),
         QString(), // SnoozedUntil

@@ -14,6 +14,8 @@ enum class Mix {
     AllDue,
     // No bill inside its reminder window.
     NoneDue,
+    // Archived bills, as the history folder holds them: paid over the past years.
+    Archived,
 };
 
 // Writes n bill files into folder (which must exist and end with a separator) and returns their

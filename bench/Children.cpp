@@ -35,20 +35,6 @@ namespace {
 const QString kStartUpChild = u"--startup-child"_s;
 const QString kMemoryChild = u"--memory-child"_s;
 
-QStringList runChildProcess(const QStringList &arguments, const QProcessEnvironment &environment)
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(QCoreApplication::applicationFilePath(), arguments);
-    if (!process.waitForStarted(30000) || !process.waitForFinished(600000) ||
-        process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        const QByteArray err = process.readAllStandardError();
-        throw std::runtime_error("bench child failed: " + err.toStdString());
-    }
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(u' ');
-}
-
 // ---------------------------------------------------------------- start-up child
 
 // Sees every event, so it can tell when the window's first-idle step has run: that
@@ -97,63 +83,38 @@ public:
     qint64 idleNs = 0;
 };
 
-// The balloon holds only as many lines as fit, so the announced bills are
-// counted by the day they were stamped with instead.
-class SilentBalloons : public Balloons {
-public:
-    void show(const QString &, const QString &, Icon, int) override {}
-};
-
 int stampedToday(RecordTable &bills)
 {
     const double today = Clock::today();
     int stamped = 0;
-    for (bills.First(); !bills.Eof(); bills.Next()) {
-        if (bills.Fields()[BillTables::LastNotified]->AsDateTime() == today)
-            ++stamped;
+    // Read in place: moving through the table would make the window follow each bill.
+    for (int row = 0; row < bills.RecordCount(); ++row) {
+        bills.WithRow(row, [&] {
+            if (bills.Fields()[BillTables::LastNotified]->AsDateTime() == today)
+                ++stamped;
+        });
     }
     return stamped;
 }
 
 int startUpChild(int argc, char **argv)
 {
-    // As the program's own entry does, except that message boxes are answered at
-    // once and balloons counted, so that nothing waits for a user.
     InitAppInfo();
     StartUpApp app(argc, argv);
-    QApplication::setApplicationName(u"duelark"_s);
-    QApplication::setApplicationDisplayName(AppTitle);
-    QApplication::setDesktopFileName(u"duelark"_s);
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    SingleInstanceGuard guard;
-    if (!guard.tryToRun()) {
-        std::fputs("another copy holds the single-instance lock\n", stderr);
+    QuietShell shell(IDOK);
+    if (!shell.running())
         return 2;
-    }
-    InstallDesktopShell();
-    ShellHandlers handlers = GetShellHandlers();
-    int boxes = 0;
-    QStringList errors;
-    handlers.messageBox = [&boxes](const QString &, quint16, const QString &) {
-        ++boxes;
-        return int(IDOK);
-    };
-    handlers.reportError = [&errors](const QString &message) { errors << message; };
-    SetShellHandlers(handlers);
-
-    SilentBalloons balloons;
     SettingsStore settings;
     TfmMain window(AppPlaces{settings, QString()});
     const qint64 builtNs = Probes::nowNs();
-    window.setBalloons(&balloons);
+    window.setBalloons(&shell.balloons);
     app.window = &window;
     window.show();
     QTimer::singleShot(300000, &app, [] { QCoreApplication::exit(3); });
     const int code = QApplication::exec();
-    if (code != 0 || !errors.isEmpty()) {
+    if (code != 0 || !shell.errors.isEmpty()) {
         std::fprintf(stderr, "start-up failed (%d): %s\n", code,
-                     errors.join(u"; "_s).toLocal8Bit().constData());
+                     shell.errors.join(u"; "_s).toLocal8Bit().constData());
         return 1;
     }
     std::printf("%lld %lld %lld %d %d\n", static_cast<long long>(app.idleNs),
@@ -188,12 +149,44 @@ int memoryChild(int argc, char **argv)
 
 } // namespace
 
-StartUp startUp(const QString &billsFolder)
+QuietShell::QuietShell(int answer)
 {
-    QTemporaryDir home;
-    if (!home.isValid())
-        throw std::runtime_error("no temporary folder");
-    const QString root = home.path();
+    QApplication::setApplicationName(u"duelark"_s);
+    QApplication::setApplicationDisplayName(AppTitle);
+    QApplication::setDesktopFileName(u"duelark"_s);
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (!m_guard.tryToRun()) {
+        std::fputs("another copy holds the single-instance lock\n", stderr);
+        return;
+    }
+    m_running = true;
+    InstallDesktopShell();
+    ShellHandlers handlers = GetShellHandlers();
+    handlers.messageBox = [this, answer](const QString &, quint16, const QString &) {
+        ++boxes;
+        return answer;
+    };
+    handlers.reportError = [this](const QString &message) { errors << message; };
+    SetShellHandlers(handlers);
+}
+
+QStringList runChildProcess(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!process.waitForStarted(30000) || !process.waitForFinished(600000) ||
+        process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        const QByteArray err = process.readAllStandardError();
+        throw std::runtime_error("bench child failed: " + err.toStdString());
+    }
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(u' ');
+}
+
+QProcessEnvironment windowEnvironment(const QString &root, const QString &billsFolder,
+                                      const QString &historyFolder)
+{
     QDir().mkpath(root + u"/Documents/Duelark"_s);
     QDir().mkpath(root + u"/.config"_s);
     QDir().mkpath(root + u"/.local/share"_s);
@@ -202,6 +195,8 @@ StartUp startUp(const QString &billsFolder)
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!billsFolder.isEmpty())
         BenchData::copyFolder(billsFolder, root + u"/Documents/Duelark"_s);
+    if (!historyFolder.isEmpty())
+        BenchData::copyFolder(historyFolder, root + u"/Documents/Duelark/History"_s);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
@@ -210,6 +205,15 @@ StartUp startUp(const QString &billsFolder)
     env.insert(u"XDG_DATA_HOME"_s, root + u"/.local/share"_s);
     env.insert(u"XDG_RUNTIME_DIR"_s, root + u"/run"_s);
     env.remove(u"XDG_DOCUMENTS_DIR"_s);
+    return env;
+}
+
+StartUp startUp(const QString &billsFolder)
+{
+    QTemporaryDir home;
+    if (!home.isValid())
+        throw std::runtime_error("no temporary folder");
+    const QProcessEnvironment env = windowEnvironment(home.path(), billsFolder);
 
     const qint64 start = Probes::nowNs();
     const QStringList out = runChildProcess({kStartUpChild}, env);

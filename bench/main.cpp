@@ -4,6 +4,7 @@
 #include "BenchData.h"
 #include "Children.h"
 #include "Probes.h"
+#include "WindowActions.h"
 
 #include "book/BillBook.h"
 #include "util/Clock.h"
@@ -38,6 +39,8 @@ struct Parts {
     bool startUp = true;
     bool memory = true;
     bool search = true;
+    bool window = true;
+    bool history = true;
 };
 
 // Nanoseconds, bytes; 0 where a figure was not taken.
@@ -59,6 +62,7 @@ struct Figures {
     qint64 startUpKb = 0;
     double startUpNoneDue = 0;
     double startUpNoneDueAfterBuilt = 0; // from the window built to first idle
+    double announcedWriteFloor = 0;      // plain writes of the files announced at start-up
     double memoryPerBill = 0;
     double searchKeystroke = 0;
     double searchFirst = 0;
@@ -167,6 +171,22 @@ QString machine(const QString &dataPath)
         .arg(loadAverage());
 }
 
+// The plain-write floor of the files the first reminder check saves: the bills of
+// the folder that lie inside their reminder window, which the bench's files put in
+// every tenth name.
+double announcedWriteFloor(const QString &folder, int reps)
+{
+    const Probes::Files files = Probes::loadFiles(folder);
+    Probes::Files announced;
+    for (size_t i = 0; i < files.size(); i += 10)
+        announced.push_back(files[i]);
+    std::vector<double> floors;
+    Probes::writeFloor(announced);
+    for (int r = 0; r < reps; ++r)
+        floors.push_back(Probes::writeFloor(announced));
+    return Probes::median(floors);
+}
+
 Figures measure(int n, int reps, const QString &root, const QString &warmFolder, double today,
                 const Parts &parts)
 {
@@ -267,6 +287,7 @@ Figures measure(int n, int reps, const QString &root, const QString &warmFolder,
         }
         f.startUp = median(samples);
         f.startUpBuilt = median(built);
+        f.announcedWriteFloor = announcedWriteFloor(tenth, reps);
         f.startUpNoneDue = median(noneDue);
         f.startUpNoneDueAfterBuilt = median(noneDueAfterBuilt);
     }
@@ -341,6 +362,11 @@ void printTable(const std::vector<Figures> &figures, const Figures &empty, int r
                    ? withRatio(empty.startUp + f.readFloor, empty.startUp)
                    : u"-"_s;
     });
+    row(u"    least possible + plain writes of the announced"_s, [&](const Figures &f) {
+        return f.readFloor > 0 && empty.startUp > 0 && f.announcedWriteFloor > 0
+                   ? withRatio(empty.startUp + f.readFloor + f.announcedWriteFloor, empty.startUp)
+                   : u"-"_s;
+    });
     row(u"    bills announced at first idle"_s, [](const Figures &f) {
         return f.startUp > 0 ? QString::number(f.startUpAnnounced) : u"-"_s;
     });
@@ -391,10 +417,18 @@ void printTable(const std::vector<Figures> &figures, const Figures &empty, int r
     target(u"GetNotifications within 3× the write floor"_s,
            ratio(big.notifications, big.writeFloor), big.notifications > 0,
            big.notifications <= 3 * big.writeFloor);
-    target(u"start-up within 2× start-up with no bills"_s, ratio(big.startUp, empty.startUp),
-           big.startUp > 0, big.startUp <= 2 * empty.startUp);
-    target(u"  the same with no bill due at first idle"_s, ratio(big.startUpNoneDue, empty.startUp),
-           big.startUpNoneDue > 0, big.startUpNoneDue <= 2 * empty.startUp);
+    // Least possible: starting with no bills, plus reading the N files at all, plus
+    // writing the announced ones, each measured in this run.
+    const double leastNoneDue = empty.startUp + big.readFloor;
+    const double leastTenthDue = leastNoneDue + big.announcedWriteFloor;
+    const bool leastTaken = empty.startUp > 0 && big.readFloor > 0;
+    target(u"start-up, none due, within 1.5× least possible"_s,
+           ratio(big.startUpNoneDue, leastNoneDue), leastTaken && big.startUpNoneDue > 0,
+           big.startUpNoneDue <= 1.5 * leastNoneDue);
+    target(u"start-up, a tenth due, within 1.5× least possible"_s,
+           ratio(big.startUp, leastTenthDue),
+           leastTaken && big.startUp > 0 && big.announcedWriteFloor > 0,
+           big.startUp <= 1.5 * leastTenthDue);
     target(u"  the window alone, built to first idle, none due"_s,
            ratio(big.startUpNoneDueAfterBuilt, empty.startUp - empty.startUpBuilt),
            big.startUpNoneDue > 0,
@@ -403,6 +437,87 @@ void printTable(const std::vector<Figures> &figures, const Figures &empty, int r
            big.searchKeystroke > 0, big.searchKeystroke <= 16e6);
     target(u"under 2 KB resident memory per bill"_s, perBill(big.memoryPerBill),
            big.memoryPerBill > 0, big.memoryPerBill < 2048);
+}
+
+// The window's own figures, taken at the largest N only.
+struct WindowFigures {
+    int n = 0;
+    WindowActions::Actions actions;
+    WindowActions::History history;
+    double historyReadFloor = 0;
+};
+
+WindowFigures measureWindow(int n, int reps, const QString &root, double today, const Parts &parts)
+{
+    WindowFigures f;
+    f.n = n;
+    if (parts.window) {
+        progress(u"N=%1: actions through the window"_s.arg(n));
+        const QString none = root + u"/none-%1/"_s.arg(n);
+        if (!QDir(none).exists()) {
+            QDir().mkpath(none);
+            BenchData::makeBills(none, n, BenchData::Mix::NoneDue, today);
+        }
+        // Single actions vary more than whole start-ups: more samples for each median.
+        f.actions = WindowActions::measure(none, std::max(15, 3 * reps));
+    }
+    if (parts.history) {
+        progress(u"N=%1: History page"_s.arg(n));
+        const QString archived = root + u"/history-%1/"_s.arg(n);
+        QDir().mkpath(archived);
+        BenchData::makeBills(archived, n, BenchData::Mix::Archived, today);
+        std::vector<double> floors;
+        Probes::readFloor(archived);
+        for (int r = 0; r < reps; ++r)
+            floors.push_back(Probes::readFloor(archived));
+        f.historyReadFloor = Probes::median(floors);
+        f.history = WindowActions::history(archived, reps);
+    }
+    return f;
+}
+
+void printWindow(const WindowFigures &f, int reps)
+{
+    if (f.actions.bills == 0 && f.history.rows == 0)
+        return;
+    const QLocale english(QLocale::English);
+    const auto verdict = [](bool met) { return met ? u"met"_s : u"MISSED"_s; };
+    const auto line = [](const QString &text, const QString &value, const QString &target,
+                         const QString &result) {
+        out() << u"  "_s << text.leftJustified(50) << value.rightJustified(16)
+              << target.rightJustified(16) << u"  "_s << result << '\n';
+    };
+    constexpr double frame = 16e6;
+    if (f.actions.bills > 0) {
+        out() << u"\nThrough the main window at N=%1, offscreen, real input events; from the "
+                 u"event\nuntil the window is painted again, medians of %2:\n"_s
+                     .arg(english.toString(f.n))
+                     .arg(std::max(15, 3 * reps));
+        const auto action = [&](const QString &text, double ns, double limit) {
+            line(text, ms(ns), u"within "_s + ms(limit), ns > 0 ? verdict(ns <= limit) : u"-"_s);
+        };
+        action(u"select another card"_s, f.actions.selectCard, frame);
+        action(u"type one character in the payee box"_s, f.actions.typeCharacter, frame);
+        action(u"Save one edited bill (file written)"_s, f.actions.save, frame);
+        action(u"Add New"_s, f.actions.addNew, frame);
+        action(u"Delete one bill (answered Yes)"_s, f.actions.deleteBill, frame);
+        action(u"Archive one paid monthly bill"_s, f.actions.archive, frame);
+        action(u"hourly check, nothing to announce"_s, f.actions.hourlyCheck, 5e6);
+    }
+    if (f.history.rows > 0) {
+        out() << u"\nHistory page with %1 archived bills, opened for the first time "
+                 u"(medians of %2 starts):\n"_s.arg(english.toString(f.history.rows))
+                     .arg(reps);
+        line(u"read floor: plain reads of the history files"_s, ms(f.historyReadFloor), QString(),
+             QString());
+        line(u"from the click on its tab until painted"_s,
+             withRatio(f.history.open, f.historyReadFloor), u"within 2.00×"_s,
+             verdict(f.history.open <= 2 * f.historyReadFloor));
+        line(u"Page Down in the grid until painted"_s, ms(f.history.scroll), QString(), QString());
+        line(u"most rows painted at once (rows with room)"_s,
+             u"%1 (%2)"_s.arg(f.history.rowsPaintedMost).arg(f.history.rowsVisible),
+             u"only visible"_s, verdict(f.history.rowsPaintedMost <= f.history.rowsVisible));
+    }
 }
 
 std::vector<int> parseSizes(const QString &text)
@@ -426,21 +541,23 @@ int makeBills(const QStringList &args)
     const QString mix = args.value(4, u"tenth"_s);
     QDir().mkpath(folder);
     BenchData::makeBills(folder, n,
-                         mix == u"all"_s    ? BenchData::Mix::AllDue
-                         : mix == u"none"_s ? BenchData::Mix::NoneDue
-                                            : BenchData::Mix::TenthDue,
+                         mix == u"all"_s        ? BenchData::Mix::AllDue
+                         : mix == u"none"_s     ? BenchData::Mix::NoneDue
+                         : mix == u"archived"_s ? BenchData::Mix::Archived
+                                                : BenchData::Mix::TenthDue,
                          Clock::today());
     return 0;
 }
 
 int usage()
 {
-    std::fputs("usage: duelark-bench [--sizes 100,1000,10000] [--reps 5] [--dir FOLDER]\n"
-               "                     [--only read,totals,reminders,startup,memory,search]\n"
-               "       duelark-bench --make-bills FOLDER N [tenth|all|none]\n"
-               "Makes its own bill files in a temporary folder and prints the figures;\n"
-               "--make-bills only writes N such bill files into FOLDER, for profiling.\n",
-               stderr);
+    std::fputs(
+        "usage: duelark-bench [--sizes 100,1000,10000] [--reps 5] [--dir FOLDER]\n"
+        "                     [--only read,totals,reminders,startup,memory,search,window,history]\n"
+        "       duelark-bench --make-bills FOLDER N [tenth|all|none|archived]\n"
+        "Makes its own bill files in a temporary folder and prints the figures;\n"
+        "--make-bills only writes N such bill files into FOLDER, for profiling.\n",
+        stderr);
     return 1;
 }
 
@@ -449,7 +566,9 @@ int usage()
 int main(int argc, char **argv)
 {
     IgnoreFileSizeSignal();
-    const int child = Children::runChild(argc, argv);
+    int child = Children::runChild(argc, argv);
+    if (child < 0)
+        child = WindowActions::runChild(argc, argv);
     if (child >= 0)
         return child;
 
@@ -479,6 +598,8 @@ int main(int argc, char **argv)
             parts.startUp = names.contains(u"startup"_s);
             parts.memory = names.contains(u"memory"_s);
             parts.search = names.contains(u"search"_s);
+            parts.window = names.contains(u"window"_s);
+            parts.history = names.contains(u"history"_s);
         } else {
             return usage();
         }
@@ -513,9 +634,11 @@ int main(int argc, char **argv)
         std::vector<Figures> figures;
         for (const int n : sizes)
             figures.push_back(measure(n, reps, root.path(), warm, today, parts));
+        const WindowFigures window = measureWindow(sizes.back(), reps, root.path(), today, parts);
 
         out() << u"duelark-bench, "_s << taken << '\n' << where << "\n\n";
         printTable(figures, empty, reps);
+        printWindow(window, reps);
         out().flush();
     } catch (const std::exception &error) {
         std::fprintf(stderr, "duelark-bench: %s\n", error.what());

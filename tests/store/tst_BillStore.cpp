@@ -77,6 +77,7 @@ private Q_SLOTS:
     void unreadableFileIsReportedAndLeftAlone_data();
     void unreadableFileIsReportedAndLeftAlone();
     void everyUnreadableFileIsNamedOnce();
+    void aLargeFolderLoadsEveryBillWithItsOwnValues();
     void vanishedFileIsSkipped();
     void failedWriteRaises_data();
     void failedWriteRaises();
@@ -503,6 +504,43 @@ void tst_BillStore::everyUnreadableFileIsNamedOnce()
                  (order.first() == hexName(1) ? expected : QStringList{expected[1], expected[0]})
                      .join(u'\n'));
     QCOMPARE(filenames(b.bills), QStringList{hexName(2)});
+}
+
+void tst_BillStore::aLargeFolderLoadsEveryBillWithItsOwnValues()
+{
+    // Files are read ahead in batches while the records are filled: many batches,
+    // with a failing file in two of them, must still pair every record with its file.
+    TestSupport::RegionalGuard regional(TestSupport::german());
+    Book b;
+    constexpr int count = 1000;
+    const QList<int> failing = {300, 777};
+    for (int n = 1; n <= count; ++n) {
+        if (n == failing[0])
+            b.addBillFixture(hexName(n), u"bills/random-bytes.duelark"_s);
+        else if (n == failing[1])
+            b.addBillFixture(hexName(n), u"bills/us-date.duelark"_s);
+        else
+            b.addBill(hexName(n), simpleBill(u"Bill %1"_s.arg(n)));
+    }
+    const QString error = errorOf([&] { b.book.OpenTables(); });
+
+    QCOMPARE(b.bills.RecordCount(), count - int(failing.size()));
+    const int nameColumn = b.bills.FieldByName(u"Name"_s).Index();
+    const QStringList names = filenames(b.bills);
+    for (int row = 0; row < names.size(); ++row) {
+        const int n = names[row].left(32).toInt(nullptr, 16);
+        QVERIFY(!failing.contains(n));
+        QCOMPARE(b.bills.TextAt(row, nameColumn), u"Bill %1"_s.arg(n));
+    }
+    // Each failing file named once, in the order the folder was read.
+    const QStringList lines = error.split(u'\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], kBillProblems);
+    const QStringList order = BillFileReader::ListFolder(b.book.BillsFolder);
+    const bool listedFirst =
+        order.indexOf(hexName(failing[0])) < order.indexOf(hexName(failing[1]));
+    QVERIFY(lines[listedFirst ? 1 : 2].startsWith(b.billPath(hexName(failing[0]))));
+    QVERIFY(lines[listedFirst ? 2 : 1].contains(b.billPath(hexName(failing[1]))));
 }
 
 void tst_BillStore::vanishedFileIsSkipped()

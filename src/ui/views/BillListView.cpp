@@ -7,6 +7,7 @@
 #include "util/AppError.h"
 #include "util/ShellServices.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -148,6 +149,28 @@ void BillListView::currentChanged(const QModelIndex &current, const QModelIndex 
     QListView::currentChanged(current, previous);
     if (!m_following && current.isValid())
         moveTable([&](RecordTable &) { m_model->moveToRow(m_filter->tableRow(current)); });
+}
+
+void BillListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                               const QList<int> &roles)
+{
+    // Every card has the size the list gives it, so a changed bill never moves a
+    // card; yet the list view would lay out all the cards again, thousands of them,
+    // for every change of a single one, and the item view would ask where each
+    // changed card lies, which lays them out too. The few cards in sight are
+    // painted again instead, and assistive tools hear of the change as before.
+    Q_UNUSED(roles);
+    viewport()->update();
+#if QT_CONFIG(accessibility)
+    if (QAccessible::isActive() && topLeft.isValid() && bottomRight.isValid()) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::DataChanged);
+        event.setFirstRow(topLeft.row());
+        event.setFirstColumn(topLeft.column());
+        event.setLastRow(bottomRight.row());
+        event.setLastColumn(bottomRight.column());
+        QAccessible::updateAccessibility(&event);
+    }
+#endif
 }
 
 template<typename F> void BillListView::moveTable(F &&step)
