@@ -988,7 +988,8 @@ private Q_SLOTS:
                                                     QDir::currentPath() + u"/e2e-artifacts"_s);
         QVERIFY(QDir().mkpath(folder));
         const QPalette light = QApplication::palette();
-        QPalette dark(QColor(230, 230, 230), QColor(45, 45, 45));
+        // Button and window colours; the texts follow from them.
+        QPalette dark(QColor(53, 53, 53), QColor(45, 45, 45));
         dark.setColor(QPalette::Base, QColor(30, 30, 30));
         dark.setColor(QPalette::Text, QColor(230, 230, 230));
         dark.setColor(QPalette::Highlight, QColor(70, 130, 200));
