@@ -166,6 +166,12 @@ QuietShell::QuietShell(int answer)
         ++boxes;
         return answer;
     };
+    // The delete question names its bill in a detail text; it is answered the same way.
+    handlers.detailedMessageBox = [this, answer](const QString &, const QString &, quint16,
+                                                 const QString &) {
+        ++boxes;
+        return answer;
+    };
     handlers.reportError = [this](const QString &message) { errors << message; };
     SetShellHandlers(handlers);
 }
