@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -99,6 +100,8 @@ private Q_SLOTS:
     void pendingNewBillSurvivesTheList();
     void downPastLastCardSetsEof();
     void filterNeverMovesTheTable();
+    void filterKeepsUpWithRowsAddedAndRemovedBeforeOthers();
+    void movingTheCurrentBillRepaintsOnlyTwoCards();
     void emptyListShowsItsHint();
     void accessibleTexts();
     void cardPaintsMarkAtHighDpi();
@@ -476,6 +479,75 @@ void TestViewsBillList::filterNeverMovesTheTable()
     QTest::keyClick(m_view.get(), Qt::Key_Down);
     QCOMPARE(m_bills->CurrentRow(), 1);
     QVERIFY(!m_bills->Eof());
+}
+
+void TestViewsBillList::filterKeepsUpWithRowsAddedAndRemovedBeforeOthers()
+{
+    addBill(u"Water"_s, at(2013, 6, 3), 30);
+    addBill(u"Rent"_s, at(2013, 5, 1), 1200);
+    addBill(u"Power"_s, at(2013, 5, 12), 80);
+    addBill(u"Phone"_s, at(2013, 5, 20), 45);
+    showView();
+    BillFilterModel &shown = *m_view->filterModel();
+    QAbstractItemModelTester tester(&shown, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const auto payees = [&] {
+        QStringList names;
+        for (int row = 0; row < shown.rowCount(); ++row)
+            names << shown.index(row, 0).data(BillListModel::PayeeRole).toString();
+        return names;
+    };
+    // What the filter read of each bill moves with the rows after a change in front
+    // of them; read for the wrong row, the search and the sum would be off.
+    m_view->setSearchText(u"p"_s);
+    QCOMPARE(payees(), (QStringList{u"Power"_s, u"Phone"_s}));
+    QCOMPARE(shown.shownTotal(), 125.0);
+
+    m_bills->MoveTo(0);
+    m_bills->RemoveRow(1); // Rent, removed by another program
+    QCOMPARE(payees(), (QStringList{u"Power"_s, u"Phone"_s}));
+    QCOMPARE(shown.shownTotal(), 125.0);
+
+    // A bill added elsewhere while a new one is pending goes in before it.
+    auto source = BillTables::createBills();
+    source->Open();
+    source->Append();
+    source->Fields()[BillTables::Name]->SetAsString(u"Pool"_s);
+    source->Fields()[BillTables::Amount]->SetAsFloat(7);
+    source->Fields()[BillTables::DueDate]->SetAsDateTime(at(2013, 7, 1));
+    source->Post();
+    m_bills->Append();
+    m_bills->Fields()[BillTables::Name]->SetAsString(u"Pending"_s);
+    m_bills->AddRow(*source);
+    QCOMPARE(m_bills->TextAt(3, BillTables::Name), u"Pool"_s);
+    QCOMPARE(payees(), (QStringList{u"Power"_s, u"Phone"_s, u"Pool"_s, u"Pending"_s}));
+    m_bills->Cancel();
+    QCOMPARE(payees(), (QStringList{u"Power"_s, u"Phone"_s, u"Pool"_s}));
+    QCOMPARE(shown.shownTotal(), 132.0);
+
+    m_view->setSearchText(QString());
+    QCOMPARE(payees(), (QStringList{u"Water"_s, u"Power"_s, u"Phone"_s, u"Pool"_s}));
+    QCOMPARE(shown.shownTotal(), 162.0);
+}
+
+void TestViewsBillList::movingTheCurrentBillRepaintsOnlyTwoCards()
+{
+    for (int i = 0; i < 30; ++i)
+        addBill(u"Bill %1"_s.arg(i), at(2013, 6, 1 + i % 28), 10);
+    showView();
+    QSignalSpy changed(m_view->billModel(), &QAbstractItemModel::dataChanged);
+    m_bills->MoveTo(3);
+    m_bills->MoveTo(20);
+    // With thousands of bills, a change announced for every row made the views and
+    // the filter look at each one on every click.
+    QSet<int> rows;
+    for (const QList<QVariant> &args : std::as_const(changed)) {
+        const auto first = args.at(0).value<QModelIndex>(), last = args.at(1).value<QModelIndex>();
+        QCOMPARE(first.row(), last.row());
+        rows.insert(first.row());
+    }
+    QVERIFY(rows.size() <= 3);
+    QVERIFY(rows.contains(3) && rows.contains(20));
+    QCOMPARE(m_view->currentIndex().row(), 20);
 }
 
 void TestViewsBillList::emptyListShowsItsHint()

@@ -18,10 +18,12 @@ BillFilterModel::BillFilterModel(BillListModel *source, QObject *parent)
             [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
                 forgetRows(topLeft.row(), bottomRight.row());
             });
-    for (const auto signal :
-         {&QAbstractItemModel::rowsAboutToBeInserted, &QAbstractItemModel::rowsAboutToBeRemoved,
-          &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(source, signal, this, [this] { forgetRows(); });
+    // A bill added or removed moves the rows after it: their entries move with them,
+    // so one new bill costs one read, not one per bill.
+    connect(source, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) { insertEntries(first, last); });
+    connect(source, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex &, int first, int last) { removeEntries(first, last); });
     connect(source, &QAbstractItemModel::modelReset, this, [this] { forgetRows(); });
     connect(source, &QAbstractItemModel::layoutChanged, this, [this] { forgetRows(); });
     // A card whose bill changes is looked at again, so an edit can hide or show it.
@@ -63,6 +65,24 @@ void BillFilterModel::forgetRows(int first, int last)
 {
     for (int row = std::max(0, first); row <= last && row < int(m_cache.size()); ++row)
         m_cache[size_t(row)].valid = false;
+}
+
+void BillFilterModel::insertEntries(int first, int last)
+{
+    if (first < 0 || last < first || size_t(first) > m_cache.size()) {
+        forgetRows();
+        return;
+    }
+    m_cache.insert(m_cache.begin() + first, size_t(last - first + 1), Entry());
+}
+
+void BillFilterModel::removeEntries(int first, int last)
+{
+    if (first < 0 || last < first || size_t(last) >= m_cache.size()) {
+        forgetRows();
+        return;
+    }
+    m_cache.erase(m_cache.begin() + first, m_cache.begin() + last + 1);
 }
 
 const BillFilter::Bill &BillFilterModel::cached(int row) const

@@ -44,6 +44,8 @@ private:
     const BillFilter::Bill &cached(int row) const;
     void forgetRows() { m_cache.clear(); }
     void forgetRows(int first, int last);
+    void insertEntries(int first, int last);
+    void removeEntries(int first, int last);
 
     struct Entry {
         BillFilter::Bill bill;

@@ -155,9 +155,11 @@ private:
     {
         if (field || !inStep())
             return; // a field's change: the row's own notice follows
-        // A whole-record change. While the controls were frozen other records may
-        // have changed unannounced too, so every row is painted again.
-        refresh();
+        // The current record was fetched anew, or the table moved. Every other
+        // row that changed, frozen controls or not, has its own notice, so only
+        // the current one is painted again: with thousands of rows, announcing
+        // them all would make every view and proxy look at each one.
+        repaintRow(currentRow());
         followCurrent();
     }
 
