@@ -146,14 +146,20 @@ BillsPage::BillsPage(BillBook &book, QWidget *parent)
     find->setContext(Qt::WindowShortcut);
     connect(find, &QShortcut::activated, this, &BillsPage::focusSearch);
 
+    // An action such as an archive changes a bill many times over and moves rows;
+    // the shown line, which adds up every shown bill, follows once it is done.
+    // A new search text or view shows its count at once.
+    m_shownLater.setSingleShot(true);
+    m_shownLater.setInterval(0);
+    connect(&m_shownLater, &QTimer::timeout, this, &BillsPage::showShown);
     BillFilterModel *shown = grBillList->filterModel();
-    const auto update = [this] { showShown(); };
-    connect(shown, &QAbstractItemModel::rowsInserted, this, update);
-    connect(shown, &QAbstractItemModel::rowsRemoved, this, update);
-    connect(shown, &QAbstractItemModel::modelReset, this, update);
-    connect(shown, &QAbstractItemModel::layoutChanged, this, update);
-    connect(shown, &QAbstractItemModel::dataChanged, this, update);
-    connect(shown, &BillFilterModel::filterChanged, this, update);
+    const auto later = [this] { m_shownLater.start(); };
+    connect(shown, &QAbstractItemModel::rowsInserted, this, later);
+    connect(shown, &QAbstractItemModel::rowsRemoved, this, later);
+    connect(shown, &QAbstractItemModel::modelReset, this, later);
+    connect(shown, &QAbstractItemModel::layoutChanged, this, later);
+    connect(shown, &QAbstractItemModel::dataChanged, this, later);
+    connect(shown, &BillFilterModel::filterChanged, this, &BillsPage::showShown);
     showShown();
 }
 
@@ -181,6 +187,7 @@ bool BillsPage::eventFilter(QObject *watched, QEvent *event)
 
 void BillsPage::showShown()
 {
+    m_shownLater.stop();
     const BillFilterModel *shown = grBillList->filterModel();
     const int count = shown->rowCount();
     const QString text = QStringLiteral("Shown: %1 %2, total %3")

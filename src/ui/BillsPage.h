@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 class BillBook;
@@ -48,5 +49,6 @@ private:
     QLineEdit *m_search = nullptr;
     QComboBox *m_view = nullptr;
     QLabel *m_shown = nullptr;
+    QTimer m_shownLater; // the shown line after the bills changed, once per pass
     QSplitter *m_columns = nullptr;
 };

@@ -920,6 +920,13 @@ private Q_SLOTS:
         part<QComboBox>(*w, "cbShow")->setCurrentIndex(1); // Overdue
         QCOMPARE(shown->text(), u"Shown: 1 bill, total 10.00"_s);
         QCOMPARE(w->mtBills().GetState(), RecordTable::State::Browse);
+
+        // A saved change of the bills shows in the line once the save is done.
+        part<QComboBox>(*w, "cbShow")->setCurrentIndex(0);
+        w->mtBills().Edit();
+        w->mtBills().Fields()[BillTables::Amount]->SetAsFloat(25);
+        w->mtBills().Post();
+        QTRY_COMPARE(shown->text(), u"Shown: 3 bills, total 45.00"_s);
     }
 
     void exportsGoWhereTheUserSays()
