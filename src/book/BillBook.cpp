@@ -53,6 +53,41 @@ private:
     bool m_outer;
 };
 
+// An action that posts and removes several bills in a row (an archive posts the
+// paid bill, takes it off and posts its next occurrence) adds the totals up once,
+// at its end, instead of after every step.
+class BillBook::TotalsHold {
+public:
+    explicit TotalsHold(BillBook &book)
+        : m_book(book)
+    {
+        ++m_book.m_totalsHeld;
+    }
+    ~TotalsHold()
+    {
+        if (m_released)
+            return;
+        try {
+            release();
+        } catch (...) {
+            // The action's own error is on its way out: it is the one to report.
+        }
+    }
+    // Adds the totals up now if a step asked for it.
+    void release()
+    {
+        m_released = true;
+        if (--m_book.m_totalsHeld == 0 && m_book.m_totalsPending)
+            m_book.CalculateTotals();
+    }
+    TotalsHold(const TotalsHold &) = delete;
+    TotalsHold &operator=(const TotalsHold &) = delete;
+
+private:
+    BillBook &m_book;
+    bool m_released = false;
+};
+
 double BillBook::today() const
 {
     return m_passDay ? *m_passDay : Clock::today();
@@ -208,7 +243,7 @@ void BillBook::mtHistoryAfterPost(RecordTable &)
 
 void BillBook::CalculateTotals()
 {
-    if (mtBills.ControlsDisabled()) {
+    if (mtBills.ControlsDisabled() || m_totalsHeld > 0) {
         m_totalsPending = true;
         return;
     }
@@ -284,7 +319,9 @@ void BillBook::SaveOrArchive()
             archive.fileBefore = std::move(file.bytes);
     }
     m_archivedNow.reset();
+    TotalsHold once(*this);
     ::SaveOrArchive(mtBills);
+    once.release();
     if (!m_archivedNow)
         return;
     archive.archived = *std::exchange(m_archivedNow, std::nullopt);

@@ -150,6 +150,7 @@ private:
     bool goTo(const QString &fileName);
 
     class PassDay;
+    class TotalsHold;
     // Today, or the day fixed for the pass in progress.
     double today() const;
 
@@ -157,6 +158,7 @@ private:
     HistoryStore m_historyStore;
     DueTotals m_totals{};
     bool m_totalsPending = false;
+    int m_totalsHeld = 0; // while above 0 the totals wait, see TotalsHold
     std::optional<double> m_passDay;
     BillUndo m_undo;
     // The bill the last archiving post moved to the history, as it was.
