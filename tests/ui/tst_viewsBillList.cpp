@@ -102,6 +102,7 @@ private Q_SLOTS:
     void filterNeverMovesTheTable();
     void filterKeepsUpWithRowsAddedAndRemovedBeforeOthers();
     void movingTheCurrentBillRepaintsOnlyTwoCards();
+    void changedCardIsRepaintedWhereTheListShowsIt();
     void emptyListShowsItsHint();
     void accessibleTexts();
     void cardPaintsMarkAtHighDpi();
@@ -548,6 +549,25 @@ void TestViewsBillList::movingTheCurrentBillRepaintsOnlyTwoCards()
     QVERIFY(rows.size() <= 3);
     QVERIFY(rows.contains(3) && rows.contains(20));
     QCOMPARE(m_view->currentIndex().row(), 20);
+}
+
+void TestViewsBillList::changedCardIsRepaintedWhereTheListShowsIt()
+{
+    for (int i = 0; i < 30; ++i)
+        addBill(u"Bill %1"_s.arg(i), at(2013, 6, 1 + i % 28), 10);
+    showView();
+    const QRect inSight = m_view->viewport()->rect();
+    for (const int scrolled : {0, 7, 29}) {
+        m_bills->MoveTo(scrolled);
+        QCoreApplication::processEvents();
+        QRect allListed;
+        for (int row = 0; row < 30; ++row) {
+            const QRect listed = m_view->visualRect(m_view->model()->index(row, 0)) & inSight;
+            QCOMPARE(m_view->areaOfCards(row, row) & inSight, listed);
+            allListed |= listed;
+        }
+        QCOMPARE(m_view->areaOfCards(0, 29) & inSight, allListed);
+    }
 }
 
 void TestViewsBillList::emptyListShowsItsHint()

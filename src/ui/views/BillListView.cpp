@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -160,7 +161,7 @@ void BillListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bo
     // changed card lies, which lays them out too. The few cards in sight are
     // painted again instead, and assistive tools hear of the change as before.
     Q_UNUSED(roles);
-    viewport()->update();
+    viewport()->update(areaOfCards(topLeft.row(), bottomRight.row()));
 #if QT_CONFIG(accessibility)
     if (QAccessible::isActive() && topLeft.isValid() && bottomRight.isValid()) {
         QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::DataChanged);
@@ -171,6 +172,22 @@ void BillListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bo
         QAccessible::updateAccessibility(&event);
     }
 #endif
+}
+
+QRect BillListView::areaOfCards(int first, int last) const
+{
+    // The cards lie one under another, all of one height, and the list scrolls by
+    // whole cards: the first card in sight is the scroll bar's value. A row insert
+    // or removal repaints the whole list by itself.
+    const int height = cardHeight();
+    if (first < 0 || last < first || height <= 0 || spacing() != 0)
+        return viewport()->rect();
+    const int top = verticalScrollBar()->value();
+    const int from = std::max(first, top);
+    const int to = std::min(last, top + viewport()->height() / height + 1);
+    if (from > to)
+        return QRect();
+    return QRect(0, (from - top) * height, viewport()->width(), (to - from + 1) * height);
 }
 
 template<typename F> void BillListView::moveTable(F &&step)

@@ -36,6 +36,10 @@ public:
     int cardCount() const;
     int cardHeight() const;
 
+    // Where the cards of the shown rows first to last lie in the viewport, found
+    // without laying out the list; empty when none is in sight.
+    QRect areaOfCards(int first, int last) const;
+
     // Typing letters does not jump between cards.
     void keyboardSearch(const QString &search) override;
 
