@@ -3,6 +3,7 @@
 #include "book/BillBook.h"
 #include "book/BillCalendar.h"
 #include "book/HistoryCsv.h"
+#include "util/AppError.h"
 #include "util/AtomicFileBatch.h"
 #include "util/Clock.h"
 #include "util/ShellServices.h"
@@ -27,6 +28,15 @@ BillExports::BillExports(BillBook &book, QObject *parent)
     : QObject(parent)
     , m_book(book)
 {
+    m_calendarLater.setSingleShot(true);
+    m_calendarLater.setInterval(kCalendarPauseMs);
+    connect(&m_calendarLater, &QTimer::timeout, this, [this] {
+        try {
+            writeKeptCalendar();
+        } catch (const AppError &error) {
+            ReportError(error.message());
+        }
+    });
 }
 
 bool BillExports::write(const QString &path, const QByteArray &bytes)
@@ -91,10 +101,25 @@ void BillExports::setKeepCalendarFile(bool keep)
 {
     m_keepCalendar = keep;
     m_calendarFailed = false;
-    billsChanged();
+    m_calendarLater.stop();
+    writeKeptCalendar();
 }
 
 void BillExports::billsChanged()
+{
+    if (m_keepCalendar)
+        m_calendarLater.start();
+}
+
+void BillExports::writeWaitingCalendar()
+{
+    if (m_calendarLater.isActive()) {
+        m_calendarLater.stop();
+        writeKeptCalendar();
+    }
+}
+
+void BillExports::writeKeptCalendar()
 {
     if (!m_keepCalendar || m_book.BillsFolder.isEmpty() || !m_book.mtBills.Active())
         return;

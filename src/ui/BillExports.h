@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class BillBook;
 
@@ -19,16 +20,24 @@ public:
 
     // duelark.ics in the bills folder.
     QString calendarFilePath() const;
-    // While on, the calendar file is brought up to date now and after every change
-    // to the bills; it is rewritten only when its events change.
+    // While on, the calendar file is brought up to date now and a moment after the
+    // bills change; it is rewritten only when its events change.
     void setKeepCalendarFile(bool keep);
     bool keepsCalendarFile() const { return m_keepCalendar; }
     void billsChanged();
+    // Brings the calendar file up to date now if a change is waiting for it.
+    void writeWaitingCalendar();
+
+    // How long the bills must stay unchanged before the calendar is built again:
+    // building it reads every bill, so a run of saves builds it once.
+    static constexpr int kCalendarPauseMs = 400;
 
 private:
     bool write(const QString &path, const QByteArray &bytes);
+    void writeKeptCalendar();
 
     BillBook &m_book;
     bool m_keepCalendar = false;
     bool m_calendarFailed = false; // the last write of the calendar file failed
+    QTimer m_calendarLater;
 };

@@ -647,6 +647,7 @@ void TfmMain::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
+    guarded([this] { m_exports->writeWaitingCalendar(); });
     m_tray->hide();
     QCoreApplication::quit();
 }

@@ -3,6 +3,7 @@
 #include "store/SettingsStore.h"
 #include "support/TestSupport.h"
 #include "ui/Balloons.h"
+#include "ui/BillExports.h"
 #include "ui/FakeNotificationService.h"
 #include "ui/TfmAbout.h"
 #include "ui/TfmMain.h"
@@ -967,16 +968,25 @@ private Q_SLOTS:
         QVERIFY(readFile(path).contains("SUMMARY:Rent: 10.00"));
         QCOMPARE(settings->ReadString(u"keepcalendarfile"_s, QString()), u"TRUE"_s);
 
-        // Unchanged bills leave the file alone; a changed bill rewrites it.
+        // Unchanged bills leave the file alone; a changed bill rewrites it a moment
+        // later, and closing the window writes a change still waiting.
         const QDateTime written = QFileInfo(path).lastModified();
         QTest::qWait(20);
         w->CalculateTotals();
+        QTest::qWait(BillExports::kCalendarPauseMs + 100);
         QCOMPARE(QFileInfo(path).lastModified(), written);
         w->mtBills().First();
         w->mtBills().Edit();
         w->mtBills().Fields()[BillTables::Name]->SetAsString(u"Flat"_s);
         w->mtBills().Post();
-        QVERIFY(readFile(path).contains("SUMMARY:Flat: 10.00"));
+        QTRY_VERIFY(readFile(path).contains("SUMMARY:Flat: 10.00"));
+        w->mtBills().Edit();
+        w->mtBills().Fields()[BillTables::Name]->SetAsString(u"Home"_s);
+        w->mtBills().Post();
+        if (part<QAction>(*w, "Keepminimized1")->isChecked())
+            part<QAction>(*w, "Keepminimized1")->trigger();
+        QVERIFY(w->close());
+        QVERIFY(readFile(path).contains("SUMMARY:Home: 10.00"));
     }
     // Pictures of the Bills page with a search and of the History page with its
     // chart, in a light and a dark palette, for a person to look at.
