@@ -562,11 +562,49 @@ void TestViewsBillList::changedCardIsRepaintedWhereTheListShowsIt()
         QCoreApplication::processEvents();
         QRect allListed;
         for (int row = 0; row < 30; ++row) {
-            const QRect listed = m_view->visualRect(m_view->model()->index(row, 0)) & inSight;
+            // Where the list itself, laying out every card, puts it.
+            const QRect laidOut = m_view->QListView::visualRect(m_view->model()->index(row, 0));
+            QCOMPARE(m_view->visualRect(m_view->model()->index(row, 0)), laidOut);
+            const QRect listed = laidOut & inSight;
             QCOMPARE(m_view->areaOfCards(row, row) & inSight, listed);
             allListed |= listed;
         }
         QCOMPARE(m_view->areaOfCards(0, 29) & inSight, allListed);
+    }
+    // Also right after cards came and went, before the list has laid them out.
+    m_bills->MoveTo(10);
+    QCoreApplication::processEvents();
+    addBill(u"Added"_s, at(2013, 7, 1), 10);
+    m_bills->MoveTo(2);
+    m_bills->Delete();
+    for (int row = 0; row < m_view->model()->rowCount(); ++row) {
+        const QModelIndex index = m_view->model()->index(row, 0);
+        QCOMPARE(m_view->visualRect(index), m_view->QListView::visualRect(index));
+    }
+    // A card added at the end while the list shows the top is brought into sight.
+    addBill(u"Last"_s, at(2013, 9, 1), 10);
+    const int last = m_view->model()->rowCount() - 1;
+    QCOMPARE(m_view->currentIndex().row(), last);
+    QCoreApplication::processEvents();
+    QVERIFY(inSight.contains(m_view->visualRect(m_view->model()->index(last, 0))));
+    QVERIFY(inSight.contains(m_view->QListView::visualRect(m_view->model()->index(last, 0))));
+    m_bills->Delete();
+    // Wherever the table goes, its card is brought wholly into sight, the way
+    // down and the way up.
+    // One step from a card in sight scrolls by one card at most, so the card left
+    // stays in sight too.
+    int previous = -1;
+    for (const int row : {0, 3, 4, 5, 17, 29, 28, 26, 25, 12, 1, 0}) {
+        m_bills->MoveTo(row);
+        QCoreApplication::processEvents();
+        const QRect card = m_view->visualRect(m_view->model()->index(row, 0));
+        QVERIFY2(inSight.contains(card), qPrintable(u"row %1"_s.arg(row)));
+        if (previous >= 0 && std::abs(row - previous) == 1) {
+            const QRect left = m_view->visualRect(m_view->model()->index(previous, 0));
+            QVERIFY2(inSight.contains(left),
+                     qPrintable(u"row %1 after %2"_s.arg(row).arg(previous)));
+        }
+        previous = row;
     }
 }
 

@@ -147,7 +147,17 @@ void BillListView::followTable(int row)
 
 void BillListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    QListView::currentChanged(current, previous);
+#if QT_CONFIG(accessibility)
+    // As the list view tells assistive tools, but without asking it for the card's
+    // place among those shown, which lays out every card: no card is ever hidden
+    // here (the filter leaves them out of the model), so the row is that place.
+    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(current.row());
+        QAccessible::updateAccessibility(&event);
+    }
+#endif
+    QAbstractItemView::currentChanged(current, previous);
     if (!m_following && current.isValid())
         moveTable([&](RecordTable &) { m_model->moveToRow(m_filter->tableRow(current)); });
 }
@@ -188,6 +198,52 @@ QRect BillListView::areaOfCards(int first, int last) const
     if (from > to)
         return QRect();
     return QRect(0, (from - top) * height, viewport()->width(), (to - from + 1) * height);
+}
+
+QRect BillListView::visualRect(const QModelIndex &index) const
+{
+    const int height = cardHeight();
+    if (!index.isValid() || index.model() != model() || index.parent() != rootIndex() ||
+        index.column() != modelColumn() || height <= 0 || spacing() != 0)
+        return QListView::visualRect(index);
+    const int top = verticalScrollBar()->value();
+    return QRect(0, (index.row() - top) * height, viewport()->width(), height);
+}
+
+QRegion BillListView::visualRegionForSelection(const QItemSelection &selection) const
+{
+    QRegion region;
+    for (const QItemSelectionRange &range : selection) {
+        if (range.isValid() && range.parent() == rootIndex())
+            region += areaOfCards(range.top(), range.bottom());
+    }
+    return region;
+}
+
+void BillListView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    const int height = cardHeight();
+    QScrollBar *bar = verticalScrollBar();
+    if (hint != EnsureVisible || !index.isValid() || index.model() != model() || height <= 0 ||
+        spacing() != 0) {
+        QListView::scrollTo(index, hint);
+        return;
+    }
+    const int row = index.row();
+    const int top = bar->value();
+    const int whole = std::max(1, viewport()->height() / height);
+    if (row >= top && row < top + whole)
+        return;
+    const int wanted = row < top ? row : row - whole + 1;
+    if (row >= model()->rowCount()) {
+        QListView::scrollTo(index, hint);
+        return;
+    }
+    // A card just added at the end lies past the range the scroll bar has been
+    // given so far; the list sets the range again when it next lays itself out.
+    if (wanted > bar->maximum())
+        bar->setMaximum(wanted);
+    bar->setValue(wanted);
 }
 
 template<typename F> void BillListView::moveTable(F &&step)

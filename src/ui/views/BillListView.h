@@ -40,6 +40,14 @@ public:
     // without laying out the list; empty when none is in sight.
     QRect areaOfCards(int first, int last) const;
 
+    // Where a card lies, found from the scroll position: every card has the same
+    // height and the list scrolls by whole cards. The list itself would lay out
+    // every card first whenever rows came or went since it last did.
+    QRect visualRect(const QModelIndex &index) const override;
+    // Brings a card into sight by whole cards, from the scroll position alone where
+    // it can, since asking the list where a card lies makes it lay out every card.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
     // Typing letters does not jump between cards.
     void keyboardSearch(const QString &search) override;
 
@@ -51,6 +59,7 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                      const QList<int> &roles = QList<int>()) override;
+    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
 
 private:
     void followTable(int row);
