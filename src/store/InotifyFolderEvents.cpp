@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <climits>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -72,6 +73,10 @@ void InotifyFolderEvents::takeReported()
             continue;
         if (got <= 0)
             break;
+        // Room left for the longest event: the queue was empty, and one more read would
+        // only say so.
+        const bool drained =
+            got <= ssize_t(sizeof buffer) - ssize_t(sizeof(inotify_event) + NAME_MAX + 1);
         for (ssize_t at = 0; at < got;) {
             const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
             at += ssize_t(sizeof(inotify_event) + event->len);
@@ -98,6 +103,8 @@ void InotifyFolderEvents::takeReported()
             names << FileNameFromNative(
                 QByteArrayView(event->name, qstrnlen(event->name, event->len)));
         }
+        if (drained)
+            break;
     }
     if (overflow) {
         // What was lost cannot be told apart from what was not: every folder is listed.
