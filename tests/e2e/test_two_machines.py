@@ -481,8 +481,9 @@ with Desktop(program) as d:
         if mergeable:
             fail("conflict copies that merge by themselves are left: %r" % mergeable)
         figures["conflicts seen"] = len(seen)
-        figures["offered"] = len(offered)
-        figures["merged"] = max(0, len(seen) - len(offered) - len(left))
+        # A copy is offered on each machine that sees it: counted once per bill and program.
+        figures["offered"] = len({o.split(":", 1)[1] for o in offered})
+        figures["merged"] = max(0, len(seen) - figures["offered"] - len(left))
         print("seed %d, %d steps: %s" % (SEED, STEPS, ", ".join("%s %d" % kv for kv in figures.items())))
         for side in sides:
             side.exit()
