@@ -1,6 +1,7 @@
 #include "Probes.h"
 
 #include "book/BillBook.h"
+#include "model/BillTables.h"
 #include "store/FolderWatch.h"
 #include "ui/views/BillFilterModel.h"
 #include "ui/views/BillListModel.h"
@@ -218,7 +219,7 @@ double getNotifications(BillBook &book, double day, int *announced)
     return double(elapsed);
 }
 
-double followOneChange(BillBook &book, const QString &billsFolder, int repetitions, double *listing)
+ChangeFollowed followOneChange(BillBook &book, const QString &billsFolder, int repetitions)
 {
     FolderWatch watch;
     watch.watch({billsFolder});
@@ -231,30 +232,42 @@ double followOneChange(BillBook &book, const QString &billsFolder, int repetitio
         file.open(QIODevice::ReadOnly);
         return file.readAll();
     }();
-    std::vector<double> samples, lists;
+    if (!original.contains("\r\nNotes="))
+        throw std::runtime_error("the bill to change has no notes");
+    std::vector<double> wholes, finds, reads, totals;
     for (int r = 0; r < repetitions; ++r) {
-        // Another program puts a new version in place, outside the timing.
+        // Another program puts a new version in place, with other notes, outside the timing.
+        const QByteArray notes = "changed " + QByteArray::number(r);
         const QString temporary = billsFolder + QStringLiteral(".bench-change");
         QFile file(temporary);
         if (!file.open(QIODevice::WriteOnly))
             throw std::runtime_error("cannot write the changed bill");
-        file.write(original + "Notes=changed " + QByteArray::number(r) + "\r\n");
+        file.write(QByteArray(original).replace("\r\nNotes=", "\r\nNotes=" + notes + ' '));
         file.close();
         if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()))
             throw std::runtime_error("cannot replace the bill");
+        // The totals pass that any change of a bill costs waits until the controls are
+        // back, and is timed alone.
+        book.mtBills.DisableControls();
         const qint64 start = nowNs();
         const QStringList changed = watch.changesIn(billsFolder);
-        const qint64 listed = nowNs();
+        const qint64 found = nowNs();
         book.FilesChanged(billsFolder, changed);
-        const qint64 elapsed = nowNs() - start;
-        if (changed.size() != 1)
-            throw std::runtime_error("the change was not seen once");
-        samples.push_back(double(elapsed));
-        lists.push_back(double(listed - start));
+        const qint64 followed = nowNs();
+        book.mtBills.EnableControls();
+        const qint64 totalling = nowNs();
+        book.CalculateTotals();
+        const qint64 totalled = nowNs();
+        const int row = book.mtBills.FindRow(BillTables::Filename, names.first());
+        if (changed.size() != 1 || row < 0 ||
+            !book.mtBills.TextAt(row, BillTables::Notes).startsWith(QString::fromLatin1(notes)))
+            throw std::runtime_error("the change was not followed once");
+        wholes.push_back(double(followed - start + totalled - totalling));
+        finds.push_back(double(found - start));
+        reads.push_back(double(followed - start));
+        totals.push_back(double(totalled - totalling));
     }
-    if (listing)
-        *listing = median(lists);
-    return median(samples);
+    return {median(wholes), median(finds), median(reads), median(totals)};
 }
 
 double searchKeystroke(BillBook &book, int repetitions, double *firstAfterChange)

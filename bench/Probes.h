@@ -55,11 +55,17 @@ double getNotifications(BillBook &book, double day, int *announced = nullptr);
 // repainted (as after a post), when each bill is read once more.
 double searchKeystroke(BillBook &book, int repetitions, double *firstAfterChange = nullptr);
 
-// One bill file replaced by another program while a book over the folder is
-// loaded: the folder listed again and that file read into the table, as the
-// folder watch does after its pause. The median nanoseconds of the repetitions;
-// listing gets the median of the listing alone.
-double followOneChange(BillBook &book, const QString &billsFolder, int repetitions,
-                       double *listing = nullptr);
+// One bill file replaced by another program, with other notes, while a book over
+// the folder is loaded: the change found (the system's report taken and the named
+// file looked at, or the folder listed where the system names no file) and that file
+// read into the table, which runs the totals pass again, as the folder watch and the
+// book do after the watch's pause. Medians of the repetitions, in nanoseconds.
+struct ChangeFollowed {
+    double whole = 0;        // found, read and totalled
+    double finding = 0;      // of which finding the change
+    double foundAndRead = 0; // of which finding it and reading the file into the table
+    double totals = 0;       // of which the totals pass, the share that grows with the bills
+};
+ChangeFollowed followOneChange(BillBook &book, const QString &billsFolder, int repetitions);
 
 } // namespace Probes

@@ -50,7 +50,9 @@ struct Figures {
     double readBills = 0;
     double totals = 0;
     double oneChange = 0;        // one file replaced elsewhere, followed
-    double oneChangeListing = 0; // of which listing the folder
+    double oneChangeFinding = 0; // of which finding the changed file
+    double oneChangeRead = 0;    // of which finding it and reading the file
+    double oneChangeTotals = 0;  // of which the totals pass
     double writeFloor = 0;
     double notifications = 0;
     double saveFile = 0;
@@ -227,7 +229,11 @@ Figures measure(int n, int reps, const QString &root, const QString &warmFolder,
         book.OpenTables();
         f.totals = calculateTotals(book, reps);
         progress(u"N=%1: following a change"_s.arg(n));
-        f.oneChange = followOneChange(book, tenth, std::max(reps, 9), &f.oneChangeListing);
+        const ChangeFollowed followed = followOneChange(book, tenth, std::max(reps, 9));
+        f.oneChange = followed.whole;
+        f.oneChangeFinding = followed.finding;
+        f.oneChangeRead = followed.foundAndRead;
+        f.oneChangeTotals = followed.totals;
     }
 
     if (parts.search) {
@@ -333,8 +339,12 @@ void printTable(const std::vector<Figures> &figures, const Figures &empty, int r
         return f.oneChange > 0 && f.readFloor > 0 ? withRatio(f.oneChange, f.readFloor / f.n)
                                                   : u"-"_s;
     });
-    row(u"    of which listing the folder"_s,
-        [](const Figures &f) { return f.oneChange > 0 ? ms(f.oneChangeListing) : u"-"_s; });
+    row(u"    of which finding the changed file"_s,
+        [](const Figures &f) { return f.oneChange > 0 ? ms(f.oneChangeFinding) : u"-"_s; });
+    row(u"    of which finding it and reading the file"_s,
+        [](const Figures &f) { return f.oneChange > 0 ? ms(f.oneChangeRead) : u"-"_s; });
+    row(u"    of which the totals pass"_s,
+        [](const Figures &f) { return f.oneChange > 0 ? ms(f.oneChangeTotals) : u"-"_s; });
     row(u"4 write floor: plain writes of the N files"_s,
         [](const Figures &f) { return ms(f.writeFloor); });
     row(u"  GetNotifications, all N announced and saved"_s,
@@ -411,7 +421,13 @@ void printTable(const std::vector<Figures> &figures, const Figures &empty, int r
                                                                      english.toString(smaller->n)),
                QString::number(growth, 'f', 2) + u"×"_s, true, growth < 1.5);
     }
-    target(u"one changed file within 10× one file's read"_s,
+    // The watch's share: finding the changed file and reading it, not the pass over
+    // every bill that any change of a bill costs.
+    const double foundAndRead = big.oneChangeRead;
+    target(u"one changed file found and read within 10× one file's read"_s,
+           ratio(foundAndRead, big.readFloor / big.n), big.oneChange > 0 && big.readFloor > 0,
+           foundAndRead <= 10 * big.readFloor / big.n);
+    target(u"  the same with the totals pass after it"_s,
            ratio(big.oneChange, big.readFloor / big.n), big.oneChange > 0 && big.readFloor > 0,
            big.oneChange <= 10 * big.readFloor / big.n);
     target(u"GetNotifications within 3× the write floor"_s,

@@ -1,36 +1,74 @@
 #include "store/FolderWatch.h"
 
+#include "store/ListingFolderEvents.h"
 #include "util/NativeFileName.h"
+
+#ifdef Q_OS_LINUX
+#include "store/InotifyFolderEvents.h"
+#endif
 
 #include <QDir>
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 
+constexpr QByteArrayView kSuffix(".duelark");
+
 bool isBillFileName(QByteArrayView name)
 {
-    static constexpr QByteArrayView suffix(".duelark");
-    return name.size() > suffix.size() &&
-           name.last(suffix.size()).compare(suffix, Qt::CaseInsensitive) == 0;
+    return name.size() > kSuffix.size() &&
+           name.last(kSuffix.size()).compare(kSuffix, Qt::CaseInsensitive) == 0;
+}
+
+bool isBillFileName(const QString &name)
+{
+    return name.size() > kSuffix.size() &&
+           name.endsWith(QLatin1StringView(kSuffix), Qt::CaseInsensitive);
 }
 
 } // namespace
 
-FolderWatch::FolderWatch(QObject *parent)
-    : QObject(parent)
+bool FolderWatch::Stamp::sameAs(const Stamp &other) const
 {
+    // An unknown time is not the same as any: the file is read once more.
+    return inode == other.inode && modified >= 0 && modified == other.modified &&
+           size == other.size;
+}
+
+FolderWatch::FolderWatch(QObject *parent)
+    : FolderWatch(bestEvents(), parent)
+{
+}
+
+FolderEvents *FolderWatch::bestEvents(QObject *parent)
+{
+#ifdef Q_OS_LINUX
+    auto *named = new InotifyFolderEvents(parent);
+    if (named->usable())
+        return named;
+    delete named;
+#endif
+    return new ListingFolderEvents(parent);
+}
+
+FolderWatch::FolderWatch(FolderEvents *events, QObject *parent)
+    : QObject(parent)
+    , m_events(events)
+{
+    m_events->setParent(this);
     m_settle.setSingleShot(true);
     m_settle.setInterval(kSettleMs);
     m_retry.setInterval(kRetryMs);
     m_send.setSingleShot(true);
     m_send.setInterval(0);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this](const QString &path) {
-        const QString folder = path.endsWith(u'/') ? path : path + u'/';
-        if (!m_folders.contains(folder))
-            return;
-        m_dirty.insert(folder);
-        m_settle.start();
+    connect(m_events, &FolderEvents::namesChanged, this, &FolderWatch::reported);
+    connect(m_events, &FolderEvents::folderChanged, this, &FolderWatch::changed);
+    connect(m_events, &FolderEvents::folderGone, this, [this](const QString &folder) {
+        const auto state = m_folders.find(folder);
+        if (state != m_folders.end())
+            lose(folder, *state);
     });
     connect(&m_settle, &QTimer::timeout, this, [this] {
         const QSet<QString> dirty = std::exchange(m_dirty, {});
@@ -41,16 +79,42 @@ FolderWatch::FolderWatch(QObject *parent)
     connect(&m_send, &QTimer::timeout, this, &FolderWatch::sendBatch);
 }
 
-bool FolderWatch::list(const QString &folder, QHash<QString, quint64> &inodes)
+void FolderWatch::reported(const QString &folder, const QStringList &names)
 {
-    inodes.clear();
+    const auto state = m_folders.find(folder);
+    if (state == m_folders.end() || state->lost)
+        return;
+    for (const QString &name : names) {
+        if (isBillFileName(name))
+            state->named.insert(name);
+    }
+    if (!state->named.isEmpty()) {
+        m_dirty.insert(folder);
+        m_settle.start();
+    }
+}
+
+void FolderWatch::changed(const QString &folder)
+{
+    const auto state = m_folders.find(folder);
+    if (state == m_folders.end())
+        return;
+    state->listAll = true;
+    m_dirty.insert(folder);
+    m_settle.start();
+}
+
+bool FolderWatch::list(const QString &folder, QHash<QString, Stamp> &files)
+{
+    ++m_listings;
+    files.clear();
     DIR *listing = ::opendir(NativeFileName(folder).constData());
     if (!listing)
         return false;
     while (const dirent *entry = ::readdir(listing)) {
         const QByteArrayView name(entry->d_name);
         if (isBillFileName(name))
-            inodes.insert(FileNameFromNative(name), quint64(entry->d_ino));
+            files.insert(FileNameFromNative(name), Stamp{quint64(entry->d_ino)});
     }
     ::closedir(listing);
     return true;
@@ -58,19 +122,28 @@ bool FolderWatch::list(const QString &folder, QHash<QString, quint64> &inodes)
 
 void FolderWatch::watch(const QStringList &folders)
 {
-    if (!m_watcher.directories().isEmpty())
-        m_watcher.removePaths(m_watcher.directories());
+    for (auto it = m_folders.cbegin(); it != m_folders.cend(); ++it) {
+        if (!it->lost)
+            m_events->remove(it.key());
+    }
     m_folders.clear();
     m_dirty.clear();
     m_retry.stop();
     for (const QString &folder : folders) {
         Folder &state = m_folders[folder];
-        state.lost = !list(folder, state.inodes) || !m_watcher.addPath(folder);
+        // Followed before it is listed, so that nothing changed in between is missed.
+        state.lost = !m_events->add(folder);
+        if (!state.lost && !list(folder, state.files)) {
+            m_events->remove(folder);
+            state.lost = true;
+        }
         if (state.lost) {
             m_retry.start();
             Q_EMIT folderLost(folder);
         }
     }
+    // The first listings are where watching starts, not a cost of following changes.
+    m_listings = 0;
 }
 
 void FolderWatch::lookNow(const QString &folder)
@@ -81,32 +154,85 @@ void FolderWatch::lookNow(const QString &folder)
 
 QStringList FolderWatch::changesIn(const QString &folder)
 {
+    const auto state = m_folders.find(folder);
+    if (state == m_folders.end())
+        return {};
+    // What the system has already reported counts, even before the event loop hands it on.
+    m_events->takeReported();
+    if (state->lost || state->listAll || !m_events->namesFiles())
+        return listedChanges(folder, *state);
+    return namedChanges(folder, *state);
+}
+
+QStringList FolderWatch::listedChanges(const QString &folder, Folder &state)
+{
     QStringList changed;
-    if (!m_folders.contains(folder))
-        return changed;
-    Folder &state = m_folders[folder];
-    QHash<QString, quint64> now;
+    QHash<QString, Stamp> now;
     if (!list(folder, now)) {
-        // What was there is not gone, only out of reach: nothing is taken away.
-        if (!state.lost) {
-            state.lost = true;
-            m_watcher.removePath(folder);
-            m_retry.start();
-            Q_EMIT folderLost(folder);
-        }
+        lose(folder, state);
         return changed;
     }
-    for (auto it = now.cbegin(); it != now.cend(); ++it) {
-        const auto was = state.inodes.constFind(it.key());
-        if (was == state.inodes.cend() || *was != it.value())
+    state.listAll = false;
+    state.named.clear();
+    for (auto it = now.begin(); it != now.end(); ++it) {
+        const auto was = state.files.constFind(it.key());
+        if (was == state.files.cend() || was->inode != it->inode)
             changed << it.key();
+        else
+            *it = *was;
     }
-    for (auto it = state.inodes.cbegin(); it != state.inodes.cend(); ++it) {
+    for (auto it = state.files.cbegin(); it != state.files.cend(); ++it) {
         if (!now.contains(it.key()))
             changed << it.key();
     }
-    state.inodes = std::move(now);
+    state.files = std::move(now);
     return changed;
+}
+
+QStringList FolderWatch::namedChanges(const QString &folder, Folder &state)
+{
+    QStringList changed;
+    const QSet<QString> named = std::exchange(state.named, {});
+    if (named.isEmpty())
+        return changed;
+    struct stat info {};
+    if (::stat(NativeFileName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        lose(folder, state);
+        return changed;
+    }
+    for (const QString &name : named) {
+        const auto was = state.files.find(name);
+        if (::lstat(NativeFileName(folder + name).constData(), &info) != 0) {
+            if (was != state.files.end()) {
+                state.files.erase(was);
+                changed << name;
+            }
+            continue;
+        }
+        const Stamp now{quint64(info.st_ino),
+                        qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+                        qint64(info.st_size)};
+        if (was == state.files.end()) {
+            state.files.insert(name, now);
+            changed << name;
+        } else if (!was->sameAs(now)) {
+            *was = now;
+            changed << name;
+        }
+    }
+    return changed;
+}
+
+void FolderWatch::lose(const QString &folder, Folder &state)
+{
+    // What was there is not gone, only out of reach: nothing is taken away.
+    state.named.clear();
+    if (state.lost)
+        return;
+    state.lost = true;
+    m_events->remove(folder);
+    m_retry.start();
+    Q_EMIT folderLost(folder);
 }
 
 void FolderWatch::look(const QString &folder)
@@ -142,11 +268,12 @@ void FolderWatch::retryLost()
         if (!it->lost)
             continue;
         const QString folder = it.key();
-        if (!QDir(folder).exists() || !m_watcher.addPath(folder)) {
+        if (!QDir(folder).exists() || !m_events->add(folder)) {
             stillLost = true;
             continue;
         }
         it->lost = false;
+        it->listAll = true;
         Q_EMIT folderBack(folder);
         look(folder);
     }

@@ -1,22 +1,30 @@
 #pragma once
 
-#include <QFileSystemWatcher>
 #include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
 #include <QTimer>
 
-// Follows what other programs do in the bills and history folders. A folder that
-// changed is listed again (names and inode numbers only, no file is opened) a
-// moment after the last change, and the names whose file was added, replaced or
-// removed are passed on, a batch at a time so that a flood of changes never holds
-// the event loop for long. Synchronisation programs, like this program itself,
-// replace a file by renaming a new one over it, which gives it a new inode number.
+class FolderEvents;
+
+// Follows what other programs do in the bills and history folders. A moment after the
+// last change, the files the system named are looked at (no file is opened), or, where
+// the system names none or lost count, the folder is listed again (names and inode
+// numbers only); the names whose file was added, replaced, written or removed are
+// passed on, a batch at a time so that a flood of changes never holds the event loop
+// for long. Synchronisation programs, like this program itself, replace a file by
+// renaming a new one over it, which gives it a new inode number.
 class FolderWatch : public QObject {
     Q_OBJECT
 public:
+    // Follows the folders with the best source of reports this system has.
     explicit FolderWatch(QObject *parent = nullptr);
+    // Follows them with the given source, which it takes over.
+    explicit FolderWatch(FolderEvents *events, QObject *parent = nullptr);
+    // The best source of reports this system has: one that names the changed files
+    // where there is one.
+    static FolderEvents *bestEvents(QObject *parent = nullptr);
 
     // Starts watching the folders (each ending with a separator) from what they
     // hold now; an empty list stops watching.
@@ -24,11 +32,13 @@ public:
     bool watching() const { return !m_folders.isEmpty(); }
     // Looks at a folder now instead of after the pause.
     void lookNow(const QString &folder);
-    // Lists a watched folder again and gives the names whose file was added, replaced
-    // or removed since the last look, without passing them on.
+    // Gives the names of a watched folder whose file was added, replaced, written or
+    // removed since the last look, without passing them on.
     QStringList changesIn(const QString &folder);
+    // How often a folder was listed in full since watching began.
+    int listings() const { return m_listings; }
 
-    // How long after the last change a folder is listed again, and how many names
+    // How long after the last change a folder is looked at, and how many names
     // go out at a time.
     static constexpr int kSettleMs = 150;
     static constexpr int kBatch = 200;
@@ -43,21 +53,37 @@ Q_SIGNALS:
     void folderBack(const QString &folder);
 
 private:
-    struct Folder {
-        QHash<QString, quint64> inodes; // by file name
-        bool lost = false;
-        QStringList pending; // changed names still to be passed on
+    // What tells one version of a file from the next. A listing gives the inode number
+    // only; the rest is known once the file was looked at.
+    struct Stamp {
+        quint64 inode = 0;
+        qint64 modified = -1; // ns since the epoch
+        qint64 size = -1;
+        bool sameAs(const Stamp &other) const;
     };
+    struct Folder {
+        QHash<QString, Stamp> files; // by file name
+        bool lost = false;
+        bool listAll = false; // the system could not say which files changed
+        QSet<QString> named;  // names the system reported since the last look
+        QStringList pending;  // changed names still to be passed on
+    };
+    void reported(const QString &folder, const QStringList &names);
+    void changed(const QString &folder);
     // The "*.duelark" names of a folder with their inode numbers; false when it cannot be listed.
-    static bool list(const QString &folder, QHash<QString, quint64> &inodes);
+    bool list(const QString &folder, QHash<QString, Stamp> &files);
+    QStringList listedChanges(const QString &folder, Folder &state);
+    QStringList namedChanges(const QString &folder, Folder &state);
+    void lose(const QString &folder, Folder &state);
     void look(const QString &folder);
     void sendBatch();
     void retryLost();
 
-    QFileSystemWatcher m_watcher;
+    FolderEvents *m_events;
     QHash<QString, Folder> m_folders;
     QSet<QString> m_dirty;
     QTimer m_settle;
     QTimer m_retry;
     QTimer m_send;
+    int m_listings = 0;
 };

@@ -66,6 +66,9 @@ class Syncthing:
         for device in (self.device_id, other.device_id):
             ET.SubElement(folder, "device", id=device, introducedBy="")
         ET.SubElement(folder, "markerName").text = ".stfolder"
+        # Left out, it reads as 0, and Syncthing then drops the losing version of a
+        # conflict instead of keeping it as a conflict copy.
+        ET.SubElement(folder, "maxConflicts").text = "10"
         tree.write(self.config)
         os.makedirs(os.path.join(self.folder, ".stfolder"), exist_ok=True)
         # A save's temporary file is no business of the other machine.
@@ -113,6 +116,13 @@ class Syncthing:
             self.api("/rest/db/scan?folder=" + FOLDER_ID, method="POST")
         except Exception:
             pass
+
+    def pause(self, other):
+        """Takes the link to the other device down, as when one machine is offline."""
+        self.api("/rest/system/pause?device=" + other.device_id, method="POST")
+
+    def resume(self, other):
+        self.api("/rest/system/resume?device=" + other.device_id, method="POST")
 
     def in_sync_with(self, other):
         """This folder is idle with nothing to fetch, and the other device has all of it."""

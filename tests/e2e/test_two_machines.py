@@ -4,7 +4,10 @@ HOME and X display, work on their copy of it. A bounded, seeded sequence of
 edits, adds, archives, deletes and reminder checks runs on both sides, some of
 them at the same moment; once Syncthing reports both folders in sync, every bill
 either side saved is there once, no conflict copy that merges by itself is left,
-and both windows show the same cards and totals.
+and both windows show the same cards and totals. Before the sequence, with the link
+between the two Syncthing instances paused, both machines change the same two bills,
+so that Syncthing makes real conflict copies: one that only Duelark's merge of the
+reminder stamps settles, one that the "Sync conflicts" box offers.
 
 DUELARK_SYNC_SEED and DUELARK_SYNC_STEPS choose the sequence (CI: a short one)."""
 
@@ -129,9 +132,13 @@ class Side:
         return find_all(self.app, lambda n: n.getRoleName() in ("dialog", "alert"))
 
 
-def conflict_copies(side):
+def trash_of(side):
+    return os.path.join(side.env["XDG_DATA_HOME"], "Trash", "files")
+
+
+def conflict_copies(side, trash=False):
     names = []
-    for folder in (side.bills, side.history):
+    for folder in (side.bills, side.history) + ((trash_of(side),) if trash else ()):
         try:
             names += [os.path.join(folder, n) for n in os.listdir(folder) if CONFLICT.search(n)]
         except OSError:
@@ -171,8 +178,9 @@ offered = set()
 
 
 def watch_conflicts(sides):
+    # A copy merged at once may be in the trash before it is ever seen beside its bill.
     for side in sides:
-        for path in conflict_copies(side):
+        for path in conflict_copies(side, trash=True):
             seen.add(os.path.basename(path))
 
 
@@ -230,6 +238,112 @@ def settle(sides, timeout=150.0):
     return False
 
 
+def bill_file(side, payee):
+    for name in os.listdir(side.bills):
+        if name.endswith(".duelark") and not CONFLICT.search(name):
+            path = os.path.join(side.bills, name)
+            if (values_of(path) or {}).get("Name") == payee:
+                return path
+    return None
+
+
+def replace_value(path, key, value):
+    """Sets one key the way a save does: a new file renamed over the old one."""
+    lines = open(path, "rb").read().decode("utf-8").split("\r\n")
+    lines = [l for l in lines if not l.startswith(key + "=")]
+    lines.insert(lines.index("[main]") + 1, "%s=%s" % (key, value))
+    temporary = os.path.join(os.path.dirname(path), "." + os.path.basename(path) + "~tmp-e2e")
+    with open(temporary, "wb") as f:
+        f.write("\r\n".join(lines).encode())
+    os.rename(temporary, path)
+
+
+def forced_conflicts(sides):
+    """With the link between the machines down, both change the same two bills: one
+    only in when it was announced, which must be merged without a word, and one in
+    its amount, which must be offered in the "Sync conflicts" box. Then the link comes
+    back up and Syncthing makes its conflict copies."""
+    a, b = sides
+    stamp_payee, field_payee = "Water", "Phone"
+    stamp_file, field_file = bill_file(a, stamp_payee), bill_file(a, field_payee)
+    if stamp_file is None or field_file is None:
+        fail("the bills of %s and %s are missing" % (stamp_payee, field_payee))
+    stamp_name = os.path.basename(stamp_file)[:-len(".duelark")] + "."
+    field_name = os.path.basename(field_file)[:-len(".duelark")] + "."
+
+    def amount_of(side):
+        try:
+            return float((values_of(bill_file(side, field_payee)) or {}).get("Amount", ""))
+        except ValueError:
+            return None
+
+    for side, other in ((a, b), (b, a)):
+        side.syncthing.pause(other.syncthing)
+    wait_for(lambda: not a.syncthing.connected(b.syncthing)
+             and not b.syncthing.connected(a.syncthing), 30, what="the link to go down")
+    # Announced on two different days, as by two machines whose reminder checks ran apart.
+    for side, offset in ((a, -1), (b, -2)):
+        replace_value(bill_file(side, stamp_payee), "LastNotified", day(offset))
+    amounts = {a.name: 111, b.name: 222}
+    for side in sides:
+        if not side.select(field_payee):
+            fail("%s cannot select %s" % (side.name, field_payee))
+        # Typed as a user types, so the editor takes it as an edit.
+        side.click(find(side.app, "text", "Amount"))
+        for command in (["key", "ctrl+a"], ["type", "--delay", "20", str(amounts[side.name])],
+                        ["key", "Tab"]):
+            subprocess.run(["xdotool"] + command, env=side.env, check=True)
+        side.click(find(side.app, "push button", "Save"))
+    figures["operations"] += 4
+    for side in sides:
+        wait_for(lambda: amount_of(side) == amounts[side.name], 10,
+                 what="the save on the " + side.name)
+        side.syncthing.scan()
+    # Each folder has taken in its own changes before the two meet again.
+    time.sleep(1.5)
+    wait_for(lambda: all(s.syncthing.api("/rest/db/status?folder=duelark").get("state") == "idle"
+                         for s in sides), 30, what="the scans")
+    offered_before = set(offered)
+    for side, other in ((a, b), (b, a)):
+        side.syncthing.resume(other.syncthing)
+    wait_for(lambda: a.syncthing.connected(b.syncthing), 60, what="the link to come back")
+    if not settle(sides):
+        fail("the machines did not agree after the conflicts")
+    watch_conflicts(sides)
+
+    if os.environ.get("DUELARK_SYNC_DEBUG"):
+        for side in sides:
+            print(side.name, sorted(os.listdir(side.bills)),
+                  os.listdir(trash_of(side)) if os.path.isdir(trash_of(side)) else None,
+                  values_of(bill_file(side, field_payee)), file=sys.stderr)
+    copies = sorted(n for n in seen if n.startswith((stamp_name, field_name)))
+    stamp_copies = [n for n in copies if n.startswith(stamp_name)]
+    if not stamp_copies or len(stamp_copies) == len(copies):
+        fail("Syncthing did not make a conflict copy of each bill: %r" % copies)
+    boxed = {o.split(":", 1)[1].rsplit(" (", 1)[0] for o in offered - offered_before}
+    if stamp_payee in boxed:
+        fail("a copy that differs only in LastNotified was offered: %r" % boxed)
+    if field_payee not in boxed:
+        fail("the two amounts of %s were never offered: %r" % (field_payee, boxed))
+    trashed = [n for side in sides if os.path.isdir(trash_of(side))
+               for n in os.listdir(trash_of(side)) if n.startswith(stamp_name)]
+    if not trashed:
+        fail("the merged copy of %s is not in the trash" % stamp_payee)
+    for side in sides:
+        left = [p for p in conflict_copies(side)
+                if os.path.basename(p).startswith((stamp_name, field_name))]
+        if left:
+            fail("conflict copies are left on the %s: %r" % (side.name, left))
+        stamp = (values_of(bill_file(side, stamp_payee)) or {}).get("LastNotified")
+        if stamp != day(-1):
+            fail("%s: %s was last announced %r, not on the later day %s"
+                 % (side.name, stamp_payee, stamp, day(-1)))
+    kept = {amount_of(s) for s in sides}
+    if len(kept) != 1 or not kept <= set(amounts.values()):
+        fail("the amounts of %s differ or are lost: %r" % (field_payee, kept))
+    print("forced conflicts: 4 operations, %d conflict copies seen, %d merged, %d offered (%s)"
+          % (len(copies), len(stamp_copies), len(boxed), ", ".join(sorted(boxed))))
+
 root = tempfile.mkdtemp(prefix="duelark-two-")
 rng = random.Random(SEED)
 with Desktop(program) as d:
@@ -279,6 +393,7 @@ with Desktop(program) as d:
         time.sleep(1.5)
         if not settle(sides):
             fail("the windows did not agree after the first reminder checks")
+        forced_conflicts(sides)
 
         added = 0
         for step in range(STEPS):
@@ -366,8 +481,9 @@ with Desktop(program) as d:
         if mergeable:
             fail("conflict copies that merge by themselves are left: %r" % mergeable)
         figures["conflicts seen"] = len(seen)
-        figures["offered"] = len(offered)
-        figures["merged"] = max(0, len(seen) - len(offered) - len(left))
+        # A copy is offered on each machine that sees it: counted once per bill and program.
+        figures["offered"] = len({o.split(":", 1)[1] for o in offered})
+        figures["merged"] = max(0, len(seen) - figures["offered"] - len(left))
         print("seed %d, %d steps: %s" % (SEED, STEPS, ", ".join("%s %d" % kv for kv in figures.items())))
         for side in sides:
             side.exit()

@@ -1,6 +1,9 @@
 // The window following a bills folder that another machine changes through a
 // synchronisation program, and the box that settles the conflict copies.
 
+#include "model/BillTables.h"
+#include "store/FolderEvents.h"
+#include "store/FolderWatch.h"
 #include "store/SettingsStore.h"
 #include "store/SyncConflictName.h"
 #include "support/TestSupport.h"
@@ -106,6 +109,7 @@ private Q_SLOTS:
     }
 
     void changesElsewhereShowWithinTwoSeconds();
+    void theProgramsOwnWritesListNoFolder();
     void theEditedBillKeepsWhatWasTyped();
     void followingCanBeTurnedOff();
     void conflictCopiesAreOfferedAfterStart();
@@ -125,6 +129,31 @@ void tst_SyncFollow::changesElsewhereShowWithinTwoSeconds()
     QVERIFY(QFile::remove(bills() + kGas));
     QTRY_COMPARE_WITH_TIMEOUT(payees(w->mtBills()), QStringList{u"Rent"_s}, 2000);
     QTRY_COMPARE_WITH_TIMEOUT(w->book().Totals().amount[DueDays7], 110.0, 2000);
+    QVERIFY(m_shell->errors.isEmpty());
+}
+
+void tst_SyncFollow::theProgramsOwnWritesListNoFolder()
+{
+    if (!std::unique_ptr<FolderEvents>(FolderWatch::bestEvents())->namesFiles())
+        QSKIP("this system says only that a folder changed");
+    writeFile(bills() + kRent, bill(u"Rent"_s, u"100"_s));
+    writeFile(bills() + kGas, bill(u"Gas"_s, u"20"_s));
+    auto w = makeWindow();
+    show(*w);
+    const FolderWatch *watch = w->findChild<FolderWatch *>();
+    QVERIFY(watch);
+    // The calendar file written beside the bills, a bill saved, one moved to the trash.
+    w->findChild<QAction *>(u"mnKeepCalendarFile"_s)->trigger();
+    QVERIFY(QFile::exists(bills() + u"duelark.ics"_s));
+    w->mtBills().Edit();
+    w->mtBills().Fields()[BillTables::Amount]->SetAsString(u"120"_s);
+    w->btSaveClick();
+    m_shell->answers = {IDYES};
+    w->btDeleteClick();
+    QCOMPARE(w->mtBills().RecordCount(), 1);
+    QTest::qWait(FolderWatch::kSettleMs * 4);
+    QCOMPARE(watch->listings(), 0);
+    QCOMPARE(w->mtBills().RecordCount(), 1);
     QVERIFY(m_shell->errors.isEmpty());
 }
 
