@@ -234,10 +234,9 @@ ChangeFollowed followOneChange(BillBook &book, const QString &billsFolder, int r
     }();
     if (!original.contains("\r\nNotes="))
         throw std::runtime_error("the bill to change has no notes");
-    std::vector<double> wholes, finds, reads, totals;
-    for (int r = 0; r < repetitions; ++r) {
-        // Another program puts a new version in place, with other notes, outside the timing.
-        const QByteArray notes = "changed " + QByteArray::number(r);
+    std::vector<double> wholes, finds, reads, totals, plainReads;
+    // Another program puts a new version in place, with other notes, outside the timing.
+    const auto replace = [&](const QByteArray &notes) {
         const QString temporary = billsFolder + QStringLiteral(".bench-change");
         QFile file(temporary);
         if (!file.open(QIODevice::WriteOnly))
@@ -246,6 +245,21 @@ ChangeFollowed followOneChange(BillBook &book, const QString &billsFolder, int r
         file.close();
         if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()))
             throw std::runtime_error("cannot replace the bill");
+    };
+    for (int r = 0; r < repetitions; ++r) {
+        // The floor: the same replacement, then nothing but a plain read of the file.
+        replace("read " + QByteArray::number(r));
+        {
+            const qint64 start = nowNs();
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly) || file.readAll().isEmpty())
+                throw std::runtime_error("cannot read the changed bill");
+            file.close();
+            plainReads.push_back(double(nowNs() - start));
+        }
+        book.FilesChanged(billsFolder, watch.changesIn(billsFolder));
+        const QByteArray notes = "changed " + QByteArray::number(r);
+        replace(notes);
         // The totals pass that any change of a bill costs waits until the controls are
         // back, and is timed alone.
         book.mtBills.DisableControls();
@@ -267,7 +281,7 @@ ChangeFollowed followOneChange(BillBook &book, const QString &billsFolder, int r
         reads.push_back(double(followed - start));
         totals.push_back(double(totalled - totalling));
     }
-    return {median(wholes), median(finds), median(reads), median(totals)};
+    return {median(wholes), median(finds), median(reads), median(totals), median(plainReads)};
 }
 
 double searchKeystroke(BillBook &book, int repetitions, double *firstAfterChange)

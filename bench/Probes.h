@@ -65,6 +65,9 @@ struct ChangeFollowed {
     double finding = 0;      // of which finding the change
     double foundAndRead = 0; // of which finding it and reading the file into the table
     double totals = 0;       // of which the totals pass, the share that grows with the bills
+    // A plain read of a file just replaced the same way, on its own: the floor of a
+    // single change, which a read in a run of thousands does not show.
+    double oneRead = 0;
 };
 ChangeFollowed followOneChange(BillBook &book, const QString &billsFolder, int repetitions);
 

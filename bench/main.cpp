@@ -53,6 +53,7 @@ struct Figures {
     double oneChangeFinding = 0; // of which finding the changed file
     double oneChangeRead = 0;    // of which finding it and reading the file
     double oneChangeTotals = 0;  // of which the totals pass
+    double oneRead = 0;          // a plain read of one file just replaced, on its own
     double writeFloor = 0;
     double notifications = 0;
     double saveFile = 0;
@@ -234,6 +235,7 @@ Figures measure(int n, int reps, const QString &root, const QString &warmFolder,
         f.oneChangeFinding = followed.finding;
         f.oneChangeRead = followed.foundAndRead;
         f.oneChangeTotals = followed.totals;
+        f.oneRead = followed.oneRead;
     }
 
     if (parts.search) {
@@ -335,14 +337,16 @@ void printTable(const std::vector<Figures> &figures, const Figures &empty, int r
     row(u"    per bill"_s, [](const Figures &f) {
         return f.totals > 0 ? QString::number(f.totals / f.n, 'f', 0) + u" ns"_s : u"-"_s;
     });
-    row(u"  one file replaced elsewhere, followed (to one file's read)"_s, [](const Figures &f) {
-        return f.oneChange > 0 && f.readFloor > 0 ? withRatio(f.oneChange, f.readFloor / f.n)
-                                                  : u"-"_s;
+    row(u"  one file replaced elsewhere: a plain read of it alone"_s,
+        [](const Figures &f) { return f.oneRead > 0 ? ms(f.oneRead) : u"-"_s; });
+    row(u"  the same file's change followed (to that read)"_s, [](const Figures &f) {
+        return f.oneChange > 0 && f.oneRead > 0 ? withRatio(f.oneChange, f.oneRead) : u"-"_s;
     });
     row(u"    of which finding the changed file"_s,
         [](const Figures &f) { return f.oneChange > 0 ? ms(f.oneChangeFinding) : u"-"_s; });
-    row(u"    of which finding it and reading the file"_s,
-        [](const Figures &f) { return f.oneChange > 0 ? ms(f.oneChangeRead) : u"-"_s; });
+    row(u"    of which finding it and reading the file"_s, [](const Figures &f) {
+        return f.oneChange > 0 && f.oneRead > 0 ? withRatio(f.oneChangeRead, f.oneRead) : u"-"_s;
+    });
     row(u"    of which the totals pass"_s,
         [](const Figures &f) { return f.oneChange > 0 ? ms(f.oneChangeTotals) : u"-"_s; });
     row(u"4 write floor: plain writes of the N files"_s,
@@ -424,13 +428,13 @@ void printTable(const std::vector<Figures> &figures, const Figures &empty, int r
     // The watch's share: finding the changed file and reading it, not the pass over
     // every bill that any change of a bill costs.
     const double foundAndRead = big.oneChangeRead;
-    target(u"one changed file found and read within 10× one file's read"_s,
-           ratio(foundAndRead, big.readFloor / big.n), big.oneChange > 0 && big.readFloor > 0,
-           foundAndRead <= 10 * big.readFloor / big.n);
+    target(u"one changed file found and read within 10× its read"_s,
+           ratio(foundAndRead, big.oneRead), big.oneChange > 0 && big.oneRead > 0,
+           foundAndRead <= 10 * big.oneRead);
     // With the pass over every bill that follows any change of one, the window still
     // takes the change within a frame.
-    target(u"  with the totals pass after it, within 16 ms"_s, ms(big.oneChange),
-           big.oneChange > 0, big.oneChange <= 16e6);
+    target(u"  with the totals pass after it, within 16 ms"_s, ms(big.oneChange), big.oneChange > 0,
+           big.oneChange <= 16e6);
     target(u"GetNotifications within 3× the write floor"_s,
            ratio(big.notifications, big.writeFloor), big.notifications > 0,
            big.notifications <= 3 * big.writeFloor);
