@@ -74,23 +74,18 @@ void listRawNames(const QString &folder, QStringList &names, QStringList *leftov
 
 std::optional<RegionalSettings> recordedFormats(const IniFile &ini)
 {
-    QString shortDate;
-    QString decimal;
-    const bool hasDate = ini.tryReadString(kMainSection, kShortDateKey, shortDate);
-    const bool hasDecimal = ini.tryReadString(kMainSection, kDecimalKey, decimal);
-    if (!hasDate && !hasDecimal)
+    static const QStringList keys = {kShortDateKey, kLongTimeKey, kAmKey, kPmKey, kDecimalKey};
+    const std::vector<std::optional<QString>> values = ini.readValues(kMainSection, keys);
+    if (!values[0] && !values[4])
         return std::nullopt;
     RegionalSettings settings = RegionalSettings::current();
-    const auto take = [&ini](const QString &key, QString &into) {
-        QString value;
-        if (ini.tryReadString(kMainSection, key, value) && !value.isEmpty())
-            into = value.left(kMaxFormatLength);
-    };
-    take(kShortDateKey, settings.shortDateFormat);
-    take(kLongTimeKey, settings.longTimeFormat);
-    take(kAmKey, settings.amDesignator);
-    take(kPmKey, settings.pmDesignator);
-    take(kDecimalKey, settings.decimalSeparator);
+    QString *const into[] = {&settings.shortDateFormat, &settings.longTimeFormat,
+                             &settings.amDesignator, &settings.pmDesignator,
+                             &settings.decimalSeparator};
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (values[i] && !values[i]->isEmpty())
+            *into[i] = values[i]->left(kMaxFormatLength);
+    }
     settings.deriveSeparators();
     return settings;
 }
@@ -292,14 +287,22 @@ bool ReadFile(RecordTable &table, const QString &folder, const QString &name, in
     QString text;
     QStringList kept;
     try {
-        for (const auto &field : table.Fields()) {
-            key = field->FieldName();
-            if (field->Tag() == 1 || !read.ini.tryReadString(kMainSection, key, text))
+        const auto &fields = table.Fields();
+        QStringList names;
+        names.reserve(qsizetype(fields.size()));
+        for (const auto &field : fields)
+            names << field->FieldName();
+        const std::vector<std::optional<QString>> values = read.ini.readValues(kMainSection, names);
+        for (size_t i = 0; i < fields.size(); ++i) {
+            Field &field = *fields[i];
+            key = names.at(qsizetype(i));
+            if (field.Tag() == 1 || !values[i])
                 continue;
-            if (field->Tag() == 0)
-                loader.assign(*field, text, read, name);
+            text = *values[i];
+            if (field.Tag() == 0)
+                loader.assign(field, text, read, name);
             else if (loader.assignKept)
-                loader.assignKept(*field, text, path, kept);
+                loader.assignKept(field, text, path, kept);
         }
         table.Fields()[fileNameField]->SetAsString(name);
     } catch (const AppError &error) {
