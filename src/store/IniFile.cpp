@@ -135,16 +135,17 @@ IniFile IniFile::fromBytes(const QByteArray &bytes)
     const QString &text = ini.m_text;
     // Room for every line at once: thousands of bill files are read in a row.
     ini.m_lines.reserve(lineFeeds(bytes) + 1);
+    const QStringView all(text);
+    const char16_t *const chars = all.utf16();
     qsizetype start = 0;
-    const qsizetype n = text.size();
+    const qsizetype n = all.size();
     while (start < n) {
         qsizetype end = start;
-        while (end < n && text.at(end) != u'\r' && text.at(end) != u'\n')
+        while (end < n && chars[end] != u'\r' && chars[end] != u'\n')
             ++end;
-        Line line = parseLine(QStringView(text).mid(start, end - start));
+        Line &line = ini.m_lines.emplace_back(parseLine(all.mid(start, end - start)));
         line.start = start;
-        ini.m_lines.push_back(line);
-        if (end < n && text.at(end) == u'\r' && end + 1 < n && text.at(end + 1) == u'\n')
+        if (end < n && chars[end] == u'\r' && end + 1 < n && chars[end + 1] == u'\n')
             ++end;
         start = end + 1;
     }
