@@ -9,8 +9,6 @@
 #include "util/NativeFileName.h"
 #include "util/WholeFile.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -32,15 +30,46 @@ const QString kDecimalKey = QStringLiteral("Regional.Decimal");
 // A recorded format longer than this is no format the program wrote.
 constexpr int kMaxFormatLength = 64;
 
-// Says why a folder cannot be listed. Qt's listing leaves out the names that are not
-// UTF-8 text, so they are found here: a bill file among them is read like any other,
-// under a name that gives its bytes back (see NativeFileName), and anything else is named.
-void listRawNames(const QString &folder, QStringList &names, QStringList *leftovers,
-                  QStringList *problems)
+// The kind of a listed entry as the listing gives it (a DT_ value), asking the file
+// system only when the listing does not say; DT_UNKNOWN when the entry is gone.
+unsigned char entryType(const QByteArray &nativeFolder, const dirent &entry)
+{
+    if (entry.d_type != DT_UNKNOWN)
+        return entry.d_type;
+    struct stat info {};
+    if (::lstat((nativeFolder + entry.d_name).constData(), &info) != 0)
+        return DT_UNKNOWN;
+    return IFTODT(info.st_mode);
+}
+
+// Why a bill file name that is a link cannot be read, empty when it can.
+QString linkProblem(const QString &path, const QString &canonicalFolder)
+{
+    const QFileInfo info(path);
+    const QString target = info.canonicalFilePath();
+    if (target.isEmpty())
+        return QStringLiteral("the link points to %1, which does not exist")
+            .arg(info.symLinkTarget());
+    if (QFileInfo(target).absolutePath() != canonicalFolder)
+        return QStringLiteral("the link points to %1, outside the folder").arg(target);
+    if (!QFileInfo(target).isFile())
+        return QStringLiteral("the link points to %1, which is not a file").arg(target);
+    return QString();
+}
+
+// The names of the folder in the order it lists them, as ListFolder gives them but
+// before the conflict copies are taken out. One pass over the listing, which for most
+// entries says what they are without a further look at the disk: a folder may hold
+// thousands of bills. Names that are not UTF-8 text are kept under a name that gives
+// their bytes back (see NativeFileName); a bill file among them is read like any other.
+void listNames(const QString &folder, QStringList &names, QStringList *leftovers,
+               QStringList *problems)
 {
     const QByteArray native = NativeFileName(folder);
     DIR *listing = ::opendir(native.constData());
     if (!listing) {
+        // A folder that is missing holds no bills yet; one that is there and cannot be
+        // listed would look just as empty, so it is said.
         if (problems && errno != ENOENT && errno != ENOTDIR)
             *problems << QStringLiteral("The folder %1 cannot be read: %2. Nothing in it was "
                                         "loaded, and it was left as it is.")
@@ -48,49 +77,66 @@ void listRawNames(const QString &folder, QStringList &names, QStringList *leftov
         return;
     }
     const QByteArray suffix = kSuffix.toLatin1();
+    QString canonicalFolder;
     while (const dirent *entry = ::readdir(listing)) {
         const QByteArrayView name(entry->d_name);
-        if (name.isValidUtf8())
+        if (name == "." || name == "..")
             continue;
-        struct stat info {};
-        if (name.size() <= suffix.size() ||
-            name.last(suffix.size()).compare(suffix, Qt::CaseInsensitive) != 0) {
-            QString text = FileNameFromNative(name);
+        if (!name.isValidUtf8()) {
+            if (name.size() <= suffix.size() ||
+                name.last(suffix.size()).compare(suffix, Qt::CaseInsensitive) != 0) {
+                QString text = FileNameFromNative(name);
+                if (leftovers && AtomicFileBatch::isLeftoverOf(text, kSuffix) &&
+                    entryType(native, *entry) == DT_REG)
+                    *leftovers << std::move(text);
+            } else if (entryType(native, *entry) == DT_REG) {
+                names << FileNameFromNative(name);
+            } else if (problems) {
+                *problems << Problem(folder + QString::fromUtf8(name), QString(),
+                                     QStringLiteral("this is no file, or a link, under a name "
+                                                    "that is not valid UTF-8 text"));
+            }
+            continue;
+        }
+        QString text = QString::fromUtf8(name);
+        // The suffix, like a name filter would, ignores case.
+        if (!text.endsWith(kSuffix, Qt::CaseInsensitive)) {
             if (leftovers && AtomicFileBatch::isLeftoverOf(text, kSuffix) &&
-                ::lstat((native + name.toByteArray()).constData(), &info) == 0 &&
-                S_ISREG(info.st_mode))
+                entryType(native, *entry) == DT_REG)
                 *leftovers << std::move(text);
             continue;
         }
-        if (::lstat((native + name.toByteArray()).constData(), &info) == 0 && S_ISREG(info.st_mode))
-            names << FileNameFromNative(name);
+        QString reason;
+        const unsigned char type = entryType(native, *entry);
+        if (type == DT_LNK) {
+            if (canonicalFolder.isEmpty())
+                canonicalFolder = QFileInfo(folder).canonicalFilePath();
+            reason = linkProblem(folder + text, canonicalFolder);
+        } else if (type == DT_DIR) {
+            reason = QStringLiteral("this is a folder, not a file");
+        }
+        if (reason.isEmpty())
+            names << std::move(text);
         else if (problems)
-            *problems << Problem(folder + QString::fromUtf8(name), QString(),
-                                 QStringLiteral("this is no file, or a link, under a name that is "
-                                                "not valid UTF-8 text"));
+            *problems << Problem(folder + text, QString(), reason);
     }
     ::closedir(listing);
 }
 
 std::optional<RegionalSettings> recordedFormats(const IniFile &ini)
 {
-    QString shortDate;
-    QString decimal;
-    const bool hasDate = ini.tryReadString(kMainSection, kShortDateKey, shortDate);
-    const bool hasDecimal = ini.tryReadString(kMainSection, kDecimalKey, decimal);
-    if (!hasDate && !hasDecimal)
+    static const QStringList keys = {kShortDateKey, kLongTimeKey, kAmKey, kPmKey, kDecimalKey};
+    const std::vector<std::optional<QString>> values = ini.readValues(kMainSection, keys);
+    if (!values[0] && !values[4])
         return std::nullopt;
     RegionalSettings settings = RegionalSettings::current();
-    const auto take = [&ini](const QString &key, QString &into) {
-        QString value;
-        if (ini.tryReadString(kMainSection, key, value) && !value.isEmpty())
-            into = value.left(kMaxFormatLength);
-    };
-    take(kShortDateKey, settings.shortDateFormat);
-    take(kLongTimeKey, settings.longTimeFormat);
-    take(kAmKey, settings.amDesignator);
-    take(kPmKey, settings.pmDesignator);
-    take(kDecimalKey, settings.decimalSeparator);
+    QString *const into[] = {&settings.shortDateFormat, &settings.longTimeFormat,
+                             &settings.amDesignator, &settings.pmDesignator,
+                             &settings.decimalSeparator};
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (values[i] && !values[i]->isEmpty())
+            *into[i] = values[i]->left(kMaxFormatLength);
+    }
     settings.deriveSeparators();
     return settings;
 }
@@ -102,44 +148,8 @@ QStringList ListFolder(const QString &folder, QStringList *leftovers, QStringLis
 {
     if (folder.isEmpty())
         return {};
-    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
-    // The suffix is checked here rather than by a name filter, which would run a
-    // wildcard pattern over every name of a folder that may hold thousands of bills.
-    // Like that filter, it ignores case.
     QStringList names;
-    QDirIterator entries(folder,
-                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        entries.next();
-        QString name = entries.fileName();
-        if (!name.endsWith(kSuffix, Qt::CaseInsensitive)) {
-            if (leftovers && AtomicFileBatch::isLeftoverOf(name, kSuffix) &&
-                !entries.fileInfo().isSymLink() && entries.fileInfo().isFile())
-                *leftovers << std::move(name);
-            continue;
-        }
-        const QFileInfo info = entries.fileInfo();
-        QString reason;
-        if (info.isSymLink()) {
-            const QString target = info.canonicalFilePath();
-            if (target.isEmpty())
-                reason = QStringLiteral("the link points to %1, which does not exist")
-                             .arg(info.symLinkTarget());
-            else if (QFileInfo(target).absolutePath() != canonicalFolder)
-                reason = QStringLiteral("the link points to %1, outside the folder").arg(target);
-            else if (!QFileInfo(target).isFile())
-                reason = QStringLiteral("the link points to %1, which is not a file").arg(target);
-        } else if (info.isDir()) {
-            reason = QStringLiteral("this is a folder, not a file");
-        }
-        if (reason.isEmpty())
-            names << std::move(name);
-        else if (problems)
-            *problems << Problem(folder + name, QString(), reason);
-    }
-    // A folder that is missing holds no bills yet; one that is there and cannot be
-    // listed would look just as empty, so it is said.
-    listRawNames(folder, names, leftovers, problems);
+    listNames(folder, names, leftovers, problems);
     names.removeIf([conflicts](const QString &name) {
         if (!SyncConflictName::isConflict(name))
             return false;
@@ -292,14 +302,22 @@ bool ReadFile(RecordTable &table, const QString &folder, const QString &name, in
     QString text;
     QStringList kept;
     try {
-        for (const auto &field : table.Fields()) {
-            key = field->FieldName();
-            if (field->Tag() == 1 || !read.ini.tryReadString(kMainSection, key, text))
+        const auto &fields = table.Fields();
+        QStringList names;
+        names.reserve(qsizetype(fields.size()));
+        for (const auto &field : fields)
+            names << field->FieldName();
+        const std::vector<std::optional<QString>> values = read.ini.readValues(kMainSection, names);
+        for (size_t i = 0; i < fields.size(); ++i) {
+            Field &field = *fields[i];
+            key = names.at(qsizetype(i));
+            if (field.Tag() == 1 || !values[i])
                 continue;
-            if (field->Tag() == 0)
-                loader.assign(*field, text, read, name);
+            text = *values[i];
+            if (field.Tag() == 0)
+                loader.assign(field, text, read, name);
             else if (loader.assignKept)
-                loader.assignKept(*field, text, path, kept);
+                loader.assignKept(field, text, path, kept);
         }
         table.Fields()[fileNameField]->SetAsString(name);
     } catch (const AppError &error) {

@@ -8,7 +8,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QVarLengthArray>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -31,11 +35,6 @@ QStringView trimmedBlanks(QStringView text)
     return AsciiText::trimmed(text, AsciiText::isBlank);
 }
 
-QString trimBlanks(QStringView text)
-{
-    return trimmedBlanks(text).toString();
-}
-
 // Names compared without regard to case, as QString::compare does it, but with the
 // plain ASCII names of our own files settled without its per-character folding:
 // loading thousands of bills looks up every key of every file. Case-blind comparison
@@ -49,6 +48,18 @@ qsizetype indexOfEquals(QStringView text)
             return i;
     }
     return -1;
+}
+
+size_t lineFeeds(QByteArrayView bytes)
+{
+    size_t count = 0;
+    const char *at = bytes.data();
+    const char *const end = at + bytes.size();
+    while ((at = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at))))) {
+        ++count;
+        ++at;
+    }
+    return count;
 }
 
 bool sameName(QStringView a, QStringView b)
@@ -122,16 +133,19 @@ IniFile IniFile::fromBytes(const QByteArray &bytes)
     IniFile ini;
     ini.m_text = decodeText(bytes);
     const QString &text = ini.m_text;
+    // Room for every line at once: thousands of bill files are read in a row.
+    ini.m_lines.reserve(lineFeeds(bytes) + 1);
+    const QStringView all(text);
+    const char16_t *const chars = all.utf16();
     qsizetype start = 0;
-    const qsizetype n = text.size();
+    const qsizetype n = all.size();
     while (start < n) {
         qsizetype end = start;
-        while (end < n && text.at(end) != u'\r' && text.at(end) != u'\n')
+        while (end < n && chars[end] != u'\r' && chars[end] != u'\n')
             ++end;
-        Line line = parseLine(QStringView(text).mid(start, end - start));
+        Line &line = ini.m_lines.emplace_back(parseLine(all.mid(start, end - start)));
         line.start = start;
-        ini.m_lines.push_back(line);
-        if (end < n && text.at(end) == u'\r' && end + 1 < n && text.at(end + 1) == u'\n')
+        if (end < n && chars[end] == u'\r' && end + 1 < n && chars[end + 1] == u'\n')
             ++end;
         start = end + 1;
     }
@@ -212,12 +226,55 @@ bool IniFile::tryReadString(const QString &section, const QString &key, QString 
     const int k = s < 0 ? -1 : findKey(s, key);
     if (k < 0)
         return false;
-    const QStringView text = textOf(m_lines[size_t(k)]);
-    QString v = trimBlanks(text.mid(indexOfEquals(text) + 1));
+    value = valueOf(m_lines[size_t(k)]);
+    return true;
+}
+
+std::vector<std::optional<QString>> IniFile::readValues(const QString &section,
+                                                        const QStringList &keys) const
+{
+    std::vector<std::optional<QString>> values(size_t(keys.size()));
+    const int s = findSection(section);
+    if (s < 0)
+        return values;
+    // The keys chained by their length, so that each line of the section is compared
+    // only with the few keys as long as its name.
+    constexpr qsizetype kBuckets = 32;
+    qsizetype firstOfLength[kBuckets];
+    std::fill(std::begin(firstOfLength), std::end(firstOfLength), -1);
+    QVarLengthArray<qsizetype, 32> nextOfLength(keys.size());
+    for (qsizetype k = keys.size() - 1; k >= 0; --k) {
+        qsizetype &first = firstOfLength[keys.at(k).size() % kBuckets];
+        nextOfLength[k] = first;
+        first = k;
+    }
+    // The first line of a key given twice counts, as for a single lookup.
+    qsizetype left = keys.size();
+    for (size_t i = size_t(s) + 1; left > 0 && i < m_lines.size(); ++i) {
+        const Line &line = m_lines[i];
+        if (line.kind == Line::Section)
+            break;
+        if (line.kind != Line::Key)
+            continue;
+        const QStringView name = nameOf(line);
+        for (qsizetype k = firstOfLength[name.size() % kBuckets]; k >= 0; k = nextOfLength[k]) {
+            if (values[size_t(k)] || keys.at(k).size() != name.size() ||
+                !sameName(name, keys.at(k)))
+                continue;
+            values[size_t(k)] = valueOf(line);
+            --left;
+        }
+    }
+    return values;
+}
+
+QString IniFile::valueOf(const Line &line) const
+{
+    const QStringView text = textOf(line);
+    QStringView v = trimmedBlanks(text.mid(indexOfEquals(text) + 1));
     if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
         v = v.mid(1, v.size() - 2);
-    value = decodeValue(v);
-    return true;
+    return decodeValue(v.toString());
 }
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)

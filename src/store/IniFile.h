@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class AtomicFileBatch;
@@ -37,6 +38,11 @@ public:
     bool hasKey(const QString &section, const QString &key) const;
     // The value when the key exists; false and value untouched otherwise.
     bool tryReadString(const QString &section, const QString &key, QString &value) const;
+    // For each of keys, what tryReadString gives for it: the value, or nothing when the
+    // section lacks the key. The section is gone through once for all of them, which
+    // counts when thousands of files are read.
+    std::vector<std::optional<QString>> readValues(const QString &section,
+                                                   const QStringList &keys) const;
     void writeString(const QString &section, const QString &key, const QString &value);
     // Removes the key's line, if there is one.
     void deleteKey(const QString &section, const QString &key);
@@ -77,6 +83,7 @@ private:
     // Index of the section header, -1 when absent.
     int findSection(const QString &section) const;
     int findKey(int sectionLine, const QString &key) const;
+    QString valueOf(const Line &line) const;
 
     QString m_text; // what the lines were read from
     std::vector<Line> m_lines;

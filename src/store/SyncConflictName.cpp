@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QStringMatcher>
 
 namespace {
 
@@ -39,8 +40,10 @@ const std::vector<Pattern> &patterns()
 
 std::optional<SyncConflictName> SyncConflictName::parse(const QString &fileName)
 {
-    // Every form says "conflict"; the patterns run only on the few names that do.
-    if (!fileName.contains(QLatin1String("conflict"), Qt::CaseInsensitive))
+    // Every form says "conflict"; the patterns run only on the few names that do. The
+    // matcher is made once: every name of a folder of thousands of bills is looked at.
+    static const QStringMatcher conflict(QStringLiteral("conflict"), Qt::CaseInsensitive);
+    if (conflict.indexIn(fileName) < 0)
         return std::nullopt;
     for (const Pattern &pattern : patterns()) {
         const QRegularExpressionMatch match = pattern.expression.match(fileName);

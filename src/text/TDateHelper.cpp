@@ -6,6 +6,7 @@
 #include "util/DateValue.h"
 
 #include <QDate>
+#include <QVarLengthArray>
 
 #include <memory>
 
@@ -41,7 +42,7 @@ QString trimSpaces(const QString &text)
 
 // An optional sign and ASCII digits only, within int range; anything else is 0, so
 // letters, other scripts' digits and overlong numbers never pass as a day or a year.
-int toWholeNumber(const QString &text)
+int toWholeNumber(QStringView text)
 {
     qsizetype i = 0;
     bool negative = false;
@@ -67,13 +68,17 @@ int toWholeNumber(const QString &text)
     return int(value);
 }
 
+// The parts of a date or a format, as stretches of the text split: every date of every
+// history file read is split, so no part is copied.
+using Parts = QVarLengthArray<QStringView, 4>;
+
 // Splits at "/" the way a delimited text list does: blanks separate parts as "/" does,
 // "//" leaves an empty part, a trailing "/" an empty last part (also when only
 // blanks or control characters follow it), and a part in double quotes runs to the
 // closing quote. A NUL character ends the text.
-QStringList splitParts(const QString &text)
+Parts splitParts(QStringView text)
 {
-    QStringList parts;
+    Parts parts;
     qsizetype n = text.indexOf(QChar(0));
     if (n < 0)
         n = text.size();
@@ -86,13 +91,13 @@ QStringList splitParts(const QString &text)
             qsizetype close = text.indexOf(u'"', p);
             if (close < 0 || close >= n)
                 close = n;
-            parts << text.mid(p, close - p);
+            parts.append(text.mid(p, close - p));
             p = close < n ? close + 1 : n;
         } else {
             const qsizetype start = p;
             while (p < n && text.at(p).unicode() > 32 && text.at(p) != u'/')
                 ++p;
-            parts << text.mid(start, p - start);
+            parts.append(text.mid(start, p - start));
         }
         while (p < n && isBlankOrControl(text.at(p)))
             ++p;
@@ -102,7 +107,7 @@ QStringList splitParts(const QString &text)
                 ++p;
             // Nothing but blanks after the last "/" still leaves an empty last part.
             if (p == n)
-                parts << QString();
+                parts.append(QStringView());
         }
     }
     return parts;
@@ -147,7 +152,7 @@ struct FormatPositions {
 // three parts; false unless all three appear.
 bool formatPositions(const QString &format, FormatPositions &positions)
 {
-    const QStringList parts = splitParts(format);
+    const Parts parts = splitParts(format);
     if (parts.size() != 3)
         return false;
     FormatPositions found;
@@ -168,7 +173,7 @@ bool formatPositions(const QString &format, FormatPositions &positions)
     return true;
 }
 
-bool readWithFormat(const QStringList &parts, const QString &format, QDate &date)
+bool readWithFormat(const Parts &parts, const QString &format, QDate &date)
 {
     FormatPositions pos;
     if (!formatPositions(format, pos))
@@ -182,7 +187,7 @@ bool readWithFormat(const QStringList &parts, const QString &format, QDate &date
     year = twoDigitYearToFull(year);
     int month = toWholeNumber(parts.at(pos.month));
     if (month == 0)
-        month = TDateHelper::LocateMonth(parts.at(pos.month));
+        month = TDateHelper::LocateMonth(parts.at(pos.month).toString());
     if (month <= 0)
         return false;
     if (year < 1 || year > 9999 || month > 12 || !QDate::isValid(year, month, day))
@@ -205,28 +210,40 @@ bool TDateHelper::ConvertDate(QString s, double &aDate, QString &aDateFormat,
     if (firstBlank >= 0 && LocateMonth(s.left(firstBlank)) > 0)
         s[firstBlank] = u'/';
 
-    s.replace(u", "_s, kSlash);
-    s.replace(u',', u'/');
+    // Each replacement is tried only where it can change something; a one-character
+    // separator is swapped in place.
+    if (s.contains(u',')) {
+        s.replace(u", "_s, kSlash);
+        s.replace(u',', u'/');
+    }
 
     const qsizetype blank = s.indexOf(u' ');
     if (blank >= 0)
         s[blank] = u'/';
 
     for (const QString &separator : GetDateSeparators()) {
-        if (!separator.isEmpty() && separator != kSlash)
+        if (separator.size() == 1 && separator != kSlash)
+            s.replace(separator.front(), u'/');
+        else if (!separator.isEmpty() && separator != kSlash)
             s.replace(separator, kSlash);
     }
 
-    if (!s.contains(u'/') && s.size() == 8 && toWholeNumber(s.left(4)) > 1900)
+    if (!s.contains(u'/') && s.size() == 8 && toWholeNumber(QStringView(s).left(4)) > 1900)
         s = s.left(4) + kSlash + s.mid(4, 2) + kSlash + s.mid(6, 2);
 
-    QStringList parts = splitParts(s);
-    if (parts.size() == 2)
-        parts << QString::number(Clock::todayDate().year());
+    // The parts are stretches of s, of the year added or of the six digits split.
+    Parts parts = splitParts(s);
+    QString thisYear;
+    QString sixDigits;
+    if (parts.size() == 2) {
+        thisYear = QString::number(Clock::todayDate().year());
+        parts.append(thisYear);
+    }
     if (parts.size() != 3) {
         if (s.size() != 6)
             return false;
-        parts = splitParts(s.left(2) + kSlash + s.mid(2, 2) + kSlash + s.mid(4, 2));
+        sixDigits = s.left(2) + kSlash + s.mid(2, 2) + kSlash + s.mid(4, 2);
+        parts = splitParts(sixDigits);
         if (parts.size() != 3)
             return false;
     }
