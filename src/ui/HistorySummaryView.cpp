@@ -138,6 +138,9 @@ HistorySummaryView::HistorySummaryView(RecordTable &history, QWidget *parent)
     layout->addWidget(m_months, 2);
     layout->addLayout(side, 2);
 
+    m_refreshLater.setSingleShot(true);
+    m_refreshLater.setInterval(kPauseMs);
+    connect(&m_refreshLater, &QTimer::timeout, this, &HistorySummaryView::refresh);
     m_history.AddLink(m_link.get());
     applyPalette();
     refresh();
@@ -150,17 +153,16 @@ HistorySummaryView::~HistorySummaryView()
 
 void HistorySummaryView::refreshSoon()
 {
-    if (m_refreshPending)
-        return;
-    m_refreshPending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_refreshPending = false;
-        refresh();
-    });
+    if (!m_refreshLater.isActive())
+        m_waiting.start();
+    else if (m_waiting.elapsed() >= kMostWaitMs)
+        return; // it runs soon anyway
+    m_refreshLater.start();
 }
 
 void HistorySummaryView::refresh()
 {
+    m_refreshLater.stop();
     const QDate today = Clock::todayDate();
     const HistorySummary summary = HistorySummary::compute(m_history, today);
     QLocale locale;

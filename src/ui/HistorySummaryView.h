@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -51,5 +53,11 @@ private:
     QTableWidget *m_months = nullptr;
     QTableWidget *m_payees = nullptr;
     QLabel *m_years = nullptr;
-    bool m_refreshPending = false;
+    // The summary adds up every archived bill: the notices of one change (opening
+    // the page reads, sorts and shows the files) are taken together, once they stop
+    // or at the latest kMostWaitMs after the first.
+    QTimer m_refreshLater;
+    QElapsedTimer m_waiting;
+    static constexpr int kPauseMs = 30;
+    static constexpr int kMostWaitMs = 300;
 };
