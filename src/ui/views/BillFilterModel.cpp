@@ -85,7 +85,7 @@ void BillFilterModel::removeEntries(int first, int last)
     m_cache.erase(m_cache.begin() + first, m_cache.begin() + last + 1);
 }
 
-const BillFilter::Bill &BillFilterModel::cached(int row) const
+const BillFilter::Bill &BillFilterModel::cached(int row, bool folded) const
 {
     RecordTable &table = m_source->table();
     if (m_cache.size() != size_t(table.RecordCount())) {
@@ -94,8 +94,15 @@ const BillFilter::Bill &BillFilterModel::cached(int row) const
     }
     Entry &entry = m_cache[size_t(row)];
     if (!entry.valid) {
-        entry.bill = BillFilter::readRow(table, row, true);
+        entry.bill = BillFilter::readRow(table, row, false);
         entry.valid = true;
+    }
+    // Folding the texts is most of the cost of reading a bill, and only a search
+    // text needs them: the shown total at start-up does not.
+    if (folded && !entry.bill.folded) {
+        entry.bill.payee = BillFilter::fold(entry.bill.payee);
+        entry.bill.notes = BillFilter::fold(entry.bill.notes);
+        entry.bill.folded = true;
     }
     return entry.bill;
 }
@@ -106,7 +113,7 @@ bool BillFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceP
         return true;
     if (sourceRow < 0 || sourceRow >= m_source->table().RecordCount())
         return false;
-    return m_filter.accepts(cached(sourceRow));
+    return m_filter.accepts(cached(sourceRow, !m_filter.text().isEmpty()));
 }
 
 int BillFilterModel::tableRow(const QModelIndex &index) const
@@ -133,7 +140,7 @@ double BillFilterModel::shownTotal() const
         const int row = all ? i : mapToSource(index(i, 0)).row();
         if (row < 0 || row >= records)
             continue;
-        const BillFilter::Bill &bill = cached(row);
+        const BillFilter::Bill &bill = cached(row, false);
         if (bill.hasAmount && std::isfinite(bill.amount))
             total += bill.amount;
     }

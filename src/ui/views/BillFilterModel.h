@@ -41,7 +41,8 @@ private:
     void refilter();
     // What the filter looks at of a table row, read once and kept until the row
     // or the rows around it change: a keystroke then reads no record.
-    const BillFilter::Bill &cached(int row) const;
+    // With folded, the payee and notes as a search compares them.
+    const BillFilter::Bill &cached(int row, bool folded) const;
     void forgetRows() { m_cache.clear(); }
     void forgetRows(int first, int last);
     void insertEntries(int first, int last);
