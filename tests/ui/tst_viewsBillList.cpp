@@ -116,6 +116,8 @@ private:
     void addBill(const QString &payee, double due, double amount, const QString &paid = u"N"_s);
     void showView(int height = 262);
     QPoint cardCenter(int row) const;
+    // The payees of the cards shown, top to bottom.
+    QStringList shownPayees() const;
 
     std::unique_ptr<RegionalGuard> m_regional;
     std::unique_ptr<FixedClock> m_clock;
@@ -169,6 +171,15 @@ void TestViewsBillList::showView(int height)
 QPoint TestViewsBillList::cardCenter(int row) const
 {
     return m_view->visualRect(m_view->model()->index(row, 0)).center();
+}
+
+QStringList TestViewsBillList::shownPayees() const
+{
+    const BillFilterModel &shown = *m_view->filterModel();
+    QStringList names;
+    for (int row = 0; row < shown.rowCount(); ++row)
+        names << shown.index(row, 0).data(BillListModel::PayeeRole).toString();
+    return names;
 }
 
 void TestViewsBillList::colourAndMark_data()
@@ -423,12 +434,7 @@ void TestViewsBillList::filterNeverMovesTheTable()
     showView();
     BillFilterModel &shown = *m_view->filterModel();
     QAbstractItemModelTester tester(&shown, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    const auto payees = [&] {
-        QStringList names;
-        for (int row = 0; row < shown.rowCount(); ++row)
-            names << shown.index(row, 0).data(BillListModel::PayeeRole).toString();
-        return names;
-    };
+    const auto payees = [this] { return shownPayees(); };
 
     // The current bill passes: it stays the current card.
     m_bills->MoveTo(2);
@@ -491,12 +497,7 @@ void TestViewsBillList::filterKeepsUpWithRowsAddedAndRemovedBeforeOthers()
     showView();
     BillFilterModel &shown = *m_view->filterModel();
     QAbstractItemModelTester tester(&shown, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    const auto payees = [&] {
-        QStringList names;
-        for (int row = 0; row < shown.rowCount(); ++row)
-            names << shown.index(row, 0).data(BillListModel::PayeeRole).toString();
-        return names;
-    };
+    const auto payees = [this] { return shownPayees(); };
     // What the filter read of each bill moves with the rows after a change in front
     // of them; read for the wrong row, the search and the sum would be off.
     m_view->setSearchText(u"p"_s);
