@@ -53,6 +53,8 @@ qsizetype indexOfEquals(QStringView text)
 size_t lineFeeds(QByteArrayView bytes)
 {
     size_t count = 0;
+    if (bytes.isEmpty()) // no bytes may have no address either, which memchr must not get
+        return count;
     const char *at = bytes.data();
     const char *const end = at + bytes.size();
     while ((at = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at))))) {
