@@ -68,6 +68,9 @@ bool sameName(QStringView a, QStringView b)
 {
     if (a.size() != b.size())
         return false;
+    // Our own files write every name as the program spells it.
+    if (a == b)
+        return true;
     for (qsizetype i = 0; i < a.size(); ++i) {
         const char16_t x = a.at(i).unicode();
         const char16_t y = b.at(i).unicode();
@@ -118,16 +121,6 @@ IniFile::Line IniFile::ownLine(QString text, Line::Kind kind, qsizetype nameStar
     line.nameStart = nameStart;
     line.nameLength = nameLength;
     return line;
-}
-
-QStringView IniFile::textOf(const Line &line) const
-{
-    return line.owned ? QStringView(line.own) : QStringView(m_text).mid(line.start, line.length);
-}
-
-QStringView IniFile::nameOf(const Line &line) const
-{
-    return textOf(line).mid(line.nameStart, line.nameLength);
 }
 
 IniFile IniFile::fromBytes(const QByteArray &bytes)

@@ -78,8 +78,16 @@ private:
     // The kind and the name of a line's text.
     static Line parseLine(QStringView text);
     static Line ownLine(QString text, Line::Kind kind, qsizetype nameStart, qsizetype nameLength);
-    QStringView textOf(const Line &line) const;
-    QStringView nameOf(const Line &line) const;
+    // Inline: every key of every file read passes through these.
+    QStringView textOf(const Line &line) const
+    {
+        return line.owned ? QStringView(line.own)
+                          : QStringView(m_text).mid(line.start, line.length);
+    }
+    QStringView nameOf(const Line &line) const
+    {
+        return textOf(line).mid(line.nameStart, line.nameLength);
+    }
     // Index of the section header, -1 when absent.
     int findSection(const QString &section) const;
     int findKey(int sectionLine, const QString &key) const;
