@@ -9,7 +9,11 @@
 #include "text/TDateHelper.h"
 #include "util/AppError.h"
 
+#include <QHash>
+
 #include <cmath>
+#include <memory>
+#include <optional>
 
 HistoryStore::HistoryStore(RecordTable &history, const QString &historyFolder,
                            AtomicFileBatch &writes)
@@ -24,17 +28,31 @@ HistoryStore::~HistoryStore() = default;
 BillFileReader::RecordLoader HistoryStore::loader()
 {
     BillFileReader::RecordLoader loader;
-    loader.assign = [](Field &field, const QString &text, const BillFileReader::Result &read,
-                       const QString &) {
+    // What the tolerant reader made of each date text, for this loader's files:
+    // thousands of history files share a few hundred days, and the tolerant
+    // reader's guesses depend only on the text, the regional settings and the year.
+    auto tolerantDates = std::make_shared<QHash<QString, std::optional<double>>>();
+    loader.assign = [tolerantDates](Field &field, const QString &text,
+                                    const BillFileReader::Result &read, const QString &) {
         const FieldKind kind = field.DataType();
         if (kind == FieldKind::Date || kind == FieldKind::DateTime) {
             // The formats the file records read it exactly; without them, or
             // where they fail, the tolerant reader has its go. A date that
             // cannot be read leaves the field empty.
             double date = 0;
-            if ((read.formats && FieldText::tryTextToDateTime(text, date, *read.formats)) ||
-                TDateHelper::ConvertDate(text, date))
+            if (read.formats && FieldText::tryTextToDateTime(text, date, *read.formats)) {
                 field.SetAsDateTime(std::floor(date));
+                return;
+            }
+            auto known = tolerantDates->constFind(text);
+            if (known == tolerantDates->cend()) {
+                std::optional<double> converted;
+                if (TDateHelper::ConvertDate(text, date))
+                    converted = date;
+                known = tolerantDates->insert(text, converted);
+            }
+            if (*known)
+                field.SetAsDateTime(std::floor(**known));
         } else {
             BillFileReader::AssignField(field, text, read.settings());
         }

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void datesAreReadWhateverWroteThem_data();
     void datesAreReadWhateverWroteThem();
     void unreadablePaidOnLoadsEmptyAndFirst();
+    void filesSharingADateTextReadItAlike();
     void bothFileVariantsReadAlike();
     void loadingWritesNothing_data();
     void loadingWritesNothing();
@@ -104,6 +105,27 @@ void tst_HistoryStore::unreadablePaidOnLoadsEmptyAndFirst()
     b.history.First();
     QVERIFY(b.history.FieldByName(u"PaidOn"_s).IsNull());
     QCOMPARE(field(b.history, u"Name"_s), u"Unknown"_s);
+}
+
+void tst_HistoryStore::filesSharingADateTextReadItAlike()
+{
+    // Thousands of history files share a few hundred days, so what one file's text
+    // gave is taken again for the next; an unreadable text must stay unreadable.
+    Book b;
+    b.addHistory(hexName(1), historyFile(u"whenever"_s, u"first unknown"_s));
+    b.addHistory(hexName(2), historyFile(u"2/1/2013"_s, u"first February"_s));
+    b.addHistory(hexName(3), historyFile(u"whenever"_s, u"second unknown"_s));
+    b.addHistory(hexName(4), historyFile(u"2/1/2013"_s, u"second February"_s));
+    b.book.OpenHistory();
+    QCOMPARE(b.history.RecordCount(), 4);
+    for (int row = 0; row < 4; ++row) {
+        b.history.MoveTo(row);
+        const Field &paidOn = b.history.FieldByName(u"PaidOn"_s);
+        if (field(b.history, u"Name"_s).endsWith(u"unknown"_s))
+            QVERIFY(paidOn.IsNull());
+        else
+            QCOMPARE(DateValue::toDate(paidOn.AsDateTime()), QDate(2013, 2, 1));
+    }
 }
 
 void tst_HistoryStore::bothFileVariantsReadAlike()
