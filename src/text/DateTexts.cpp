@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -44,22 +45,29 @@ void skipBlanks(const QString &text, qsizetype &pos)
 
 bool skipText(const QString &text, qsizetype &pos, const QString &what)
 {
-    if (what.isEmpty() || text.mid(pos, what.size()).compare(what, Qt::CaseInsensitive) != 0)
+    if (what.isEmpty() ||
+        QStringView(text).mid(pos, what.size()).compare(what, Qt::CaseInsensitive) != 0)
         return false;
     pos += what.size();
     return true;
 }
 
 // Order of day, month and year in a date pattern, as the letters d, m, y.
-QString dateOrder(const QString &format)
+// Held without a text of its own: every date read asks for it.
+std::array<char16_t, 3> dateOrder(const QString &format)
 {
-    QString order;
+    std::array<char16_t, 3> order{};
+    size_t found = 0;
     for (QChar c : format) {
-        const QChar l = c.toLower();
-        if ((l == u'd' || l == u'm' || l == u'y') && !order.contains(l))
-            order += l;
+        const char16_t l = c.toLower().unicode();
+        if ((l == u'd' || l == u'm' || l == u'y') &&
+            std::find(order.begin(), order.begin() + found, l) == order.begin() + found) {
+            order[found++] = l;
+            if (found == order.size())
+                return order;
+        }
     }
-    return order.size() == 3 ? order : QStringLiteral("mdy");
+    return {u'm', u'd', u'y'};
 }
 
 int expandYear(int year, int digits)
@@ -205,7 +213,7 @@ void skipSpacing(const QString &text, qsizetype &pos)
 // Reads a date in the regional order and separator at pos; two numbers mean the current year.
 bool scanDate(const QString &text, qsizetype &pos, const RegionalSettings &rs, QDate &date)
 {
-    const QString order = dateOrder(rs.shortDateFormat);
+    const std::array<char16_t, 3> order = dateOrder(rs.shortDateFormat);
     int numbers[3] = {0, 0, 0};
     int digits[3] = {0, 0, 0};
     int count = 0;
@@ -229,15 +237,15 @@ bool scanDate(const QString &text, qsizetype &pos, const RegionalSettings &rs, Q
     int day = 0, month = 0, year = 0;
     if (count == 2) {
         // Without a year the two numbers are day and month in their regional order.
-        const QString dm = QString(order).remove(u'y');
-        day = dm.at(0) == u'd' ? numbers[0] : numbers[1];
-        month = dm.at(0) == u'm' ? numbers[0] : numbers[1];
+        const char16_t first = order[0] == u'y' ? order[1] : order[0];
+        day = first == u'd' ? numbers[0] : numbers[1];
+        month = first == u'm' ? numbers[0] : numbers[1];
         year = Clock::todayDate().year();
     } else {
         for (int i = 0; i < 3; ++i) {
-            if (order.at(i) == u'd')
+            if (order[size_t(i)] == u'd')
                 day = numbers[i];
-            else if (order.at(i) == u'm')
+            else if (order[size_t(i)] == u'm')
                 month = numbers[i];
             else
                 year = expandYear(numbers[i], digits[i]);
