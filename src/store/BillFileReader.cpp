@@ -210,10 +210,12 @@ bool looksLikeText(const QByteArray &bytes)
 
 } // namespace
 
-Result Read(const QString &path)
+namespace {
+
+// What reading a bill file gave, from its bytes or the reason it could not be read.
+Result resultOf(WholeFile file)
 {
     Result result;
-    WholeFile file = WholeFile::read(path, kMaxFileSize);
     switch (file.status) {
     case WholeFile::Ok:
         break;
@@ -240,6 +242,18 @@ Result Read(const QString &path)
     result.digest = qHash(bytes);
     result.formats = recordedFormats(result.ini);
     return result;
+}
+
+// Appends and posts the record of the file name in folder from what reading it gave.
+bool loadRead(RecordTable &table, const QString &folder, const QString &name, Result read,
+              int fileNameField, const RecordLoader &loader, QStringList &problems,
+              QStringList *notes);
+
+} // namespace
+
+Result Read(const QString &path)
+{
+    return resultOf(WholeFile::read(path, kMaxFileSize));
 }
 
 Reloaded ReloadRecord(RecordTable &table, RecordTable &scratch, const QString &folder,
@@ -284,16 +298,28 @@ QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameFi
     QStringList leftovers;
     const QStringList names = ListFolder(folder, &leftovers, &problems, conflicts);
     RemoveLeftovers(folder, leftovers);
-    for (const QString &name : names)
-        ReadFile(table, folder, name, fileNameField, loader, problems, notes);
+    const WholeFile::Folder opened(folder);
+    for (const QString &name : names) {
+        loadRead(table, folder, name, resultOf(WholeFile::readIn(opened, name, kMaxFileSize)),
+                 fileNameField, loader, problems, notes);
+    }
     return problems;
 }
 
 bool ReadFile(RecordTable &table, const QString &folder, const QString &name, int fileNameField,
               const RecordLoader &loader, QStringList &problems, QStringList *notes)
 {
+    return loadRead(table, folder, name, Read(folder + name), fileNameField, loader, problems,
+                    notes);
+}
+
+namespace {
+
+bool loadRead(RecordTable &table, const QString &folder, const QString &name, Result read,
+              int fileNameField, const RecordLoader &loader, QStringList &problems,
+              QStringList *notes)
+{
     const QString path = folder + name;
-    Result read = Read(path);
     if (read.status == Vanished)
         return false;
     if (read.status == Unreadable) {
@@ -343,6 +369,8 @@ bool ReadFile(RecordTable &table, const QString &folder, const QString &name, in
         loader.posted(path, problems);
     return true;
 }
+
+} // namespace
 
 void RecordFormats(IniFile &ini, const RecordTable &table)
 {

@@ -32,18 +32,59 @@ QString notRegular()
 
 #ifdef Q_OS_UNIX
 
+namespace {
+// Not blocking, so that opening a named pipe does not wait for a writer; the
+// look at what was opened then turns it away before anything is read.
+constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+WholeFile readOpened(int fd, qint64 maxSize);
+} // namespace
+
+WholeFile::Folder::Folder(const QString &path)
+    : m_path(path)
+{
+    do {
+        m_fd = ::open(NativeFileName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (m_fd < 0 && errno == EINTR);
+}
+
+WholeFile::Folder::~Folder()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+WholeFile WholeFile::readIn(const Folder &folder, const QString &name, qint64 maxSize)
+{
+    // A name with a separator would lead out of the folder; the path walk says
+    // the same as before for it, and for a folder that could not be opened.
+    if (folder.m_fd < 0 || name.contains(u'/'))
+        return read(folder.path() + name, maxSize);
+    int fd;
+    do {
+        fd = ::openat(folder.m_fd, NativeFileName(name).constData(), kOpenFlags);
+    } while (fd < 0 && errno == EINTR);
+    return readOpened(fd, maxSize);
+}
+
 WholeFile WholeFile::read(const QString &path, qint64 maxSize)
 {
     const QByteArray native = NativeFileName(path);
     int fd;
-    // Not blocking, so that opening a named pipe does not wait for a writer; the
-    // look at what was opened then turns it away before anything is read.
     do {
-        fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        fd = ::open(native.constData(), kOpenFlags);
     } while (fd < 0 && errno == EINTR);
+    return readOpened(fd, maxSize);
+}
+
+namespace {
+
+WholeFile readOpened(int fd, qint64 maxSize)
+{
     if (fd < 0) {
         const int code = errno;
-        return failure(code == ENOENT || code == ENOTDIR ? Missing : Failed, qt_error_string(code));
+        return failure(code == ENOENT || code == ENOTDIR ? WholeFile::Missing : WholeFile::Failed,
+                       qt_error_string(code));
     }
     struct Closer {
         int fd;
@@ -52,11 +93,11 @@ WholeFile WholeFile::read(const QString &path, qint64 maxSize)
 
     struct stat info {};
     if (::fstat(fd, &info) != 0)
-        return failure(Failed, qt_error_string(errno));
+        return failure(WholeFile::Failed, qt_error_string(errno));
     if (!S_ISREG(info.st_mode))
-        return failure(NotRegular, notRegular());
+        return failure(WholeFile::NotRegular, notRegular());
     if (info.st_size > maxSize)
-        return failure(TooLarge);
+        return failure(WholeFile::TooLarge);
 
     // As much as the file holds and one byte more, to see whether it has grown
     // since; a file that has goes on being read up to one byte past the limit.
@@ -74,18 +115,37 @@ WholeFile WholeFile::read(const QString &path, qint64 maxSize)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return failure(Failed, qt_error_string(errno));
+            return failure(WholeFile::Failed, qt_error_string(errno));
         if (got == 0)
             break;
         filled += got;
+        // Just what the file held a moment ago, and not the byte more asked for
+        // with it: the file has not grown, so the read that would only find its
+        // end is spared. Thousands of files are read at start-up.
+        if (filled == qsizetype(info.st_size) && filled < bytes.size())
+            break;
     }
     bytes.truncate(filled);
     if (filled > maxSize)
-        return failure(TooLarge);
+        return failure(WholeFile::TooLarge);
     return result;
 }
 
+} // namespace
+
 #else
+
+WholeFile::Folder::Folder(const QString &path)
+    : m_path(path)
+{
+}
+
+WholeFile::Folder::~Folder() = default;
+
+WholeFile WholeFile::readIn(const Folder &folder, const QString &name, qint64 maxSize)
+{
+    return read(folder.path() + name, maxSize);
+}
 
 WholeFile WholeFile::read(const QString &path, qint64 maxSize)
 {

@@ -18,4 +18,23 @@ struct WholeFile {
     QString error; // for NotRegular and Failed
 
     static WholeFile read(const QString &path, qint64 maxSize);
+
+    // A folder held open while many of its files are read, so that the system
+    // finds each by its name alone rather than walking the whole path again.
+    class Folder {
+    public:
+        // path ends with a separator, as the data folders do.
+        explicit Folder(const QString &path);
+        ~Folder();
+        Folder(const Folder &) = delete;
+        Folder &operator=(const Folder &) = delete;
+        const QString &path() const { return m_path; }
+
+    private:
+        friend struct WholeFile;
+        QString m_path;
+        int m_fd = -1; // -1 where the folder could not be opened or the platform has none
+    };
+    // As read(folder.path() + name, maxSize); name is a name the folder's listing gave.
+    static WholeFile readIn(const Folder &folder, const QString &name, qint64 maxSize);
 };

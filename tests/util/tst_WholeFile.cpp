@@ -48,12 +48,28 @@ private Q_SLOTS:
         else if (kind == u"below-file")
             path = TestSupport::writeFile(path, "x") + u"/b.duelark"_s;
 
-        const WholeFile read = WholeFile::read(path, 64);
-        QCOMPARE(int(read.status), status);
-        if (status == WholeFile::Ok)
-            QCOMPARE(read.bytes, content);
-        else
-            QVERIFY(read.bytes.isEmpty());
+        // By its whole path, and by its name in its folder held open, as a folder's
+        // files are read at start-up; the two must always agree.
+        const qsizetype slash = path.lastIndexOf(u'/') + 1;
+        const WholeFile::Folder folder(path.left(slash));
+        for (const WholeFile &read :
+             {WholeFile::read(path, 64), WholeFile::readIn(folder, path.mid(slash), 64)}) {
+            QCOMPARE(int(read.status), status);
+            if (status == WholeFile::Ok)
+                QCOMPARE(read.bytes, content);
+            else
+                QVERIFY(read.bytes.isEmpty());
+        }
+    }
+
+    void aFileThatSaysItHoldsNothingIsReadToItsEnd()
+    {
+        // The system's own files give a size of 0 and hold text all the same: the
+        // size is only where reading may stop early, never where it ends.
+        const WholeFile read = WholeFile::read(u"/proc/self/status"_s, 1 << 20);
+        QCOMPARE(int(read.status), int(WholeFile::Ok));
+        QVERIFY(read.bytes.startsWith("Name:"));
+        QVERIFY(read.bytes.contains("\nPid:"));
     }
 };
 
