@@ -82,9 +82,12 @@ void listNames(const QString &folder, QStringList &names, QStringList *leftovers
         const QByteArrayView name(entry->d_name);
         if (name == "." || name == "..")
             continue;
+        // The suffix, like a name filter would, ignores case. Plain ASCII settles
+        // nearly every name of a bills folder without folding the text.
+        const bool asciiSuffix = name.size() > suffix.size() &&
+                                 name.last(suffix.size()).compare(suffix, Qt::CaseInsensitive) == 0;
         if (!name.isValidUtf8()) {
-            if (name.size() <= suffix.size() ||
-                name.last(suffix.size()).compare(suffix, Qt::CaseInsensitive) != 0) {
+            if (!asciiSuffix) {
                 QString text = FileNameFromNative(name);
                 if (leftovers && AtomicFileBatch::isLeftoverOf(text, kSuffix) &&
                     entryType(native, *entry) == DT_REG)
@@ -99,10 +102,6 @@ void listNames(const QString &folder, QStringList &names, QStringList *leftovers
             continue;
         }
         QString text = QString::fromUtf8(name);
-        // The suffix, like a name filter would, ignores case. Plain ASCII settles
-        // nearly every name of a bills folder without folding the text.
-        const bool asciiSuffix = name.size() > suffix.size() &&
-                                 name.last(suffix.size()).compare(suffix, Qt::CaseInsensitive) == 0;
         if (!asciiSuffix && !text.endsWith(kSuffix, Qt::CaseInsensitive)) {
             if (leftovers && AtomicFileBatch::isLeftoverOf(text, kSuffix) &&
                 entryType(native, *entry) == DT_REG)
