@@ -434,14 +434,13 @@ void TestViewsBillList::filterNeverMovesTheTable()
     showView();
     BillFilterModel &shown = *m_view->filterModel();
     QAbstractItemModelTester tester(&shown, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    const auto payees = [this] { return shownPayees(); };
 
     // The current bill passes: it stays the current card.
     m_bills->MoveTo(2);
     m_view->setSearchText(u"e"_s);
-    QCOMPARE(payees(), (QStringList{u"Water"_s, u"Rent"_s, u"Power"_s}));
+    QCOMPARE(shownPayees(), (QStringList{u"Water"_s, u"Rent"_s, u"Power"_s}));
     m_view->setSearchText(u"w"_s);
-    QCOMPARE(payees(), (QStringList{u"Water"_s, u"Power"_s}));
+    QCOMPARE(shownPayees(), (QStringList{u"Water"_s, u"Power"_s}));
     QCOMPARE(m_bills->CurrentRow(), 2);
     QCOMPARE(shown.tableRow(m_view->currentIndex()), 2);
 
@@ -450,7 +449,7 @@ void TestViewsBillList::filterNeverMovesTheTable()
     m_bills->Edit();
     m_bills->Fields()[BillTables::Notes]->SetAsString(u"typed, not saved"_s);
     m_view->setSearchText(u"water"_s);
-    QCOMPARE(payees(), QStringList{u"Water"_s});
+    QCOMPARE(shownPayees(), QStringList{u"Water"_s});
     QCOMPARE(m_bills->GetState(), RecordTable::State::Edit);
     QCOMPARE(m_bills->CurrentRow(), 2);
     QVERIFY(!m_view->currentIndex().isValid());
@@ -459,7 +458,7 @@ void TestViewsBillList::filterNeverMovesTheTable()
     // It comes back as the current card when it passes again, still pending.
     m_view->setView(int(BillFilter::Overdue));
     m_view->setSearchText(QString());
-    QCOMPARE(payees(), QStringList{u"Rent"_s});
+    QCOMPARE(shownPayees(), QStringList{u"Rent"_s});
     m_view->setView(int(BillFilter::All));
     QCOMPARE(m_bills->GetState(), RecordTable::State::Edit);
     QCOMPARE(shown.tableRow(m_view->currentIndex()), 2);
@@ -473,7 +472,7 @@ void TestViewsBillList::filterNeverMovesTheTable()
 
     // Picking a shown card is an ordinary move: it posts the edit.
     m_view->setSearchText(u"r"_s);
-    QCOMPARE(payees(), (QStringList{u"Water"_s, u"Rent"_s}));
+    QCOMPARE(shownPayees(), (QStringList{u"Water"_s, u"Rent"_s}));
     QVERIFY(!m_view->currentIndex().isValid());
     QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, cardCenter(1));
     QCOMPARE(m_bills->CurrentRow(), 1);
@@ -497,16 +496,15 @@ void TestViewsBillList::filterKeepsUpWithRowsAddedAndRemovedBeforeOthers()
     showView();
     BillFilterModel &shown = *m_view->filterModel();
     QAbstractItemModelTester tester(&shown, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    const auto payees = [this] { return shownPayees(); };
     // What the filter read of each bill moves with the rows after a change in front
     // of them; read for the wrong row, the search and the sum would be off.
     m_view->setSearchText(u"p"_s);
-    QCOMPARE(payees(), (QStringList{u"Power"_s, u"Phone"_s}));
+    QCOMPARE(shownPayees(), (QStringList{u"Power"_s, u"Phone"_s}));
     QCOMPARE(shown.shownTotal(), 125.0);
 
     m_bills->MoveTo(0);
     m_bills->RemoveRow(1); // Rent, removed by another program
-    QCOMPARE(payees(), (QStringList{u"Power"_s, u"Phone"_s}));
+    QCOMPARE(shownPayees(), (QStringList{u"Power"_s, u"Phone"_s}));
     QCOMPARE(shown.shownTotal(), 125.0);
 
     // A bill added elsewhere while a new one is pending goes in before it.
@@ -521,13 +519,13 @@ void TestViewsBillList::filterKeepsUpWithRowsAddedAndRemovedBeforeOthers()
     m_bills->Fields()[BillTables::Name]->SetAsString(u"Pending"_s);
     m_bills->AddRow(*source);
     QCOMPARE(m_bills->TextAt(3, BillTables::Name), u"Pool"_s);
-    QCOMPARE(payees(), (QStringList{u"Power"_s, u"Phone"_s, u"Pool"_s, u"Pending"_s}));
+    QCOMPARE(shownPayees(), (QStringList{u"Power"_s, u"Phone"_s, u"Pool"_s, u"Pending"_s}));
     m_bills->Cancel();
-    QCOMPARE(payees(), (QStringList{u"Power"_s, u"Phone"_s, u"Pool"_s}));
+    QCOMPARE(shownPayees(), (QStringList{u"Power"_s, u"Phone"_s, u"Pool"_s}));
     QCOMPARE(shown.shownTotal(), 132.0);
 
     m_view->setSearchText(QString());
-    QCOMPARE(payees(), (QStringList{u"Water"_s, u"Power"_s, u"Phone"_s, u"Pool"_s}));
+    QCOMPARE(shownPayees(), (QStringList{u"Water"_s, u"Power"_s, u"Phone"_s, u"Pool"_s}));
     QCOMPARE(shown.shownTotal(), 162.0);
 }
 
