@@ -8,7 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QVarLengthArray>
+#include <utility>
 
 #include <algorithm>
 #include <cstring>
@@ -19,32 +19,51 @@ namespace {
 
 const QString kLinesMarker = QStringLiteral("{lines}");
 
-QString decodeText(const QByteArray &bytes)
+// The text as UTF-8, from UTF-8 or Windows-1252 bytes. Every leading byte-order mark
+// goes: one left in the text would be written back as the mark of the saved file and
+// dropped on the next read, so the first line would change its meaning between a save
+// and the next load. Bytes that are UTF-8 already are kept as they are, not copied.
+QByteArray utf8Text(const QByteArray &bytes)
 {
     QByteArrayView view(bytes);
-    // Every leading byte-order mark goes: one left in the text would be written back
-    // as the mark of the saved file and dropped on the next read, so the first line
-    // would change its meaning between a save and the next load.
     while (AsciiText::startsWithByteOrderMark(view))
         view = AsciiText::withoutByteOrderMark(view);
-    return DecodeUtf8OrWindows1252(view);
+    if (!view.isValidUtf8())
+        return DecodeUtf8OrWindows1252(view).toUtf8();
+    return view.size() == bytes.size() ? bytes : view.toByteArray();
 }
 
-QStringView trimmedBlanks(QStringView text)
+constexpr bool isBlank(char c)
 {
-    return AsciiText::trimmed(text, AsciiText::isBlank);
+    return c == ' ' || c == '\t';
 }
 
-// Names compared without regard to case, as QString::compare does it, but with the
-// plain ASCII names of our own files settled without its per-character folding:
-// loading thousands of bills looks up every key of every file. Case-blind comparison
-// folds unit by unit, so texts of different lengths never match.
+QByteArrayView trimmedBlanks(QByteArrayView text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isBlank(text.at(start)))
+        ++start;
+    while (end > start && isBlank(text.at(end - 1)))
+        --end;
+    return text.sliced(start, end - start);
+}
+
+bool isAscii(QByteArrayView text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 // Where the first "=" is, -1 when there is none; a plain loop is quicker for the
 // short lines of an INI file than the general search.
-qsizetype indexOfEquals(QStringView text)
+qsizetype indexOfEquals(QByteArrayView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == u'=')
+        if (text.at(i) == '=')
             return i;
     }
     return -1;
@@ -64,53 +83,15 @@ size_t lineFeeds(QByteArrayView bytes)
     return count;
 }
 
-bool sameName(QStringView a, QStringView b)
+// A line that holds nothing but white space, as a text's trimming sees it.
+bool isWhiteLine(QByteArrayView text)
 {
-    if (a.size() != b.size())
-        return false;
-    // Our own files write every name as the program spells it.
-    if (a == b)
-        return true;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        const char16_t x = a.at(i).unicode();
-        const char16_t y = b.at(i).unicode();
-        if (x >= 0x80 || y >= 0x80)
-            return a.mid(i).compare(b.mid(i), Qt::CaseInsensitive) == 0;
-        if (AsciiText::toLower(x) != AsciiText::toLower(y))
-            return false;
-    }
-    return true;
+    return isAscii(text) ? text.trimmed().isEmpty() : QString::fromUtf8(text).trimmed().isEmpty();
 }
 
 } // namespace
 
-IniFile::Line IniFile::parseLine(QStringView text)
-{
-    Line line;
-    line.length = text.size();
-    const auto setName = [&line, text](QStringView name) {
-        const QStringView trimmed = trimmedBlanks(name);
-        line.nameStart = trimmed.isEmpty() ? 0 : trimmed.data() - text.data();
-        line.nameLength = trimmed.size();
-    };
-    qsizetype i = 0;
-    while (i < text.size() && AsciiText::isBlank(text.at(i)))
-        ++i;
-    if (i < text.size() && text.at(i) == u'[') {
-        const qsizetype close = text.indexOf(u']', i + 1);
-        line.kind = Line::Section;
-        setName(text.mid(i + 1, (close < 0 ? text.size() : close) - i - 1));
-        return line;
-    }
-    const qsizetype eq = indexOfEquals(text);
-    if (eq >= 0) {
-        line.kind = Line::Key;
-        setName(text.left(eq));
-    }
-    return line;
-}
-
-IniFile::Line IniFile::ownLine(QString text, Line::Kind kind, qsizetype nameStart,
+IniFile::Line IniFile::ownLine(QByteArray text, Line::Kind kind, qsizetype nameStart,
                                qsizetype nameLength)
 {
     Line line;
@@ -120,30 +101,65 @@ IniFile::Line IniFile::ownLine(QString text, Line::Kind kind, qsizetype nameStar
     line.kind = kind;
     line.nameStart = nameStart;
     line.nameLength = nameLength;
+    line.asciiName = isAscii(QByteArrayView(line.own).sliced(nameStart, nameLength));
     return line;
+}
+
+qsizetype IniFile::scanLine(const char *chars, qsizetype start, qsizetype n, Line &line)
+{
+    // One pass over the line's bytes finds its end, its kind and its name: thousands
+    // of bill files are read in a row. Only CR and LF among the bytes up to CR end a
+    // line, so most bytes cost one comparison.
+    const auto endsLine = [](char c) {
+        return static_cast<unsigned char>(c) <= '\r' && (c == '\r' || c == '\n');
+    };
+    line.start = start;
+    qsizetype i = start;
+    while (i < n && isBlank(chars[i]))
+        ++i;
+    qsizetype end = i;
+    qsizetype nameStart = i;
+    qsizetype nameEnd = i;
+    bool ascii = true;
+    if (i < n && chars[i] == '[') {
+        nameStart = ++end;
+        while (end < n && chars[end] != ']' && !endsLine(chars[end]))
+            ascii &= static_cast<unsigned char>(chars[end++]) < 0x80;
+        nameEnd = end;
+        line.kind = Line::Section;
+    } else {
+        while (end < n && chars[end] != '=' && !endsLine(chars[end]))
+            ascii &= static_cast<unsigned char>(chars[end++]) < 0x80;
+        nameEnd = end;
+        if (end < n && chars[end] == '=')
+            line.kind = Line::Key;
+    }
+    while (end < n && !endsLine(chars[end]))
+        ++end;
+    line.length = end - start;
+    if (line.kind != Line::Other) {
+        while (nameStart < nameEnd && isBlank(chars[nameStart]))
+            ++nameStart;
+        while (nameEnd > nameStart && isBlank(chars[nameEnd - 1]))
+            --nameEnd;
+        line.nameStart = nameEnd > nameStart ? nameStart - start : 0;
+        line.nameLength = nameEnd - nameStart;
+        line.asciiName = ascii;
+    }
+    if (end < n && chars[end] == '\r' && end + 1 < n && chars[end + 1] == '\n')
+        ++end;
+    return end + 1;
 }
 
 IniFile IniFile::fromBytes(const QByteArray &bytes)
 {
     IniFile ini;
-    ini.m_text = decodeText(bytes);
-    const QString &text = ini.m_text;
-    // Room for every line at once: thousands of bill files are read in a row.
-    ini.m_lines.reserve(lineFeeds(bytes) + 1);
-    const QStringView all(text);
-    const char16_t *const chars = all.utf16();
-    qsizetype start = 0;
-    const qsizetype n = all.size();
-    while (start < n) {
-        qsizetype end = start;
-        while (end < n && chars[end] != u'\r' && chars[end] != u'\n')
-            ++end;
-        Line &line = ini.m_lines.emplace_back(parseLine(all.mid(start, end - start)));
-        line.start = start;
-        if (end < n && chars[end] == u'\r' && end + 1 < n && chars[end + 1] == u'\n')
-            ++end;
-        start = end + 1;
-    }
+    ini.m_text = utf8Text(bytes);
+    const QByteArrayView all(ini.m_text);
+    // Room for every line at once.
+    ini.m_lines.reserve(lineFeeds(all) + 1);
+    for (qsizetype start = 0; start < all.size();)
+        start = scanLine(all.data(), start, all.size(), ini.m_lines.emplace_back());
     return ini;
 }
 
@@ -163,12 +179,32 @@ bool IniFile::load(const QString &path, QString *error)
     return true;
 }
 
+bool IniFile::isNamed(const Line &line, QStringView name) const
+{
+    const QByteArrayView bytes = nameOf(line);
+    // Case-blind comparison folds unit by unit, so a plain ASCII name matches only
+    // a name of its length; our own files write every name as the program spells it.
+    if (line.asciiName) {
+        if (bytes.size() != name.size())
+            return false;
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const char16_t x = static_cast<unsigned char>(bytes.at(i));
+            const char16_t y = name.at(i).unicode();
+            if (y >= 0x80) // a letter beyond ASCII may fold to an ASCII one (K to k)
+                return QString::fromLatin1(bytes).compare(name, Qt::CaseInsensitive) == 0;
+            if (AsciiText::toLower(x) != AsciiText::toLower(y))
+                return false;
+        }
+        return true;
+    }
+    return QString::fromUtf8(bytes).compare(name, Qt::CaseInsensitive) == 0;
+}
+
 int IniFile::findSection(const QString &section) const
 {
     for (size_t i = 0; i < m_lines.size(); ++i) {
         const Line &line = m_lines[i];
-        if (line.kind == Line::Section && line.nameLength == section.size() &&
-            sameName(nameOf(line), section))
+        if (line.kind == Line::Section && isNamed(line, section))
             return int(i);
     }
     return -1;
@@ -180,7 +216,7 @@ int IniFile::findKey(int sectionLine, const QString &key) const
         const Line &line = m_lines[i];
         if (line.kind == Line::Section)
             break;
-        if (line.kind == Line::Key && line.nameLength == key.size() && sameName(nameOf(line), key))
+        if (line.kind == Line::Key && isNamed(line, key))
             return int(i);
     }
     return -1;
@@ -195,7 +231,7 @@ QStringList IniFile::keys(const QString &section) const
     for (size_t i = size_t(s) + 1; i < m_lines.size() && m_lines[i].kind != Line::Section; ++i) {
         if (m_lines[i].kind != Line::Key)
             continue;
-        const QString name = nameOf(m_lines[i]).toString();
+        const QString name = QString::fromUtf8(nameOf(m_lines[i]));
         if (!names.contains(name, Qt::CaseInsensitive))
             names << name;
     }
@@ -225,24 +261,48 @@ bool IniFile::tryReadString(const QString &section, const QString &key, QString 
     return true;
 }
 
+IniFile::Keys::Keys(QStringList names)
+    : m_names(std::move(names))
+    , m_next(size_t(m_names.size()), -1)
+{
+    std::fill(std::begin(m_first), std::end(m_first), -1);
+    m_ascii.reserve(size_t(m_names.size()));
+    for (const QString &name : std::as_const(m_names)) {
+        const bool ascii =
+            std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        m_ascii.push_back(ascii && !name.isEmpty() ? name.toLatin1() : QByteArray());
+    }
+    for (qsizetype k = m_names.size() - 1; k >= 0; --k) {
+        const QByteArray &ascii = m_ascii[size_t(k)];
+        if (ascii.isEmpty()) {
+            m_others.insert(m_others.begin(), k);
+            continue;
+        }
+        qsizetype &first = m_first[bucketOf(ascii)];
+        m_next[size_t(k)] = first;
+        first = k;
+    }
+}
+
+qsizetype IniFile::Keys::bucketOf(QByteArrayView ascii)
+{
+    const auto lower = [](char c) { return qsizetype(AsciiText::toLower(char16_t(c))); };
+    return (ascii.size() * 7 + lower(ascii.front()) * 3 + lower(ascii.back())) % kBuckets;
+}
+
 std::vector<std::optional<QString>> IniFile::readValues(const QString &section,
-                                                        const QStringList &keys) const
+                                                        const Keys &keys) const
 {
     std::vector<std::optional<QString>> values(size_t(keys.size()));
     const int s = findSection(section);
     if (s < 0)
         return values;
-    // The keys chained by their length, so that each line of the section is compared
-    // only with the few keys as long as its name.
-    constexpr qsizetype kBuckets = 32;
-    qsizetype firstOfLength[kBuckets];
-    std::fill(std::begin(firstOfLength), std::end(firstOfLength), -1);
-    QVarLengthArray<qsizetype, 32> nextOfLength(keys.size());
-    for (qsizetype k = keys.size() - 1; k >= 0; --k) {
-        qsizetype &first = firstOfLength[keys.at(k).size() % kBuckets];
-        nextOfLength[k] = first;
-        first = k;
-    }
+    const auto take = [&](const Line &line, qsizetype k) {
+        if (values[size_t(k)] || !isNamed(line, keys.m_names.at(k)))
+            return false;
+        values[size_t(k)] = valueOf(line);
+        return true;
+    };
     // The first line of a key given twice counts, as for a single lookup.
     qsizetype left = keys.size();
     for (size_t i = size_t(s) + 1; left > 0 && i < m_lines.size(); ++i) {
@@ -251,33 +311,54 @@ std::vector<std::optional<QString>> IniFile::readValues(const QString &section,
             break;
         if (line.kind != Line::Key)
             continue;
-        const QStringView name = nameOf(line);
-        for (qsizetype k = firstOfLength[name.size() % kBuckets]; k >= 0; k = nextOfLength[k]) {
-            if (values[size_t(k)] || keys.at(k).size() != name.size() ||
-                !sameName(name, keys.at(k)))
-                continue;
-            values[size_t(k)] = valueOf(line);
-            --left;
+        if (!line.asciiName || line.nameLength == 0) {
+            for (qsizetype k = 0; k < keys.size(); ++k)
+                left -= take(line, k);
+            continue;
         }
+        const QByteArrayView name = nameOf(line);
+        for (qsizetype k = keys.m_first[Keys::bucketOf(name)]; k >= 0; k = keys.m_next[size_t(k)]) {
+            const QByteArray &ascii = keys.m_ascii[size_t(k)];
+            if (values[size_t(k)] || ascii.size() != name.size())
+                continue;
+            // Our own files write every name as the program spells it; others may
+            // change the case of its letters.
+            bool same = true;
+            for (qsizetype c = 0; same && c < name.size(); ++c) {
+                same = name[c] == ascii[c] || AsciiText::toLower(char16_t(name[c])) ==
+                                                  AsciiText::toLower(char16_t(ascii[c]));
+            }
+            if (same) {
+                values[size_t(k)] = valueOf(line);
+                --left;
+            }
+        }
+        for (const qsizetype k : keys.m_others)
+            left -= take(line, k);
     }
     return values;
 }
 
 QString IniFile::valueOf(const Line &line) const
 {
-    const QStringView text = textOf(line);
-    QStringView v = trimmedBlanks(text.mid(indexOfEquals(text) + 1));
-    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
-        v = v.mid(1, v.size() - 2);
-    return decodeValue(v.toString());
+    const QByteArrayView text = textOf(line);
+    QByteArrayView v = trimmedBlanks(text.sliced(indexOfEquals(text) + 1));
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.sliced(1, v.size() - 2);
+    // Most values hold no line breaks and are taken as they are.
+    if (v.isEmpty() || v.front() != '{')
+        return QString::fromUtf8(v);
+    return decodeValue(QString::fromUtf8(v));
 }
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    const Line line = ownLine(key + u'=' + encodeValue(value), Line::Key, 0, key.size());
+    const QByteArray name = key.toUtf8();
+    const Line line = ownLine(name + '=' + encodeValue(value).toUtf8(), Line::Key, 0, name.size());
     int s = findSection(section);
     if (s < 0) {
-        m_lines.push_back(ownLine(u'[' + section + u']', Line::Section, 1, section.size()));
+        const QByteArray header = section.toUtf8();
+        m_lines.push_back(ownLine('[' + header + ']', Line::Section, 1, header.size()));
         m_lines.push_back(line);
         return;
     }
@@ -289,7 +370,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     // A new key goes after the last non-empty line of its section.
     size_t insertAt = size_t(s) + 1;
     for (size_t i = size_t(s) + 1; i < m_lines.size() && m_lines[i].kind != Line::Section; ++i) {
-        if (!textOf(m_lines[i]).trimmed().isEmpty())
+        if (!isWhiteLine(textOf(m_lines[i])))
             insertAt = i + 1;
     }
     m_lines.insert(m_lines.begin() + qsizetype(insertAt), line);
@@ -305,12 +386,16 @@ void IniFile::deleteKey(const QString &section, const QString &key)
 
 QByteArray IniFile::toBytes() const
 {
-    QString text;
+    qsizetype size = 0;
+    for (const Line &line : m_lines)
+        size += line.length + 2;
+    QByteArray bytes;
+    bytes.reserve(size);
     for (const Line &line : m_lines) {
-        text += textOf(line);
-        text += u"\r\n";
+        bytes += textOf(line);
+        bytes += "\r\n";
     }
-    return text.toUtf8();
+    return bytes;
 }
 
 bool IniFile::trySave(const QString &path, QString *error, AtomicFileBatch *batch) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -38,11 +39,37 @@ public:
     bool hasKey(const QString &section, const QString &key) const;
     // The value when the key exists; false and value untouched otherwise.
     bool tryReadString(const QString &section, const QString &key, QString &value) const;
+    // Keys to look up in many files, prepared once: thousands of files are read with
+    // the same keys.
+    class Keys {
+    public:
+        explicit Keys(QStringList names);
+        qsizetype size() const { return m_names.size(); }
+
+    private:
+        friend class IniFile;
+        static constexpr qsizetype kBuckets = 64;
+        // Where a plain ASCII name is chained: by its length and its first and last
+        // letters, whatever their case.
+        static qsizetype bucketOf(QByteArrayView ascii);
+        QStringList m_names;
+        // Each name's bytes when it is plain ASCII, empty otherwise.
+        std::vector<QByteArray> m_ascii;
+        // The plain ASCII names chained by bucket, so that a line's name is compared
+        // with hardly more than the one name it may be; each chain ends in -1.
+        qsizetype m_first[kBuckets];
+        std::vector<qsizetype> m_next;
+        // The names beyond ASCII, which any line's name may match.
+        std::vector<qsizetype> m_others;
+    };
     // For each of keys, what tryReadString gives for it: the value, or nothing when the
-    // section lacks the key. The section is gone through once for all of them, which
-    // counts when thousands of files are read.
+    // section lacks the key. The section is gone through once for all of them.
+    std::vector<std::optional<QString>> readValues(const QString &section, const Keys &keys) const;
     std::vector<std::optional<QString>> readValues(const QString &section,
-                                                   const QStringList &keys) const;
+                                                   const QStringList &keys) const
+    {
+        return readValues(section, Keys(keys));
+    }
     void writeString(const QString &section, const QString &key, const QString &value);
     // Removes the key's line, if there is one.
     void deleteKey(const QString &section, const QString &key);
@@ -63,36 +90,42 @@ public:
     static QString decodeValue(const QString &raw);
 
 private:
-    // A line read from a file is a stretch of the file's text, so that loading
-    // thousands of bill files does not copy every line and every name; a line
-    // written since holds a text of its own.
+    // A line read from a file is a stretch of the file's UTF-8 text, so that loading
+    // thousands of bill files neither converts whole files nor copies every line and
+    // every name; only the values asked for become texts. A line written since holds
+    // bytes of its own.
     struct Line {
-        QString own;
+        QByteArray own;
         bool owned = false;
         qsizetype start = 0; // in m_text, when not owned
         qsizetype length = 0;
         enum Kind { Other, Section, Key } kind = Other;
         qsizetype nameStart = 0; // section name or key, trimmed, within the line
         qsizetype nameLength = 0;
+        bool asciiName = true; // lets a name be compared byte by byte
     };
-    // The kind and the name of a line's text.
-    static Line parseLine(QStringView text);
-    static Line ownLine(QString text, Line::Kind kind, qsizetype nameStart, qsizetype nameLength);
+    // Takes the line that starts at start in chars, n long in all, into line: its
+    // length, kind and name. Gives where the next line starts.
+    static qsizetype scanLine(const char *chars, qsizetype start, qsizetype n, Line &line);
+    static Line ownLine(QByteArray text, Line::Kind kind, qsizetype nameStart,
+                        qsizetype nameLength);
     // Inline: every key of every file read passes through these.
-    QStringView textOf(const Line &line) const
+    QByteArrayView textOf(const Line &line) const
     {
-        return line.owned ? QStringView(line.own)
-                          : QStringView(m_text).mid(line.start, line.length);
+        return line.owned ? QByteArrayView(line.own)
+                          : QByteArrayView(m_text).sliced(line.start, line.length);
     }
-    QStringView nameOf(const Line &line) const
+    QByteArrayView nameOf(const Line &line) const
     {
-        return textOf(line).mid(line.nameStart, line.nameLength);
+        return textOf(line).sliced(line.nameStart, line.nameLength);
     }
+    // Whether the line's name is name, without regard to case.
+    bool isNamed(const Line &line, QStringView name) const;
     // Index of the section header, -1 when absent.
     int findSection(const QString &section) const;
     int findKey(int sectionLine, const QString &key) const;
     QString valueOf(const Line &line) const;
 
-    QString m_text; // what the lines were read from
+    QByteArray m_text; // what the lines were read from, as UTF-8
     std::vector<Line> m_lines;
 };

@@ -155,6 +155,10 @@ void tst_IniFile::read()
     const IniFile ini = IniFile::fromBytes(bytes);
     QCOMPARE(ini.readString(section, key, kDefault), expected);
     QCOMPARE(ini.hasKey(section, key), expected != kDefault);
+    // Many keys at once read what one key at a time reads.
+    const auto values = ini.readValues(section, QStringList{u"Unrelated"_s, key, u"Amount"_s});
+    QCOMPARE(values[1].value_or(kDefault), expected);
+    QVERIFY(!values[0]);
 }
 
 void tst_IniFile::readFixtures_data()
@@ -228,6 +232,13 @@ void tst_IniFile::write_data()
     QTest::newRow("Windows-1252 file written as UTF-8")
         << QByteArray("[main]\r\nName=Caf\xE9\r\n") << u"Amount"_s << u"5"_s
         << QByteArray("[main]\r\nName=Caf\xC3\xA9\r\nAmount=5\r\n");
+    // Beyond ASCII a name's bytes and its letters differ in number.
+    QTest::newRow("key beyond ASCII found without regard to case")
+        << QByteArray("[main]\r\nM\xC3\xBCnze=1\r\nAmount=5\r\n") << u"M\u00DCNZE"_s << u"2"_s
+        << QByteArray("[main]\r\nM\xC3\x9CNZE=2\r\nAmount=5\r\n");
+    QTest::newRow("section beyond ASCII in a Windows-1252 file")
+        << QByteArray("[Caf\xE9]\r\n[main]\r\nName=Old\r\n") << u"Name"_s << u"Rent"_s
+        << QByteArray("[Caf\xC3\xA9]\r\n[main]\r\nName=Rent\r\n");
     QTest::newRow("empty value") << QByteArray("[main]\r\nName=Old\r\n") << u"Name"_s << QString()
                                  << QByteArray("[main]\r\nName=\r\n");
     QTest::newRow("value with a line break") << QByteArray() << u"Notes"_s << u"a\r\nb"_s
