@@ -125,22 +125,44 @@ void listNames(const QString &folder, QStringList &names, QStringList *leftovers
     ::closedir(listing);
 }
 
-std::optional<RegionalSettings> recordedFormats(const IniFile &ini)
+const QStringList &formatKeys()
 {
     static const QStringList keys = {kShortDateKey, kLongTimeKey, kAmKey, kPmKey, kDecimalKey};
-    const std::vector<std::optional<QString>> values = ini.readValues(kMainSection, keys);
-    if (!values[0] && !values[4])
+    return keys;
+}
+
+// The regional formats a file records, from the values it holds for formatKeys,
+// which start at first.
+std::optional<RegionalSettings>
+recordedFormats(std::vector<std::optional<QString>>::const_iterator first)
+{
+    if (!first[0] && !first[4])
         return std::nullopt;
     RegionalSettings settings = RegionalSettings::current();
     QString *const into[] = {&settings.shortDateFormat, &settings.longTimeFormat,
                              &settings.amDesignator, &settings.pmDesignator,
                              &settings.decimalSeparator};
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] && !values[i]->isEmpty())
-            *into[i] = values[i]->left(kMaxFormatLength);
+    for (size_t i = 0; i < std::size(into); ++i) {
+        if (first[i] && !first[i]->isEmpty())
+            *into[i] = first[i]->left(kMaxFormatLength);
     }
     settings.deriveSeparators();
     return settings;
+}
+
+std::optional<RegionalSettings> recordedFormats(const IniFile &ini)
+{
+    return recordedFormats(ini.readValues(kMainSection, formatKeys()).cbegin());
+}
+
+// The keys a file of table's records is read with: the fields' names, then the
+// formats the file may record.
+IniFile::Keys recordKeys(const RecordTable &table)
+{
+    QStringList names;
+    for (const auto &field : table.Fields())
+        names << field->FieldName();
+    return IniFile::Keys(names + formatKeys());
 }
 
 } // namespace
@@ -212,7 +234,8 @@ bool looksLikeText(const QByteArray &bytes)
 namespace {
 
 // What reading a bill file gave, from its bytes or the reason it could not be read.
-Result resultOf(WholeFile file)
+// Without formats, the formats the file records are left for the caller to find.
+Result resultOf(WholeFile file, bool withFormats = true)
 {
     Result result;
     switch (file.status) {
@@ -239,14 +262,15 @@ Result resultOf(WholeFile file)
     }
     result.ini = IniFile::fromBytes(bytes);
     result.digest = qHash(bytes);
-    result.formats = recordedFormats(result.ini);
+    if (withFormats)
+        result.formats = recordedFormats(result.ini);
     return result;
 }
 
 // Appends and posts the record of the file name in folder from what reading it gave.
 bool loadRead(RecordTable &table, const QString &folder, const QString &name, Result read,
-              int fileNameField, const RecordLoader &loader, QStringList &problems,
-              QStringList *notes);
+              const IniFile::Keys &keys, int fileNameField, const RecordLoader &loader,
+              QStringList &problems, QStringList *notes);
 
 } // namespace
 
@@ -298,8 +322,10 @@ QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameFi
     const QStringList names = ListFolder(folder, &leftovers, &problems, conflicts);
     RemoveLeftovers(folder, leftovers);
     const WholeFile::Folder opened(folder);
+    const IniFile::Keys keys = recordKeys(table);
     for (const QString &name : names) {
-        loadRead(table, folder, name, resultOf(WholeFile::readIn(opened, name, kMaxFileSize)),
+        loadRead(table, folder, name,
+                 resultOf(WholeFile::readIn(opened, name, kMaxFileSize), false), keys,
                  fileNameField, loader, problems, notes);
     }
     return problems;
@@ -308,15 +334,16 @@ QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameFi
 bool ReadFile(RecordTable &table, const QString &folder, const QString &name, int fileNameField,
               const RecordLoader &loader, QStringList &problems, QStringList *notes)
 {
-    return loadRead(table, folder, name, Read(folder + name), fileNameField, loader, problems,
-                    notes);
+    return loadRead(table, folder, name,
+                    resultOf(WholeFile::read(folder + name, kMaxFileSize), false),
+                    recordKeys(table), fileNameField, loader, problems, notes);
 }
 
 namespace {
 
 bool loadRead(RecordTable &table, const QString &folder, const QString &name, Result read,
-              int fileNameField, const RecordLoader &loader, QStringList &problems,
-              QStringList *notes)
+              const IniFile::Keys &keys, int fileNameField, const RecordLoader &loader,
+              QStringList &problems, QStringList *notes)
 {
     const QString path = folder + name;
     if (read.status == Vanished)
@@ -325,20 +352,17 @@ bool loadRead(RecordTable &table, const QString &folder, const QString &name, Re
         problems << Problem(path, QString(), read.error);
         return false;
     }
+    const auto &fields = table.Fields();
+    const std::vector<std::optional<QString>> values = read.ini.readValues(kMainSection, keys);
+    read.formats = recordedFormats(values.cbegin() + qsizetype(fields.size()));
     table.Append();
     QString key;
     QString text;
     QStringList kept;
     try {
-        const auto &fields = table.Fields();
-        QStringList names;
-        names.reserve(qsizetype(fields.size()));
-        for (const auto &field : fields)
-            names << field->FieldName();
-        const std::vector<std::optional<QString>> values = read.ini.readValues(kMainSection, names);
         for (size_t i = 0; i < fields.size(); ++i) {
             Field &field = *fields[i];
-            key = names.at(qsizetype(i));
+            key = field.FieldName();
             if (field.Tag() == 1 || !values[i])
                 continue;
             text = *values[i];
