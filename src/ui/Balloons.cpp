@@ -11,14 +11,23 @@ QString Balloons::fitLines(const QStringList &lines)
         text += line + u'\n';
     if (text.size() <= maxText)
         return text;
-    // As many whole lines as leave room for the count of the others.
-    for (qsizetype kept = lines.size() - 1; kept >= 0; --kept) {
+    // As many whole lines as leave room for the count of the others. The lines are
+    // measured, not joined, for each count: thousands of bills may be announced.
+    const auto more = [&lines](qsizetype kept) {
+        return QStringLiteral("\u2026 and %1 more").arg(lines.size() - kept);
+    };
+    qsizetype best = -1;
+    qsizetype headSize = 0;
+    for (qsizetype kept = 0; kept < lines.size() && headSize <= maxText; ++kept) {
+        if (headSize + more(kept).size() <= maxText)
+            best = kept;
+        headSize += lines.at(kept).size() + 1;
+    }
+    if (best >= 0) {
         QString head;
-        for (qsizetype i = 0; i < kept; ++i)
+        for (qsizetype i = 0; i < best; ++i)
             head += lines.at(i) + u'\n';
-        const QString more = QStringLiteral("\u2026 and %1 more").arg(lines.size() - kept);
-        if (head.size() + more.size() <= maxText)
-            return head + more;
+        return head + more(best);
     }
     return text.left(maxText - 1) + QStringLiteral("\u2026");
 }

@@ -463,6 +463,8 @@ private Q_SLOTS:
         QTest::newRow("one more character") << 5 << 51 << 4;
         QTest::newRow("110 bills") << 110 << 40 << 5;
         QTest::newRow("one long line alone") << 1 << 200 << -1;
+        QTest::newRow("10,000 bills") << 10000 << 40 << 5;
+        QTest::newRow("no line short enough") << 2 << 300 << 0;
     }
 
     void balloonTextKeepsWholeLines()
