@@ -353,18 +353,22 @@ QString IniFile::valueOf(const Line &line) const
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    const QByteArray name = key.toUtf8();
-    const Line line = ownLine(name + '=' + encodeValue(value).toUtf8(), Line::Key, 0, name.size());
+    // One conversion for the whole line: a save writes every field of a bill.
+    const bool asciiKey =
+        std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    const qsizetype nameLength = asciiKey ? key.size() : key.toUtf8().size();
+    Line line =
+        ownLine(QString(key + u'=' + encodeValue(value)).toUtf8(), Line::Key, 0, nameLength);
     int s = findSection(section);
     if (s < 0) {
         const QByteArray header = section.toUtf8();
         m_lines.push_back(ownLine('[' + header + ']', Line::Section, 1, header.size()));
-        m_lines.push_back(line);
+        m_lines.push_back(std::move(line));
         return;
     }
     const int k = findKey(s, key);
     if (k >= 0) {
-        m_lines[size_t(k)] = line;
+        m_lines[size_t(k)] = std::move(line);
         return;
     }
     // A new key goes after the last non-empty line of its section.
@@ -373,7 +377,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
         if (!isWhiteLine(textOf(m_lines[i])))
             insertAt = i + 1;
     }
-    m_lines.insert(m_lines.begin() + qsizetype(insertAt), line);
+    m_lines.insert(m_lines.begin() + qsizetype(insertAt), std::move(line));
 }
 
 void IniFile::deleteKey(const QString &section, const QString &key)
