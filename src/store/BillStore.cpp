@@ -129,7 +129,7 @@ void BillStore::NameRecord()
 }
 
 void BillStore::WriteRecord(RecordTable &table, const QString &path, AtomicFileBatch &writes,
-                            size_t *digest)
+                            size_t *digest, const IniFile *onDisk)
 {
     IniFile ini;
     QString error;
@@ -137,8 +137,11 @@ void BillStore::WriteRecord(RecordTable &table, const QString &path, AtomicFileB
     // only places a save may change. Keep what another program added to the file;
     // never clobber one we cannot read. A replacement the batch still keeps is what
     // the file holds now, so it goes in place first.
-    if (!BillFileReader::StaysInFolder(path) || (writes.keeps(path) && !writes.commit()) ||
-        !ini.load(path, &error))
+    if (!BillFileReader::StaysInFolder(path) || (writes.keeps(path) && !writes.commit()))
+        throw AppError(QStringLiteral("Unable to write to %1").arg(path));
+    if (onDisk)
+        ini = *onDisk;
+    else if (!ini.load(path, &error))
         throw AppError(QStringLiteral("Unable to write to %1").arg(path));
     // A file that was read lies in a folder that exists; only a new one may need it made.
     const bool newFile = ini.isEmpty();
@@ -221,6 +224,7 @@ bool BillStore::fileDiffersFromEdit(const QString &name)
 void BillStore::MergeWithFile()
 {
     m_fate = Fate::Write;
+    m_readBeforePost.reset();
     if (m_bills.GetState() != RecordTable::State::Edit)
         return;
     const auto &fields = m_bills.Fields();
@@ -256,8 +260,11 @@ void BillStore::MergeWithFile()
     // The file this program last read or wrote: nobody else changed it, and the bill
     // as it stands (an edit kept in memory included) is what to write.
     const auto known = m_digests.constFind(name);
-    if (known != m_digests.cend() && *known == read.digest)
+    if (known != m_digests.cend() && *known == read.digest) {
+        // The save writes over what was just read instead of reading it again.
+        m_readBeforePost = {path, read.ini};
         return;
+    }
     RecordTable &disk = scratch();
     QStringList problems;
     if (!BillFileReader::ReadFile(disk, m_billsFolder, name, BillTables::Filename, loader(false),
@@ -293,6 +300,7 @@ void BillStore::MergeWithFile()
 void BillStore::StoreRecord()
 {
     const Fate fate = std::exchange(m_fate, Fate::Write);
+    const std::optional<ReadBeforePost> read = std::exchange(m_readBeforePost, std::nullopt);
     if (fate != Fate::Write) {
         // The file is gone for good: the bill leaves the table without being written.
         m_bills.Delete();
@@ -305,7 +313,9 @@ void BillStore::StoreRecord()
     const QString name = m_bills.Fields()[BillTables::Filename]->AsString();
     if (!archived) {
         size_t digest = 0;
-        WriteRecord(m_bills, m_billsFolder + name, m_writes, &digest);
+        const QString path = m_billsFolder + name;
+        WriteRecord(m_bills, path, m_writes, &digest,
+                    read && read->path == path ? &read->ini : nullptr);
         m_digests.insert(name, digest);
         m_notWritten.remove(name);
         m_cutAtLoad.remove(name);

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class RecordTable;
 
@@ -67,9 +68,10 @@ public:
     static QString NewFileName();
     // Writes the record's fields with tag 0, in field order, into the file through
     // the batch, keeping every other line of an existing file.
-    // digest, when given, receives the digest of the bytes written.
+    // digest, when given, receives the digest of the bytes written. onDisk, when given,
+    // is what the file was just read to hold, so it is not read again.
     static void WriteRecord(RecordTable &table, const QString &path, AtomicFileBatch &writes,
-                            size_t *digest = nullptr);
+                            size_t *digest = nullptr, const IniFile *onDisk = nullptr);
 
     // Every bill and history file is written through this batch. Hold it open to
     // put a pass's files in place together.
@@ -108,4 +110,11 @@ private:
     std::unique_ptr<RecordTable> m_scratch;
     // What the post in progress does with the bill's file.
     enum class Fate { Write, Drop, ArchivedElsewhere } m_fate = Fate::Write;
+    // The bill's file as the check before the post read it, when it was this
+    // program's own last version.
+    struct ReadBeforePost {
+        QString path;
+        IniFile ini;
+    };
+    std::optional<ReadBeforePost> m_readBeforePost;
 };

@@ -86,7 +86,8 @@ private Q_SLOTS:
     void valuesSurviveSaveAndLoad_data();
     void valuesSurviveSaveAndLoad();
     void savingRecreatesARemovedFolder();
-    void savingKeepsKeysAddedMeanwhile();
+    void savingKeepsKeysOfOthers_data();
+    void savingKeepsKeysOfOthers();
     void totalsFollowEveryPostAndDelete();
     void totalsWaitWhileControlsAreFrozen();
 };
@@ -711,14 +712,29 @@ void tst_BillStore::savingRecreatesARemovedFolder()
     QVERIFY(fileLines(b.billPath(hexName(1))).contains(u"Name=Rent and heating"_s));
 }
 
-void tst_BillStore::savingKeepsKeysAddedMeanwhile()
+void tst_BillStore::savingKeepsKeysOfOthers_data()
 {
+    QTest::addColumn<bool>("addedMeanwhile");
+    // The file as it was read is written over without a second read; one changed
+    // meanwhile is read again and merged.
+    QTest::newRow("held when read") << false;
+    QTest::newRow("added while the bill is open") << true;
+}
+
+void tst_BillStore::savingKeepsKeysOfOthers()
+{
+    QFETCH(bool, addedMeanwhile);
     Book b;
     const QString path = b.addBill(hexName(1), simpleBill(u"Rent"_s));
+    const auto addKeys = [&path] {
+        TestSupport::writeFile(path, TestSupport::readFile(path) +
+                                         "Colour=red\r\n[extra]\r\nOwner=Ann\r\n");
+    };
+    if (!addedMeanwhile)
+        addKeys();
     b.book.OpenTables();
-    // Another program adds to the file while the bill is open here.
-    TestSupport::writeFile(path,
-                           TestSupport::readFile(path) + "Colour=red\r\n[extra]\r\nOwner=Ann\r\n");
+    if (addedMeanwhile)
+        addKeys();
     b.bills.Edit();
     setField(b.bills, u"Amount"_s, u"6"_s);
     b.bills.Post();
