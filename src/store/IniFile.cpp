@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <utility>
 
 #include <algorithm>
@@ -353,12 +354,17 @@ QString IniFile::valueOf(const Line &line) const
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    // One conversion for the whole line: a save writes every field of a bill.
-    const bool asciiKey =
-        std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    const qsizetype nameLength = asciiKey ? key.size() : key.toUtf8().size();
-    Line line =
-        ownLine(QString(key + u'=' + encodeValue(value)).toUtf8(), Line::Key, 0, nameLength);
+    // The line is converted straight into its one buffer: a save writes every field
+    // of a bill.
+    const QString encoded = encodeValue(value);
+    QStringEncoder toUtf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    QByteArray text(toUtf8.requiredSpace(key.size() + 1 + encoded.size()), Qt::Uninitialized);
+    char *end = toUtf8.appendToBuffer(text.data(), key);
+    const qsizetype nameLength = end - text.constData();
+    *end++ = '=';
+    end = toUtf8.appendToBuffer(end, encoded);
+    text.truncate(end - text.constData());
+    Line line = ownLine(std::move(text), Line::Key, 0, nameLength);
     int s = findSection(section);
     if (s < 0) {
         const QByteArray header = section.toUtf8();
