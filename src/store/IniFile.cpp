@@ -34,29 +34,9 @@ QByteArray utf8Text(const QByteArray &bytes)
     return view.size() == bytes.size() ? bytes : view.toByteArray();
 }
 
-constexpr bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 QByteArrayView trimmedBlanks(QByteArrayView text)
 {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isBlank(text.at(start)))
-        ++start;
-    while (end > start && isBlank(text.at(end - 1)))
-        --end;
-    return text.sliced(start, end - start);
-}
-
-bool isAscii(QByteArrayView text)
-{
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
+    return AsciiText::trimmed(text, [](char c) { return AsciiText::isBlank(c); });
 }
 
 // Where the first "=" is, -1 when there is none; a plain loop is quicker for the
@@ -87,7 +67,8 @@ size_t lineFeeds(QByteArrayView bytes)
 // A line that holds nothing but white space, as a text's trimming sees it.
 bool isWhiteLine(QByteArrayView text)
 {
-    return isAscii(text) ? text.trimmed().isEmpty() : QString::fromUtf8(text).trimmed().isEmpty();
+    return AsciiText::isAscii(text) ? text.trimmed().isEmpty()
+                                    : QString::fromUtf8(text).trimmed().isEmpty();
 }
 
 } // namespace
@@ -102,7 +83,7 @@ IniFile::Line IniFile::ownLine(QByteArray text, Line::Kind kind, qsizetype nameS
     line.kind = kind;
     line.nameStart = nameStart;
     line.nameLength = nameLength;
-    line.asciiName = isAscii(QByteArrayView(line.own).sliced(nameStart, nameLength));
+    line.asciiName = AsciiText::isAscii(QByteArrayView(line.own).sliced(nameStart, nameLength));
     return line;
 }
 
@@ -116,7 +97,7 @@ qsizetype IniFile::scanLine(const char *chars, qsizetype start, qsizetype n, Lin
     };
     line.start = start;
     qsizetype i = start;
-    while (i < n && isBlank(chars[i]))
+    while (i < n && AsciiText::isBlank(chars[i]))
         ++i;
     qsizetype end = i;
     qsizetype nameStart = i;
@@ -139,9 +120,9 @@ qsizetype IniFile::scanLine(const char *chars, qsizetype start, qsizetype n, Lin
         ++end;
     line.length = end - start;
     if (line.kind != Line::Other) {
-        while (nameStart < nameEnd && isBlank(chars[nameStart]))
+        while (nameStart < nameEnd && AsciiText::isBlank(chars[nameStart]))
             ++nameStart;
-        while (nameEnd > nameStart && isBlank(chars[nameEnd - 1]))
+        while (nameEnd > nameStart && AsciiText::isBlank(chars[nameEnd - 1]))
             --nameEnd;
         line.nameStart = nameEnd > nameStart ? nameStart - start : 0;
         line.nameLength = nameEnd - nameStart;

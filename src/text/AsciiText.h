@@ -29,12 +29,16 @@ constexpr bool isBlank(QChar c)
 {
     return c.unicode() == u' ' || c.unicode() == u'\t';
 }
+constexpr bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 constexpr bool isSpaceOrControl(QChar c)
 {
     return c.unicode() <= u' ';
 }
-// The text without the leading and trailing characters drop holds for.
-template<typename Drop> QStringView trimmed(QStringView text, Drop drop)
+// The text, or the bytes, without the leading and trailing characters drop holds for.
+template<typename View, typename Drop> View trimmedView(View text, Drop drop)
 {
     qsizetype start = 0;
     qsizetype end = text.size();
@@ -43,6 +47,25 @@ template<typename Drop> QStringView trimmed(QStringView text, Drop drop)
     while (end > start && drop(text.at(end - 1)))
         --end;
     return text.sliced(start, end - start);
+}
+template<typename Drop> QStringView trimmed(QStringView text, Drop drop)
+{
+    return trimmedView(text, drop);
+}
+template<typename Drop> QByteArrayView trimmed(QByteArrayView bytes, Drop drop)
+{
+    return trimmedView(bytes, drop);
+}
+
+// True when every byte is a plain ASCII character, which reads the same as UTF-8
+// and as Latin-1.
+constexpr bool isAscii(QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
 }
 
 // The UTF-8 byte-order mark a file may start with.

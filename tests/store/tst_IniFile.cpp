@@ -159,6 +159,7 @@ void tst_IniFile::read()
     const auto values = ini.readValues(section, QStringList{u"Unrelated"_s, key, u"Amount"_s});
     QCOMPARE(values[1].value_or(kDefault), expected);
     QVERIFY(!values[0]);
+    QCOMPARE(values[2].value_or(kDefault), ini.readString(section, u"Amount"_s, kDefault));
 }
 
 void tst_IniFile::readFixtures_data()
