@@ -334,9 +334,8 @@ QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameFi
 bool ReadFile(RecordTable &table, const QString &folder, const QString &name, int fileNameField,
               const RecordLoader &loader, QStringList &problems, QStringList *notes)
 {
-    return loadRead(table, folder, name,
-                    resultOf(WholeFile::read(folder + name, kMaxFileSize), false),
-                    recordKeys(table), fileNameField, loader, problems, notes);
+    return loadRead(table, folder, name, Read(folder + name), recordKeys(table), fileNameField,
+                    loader, problems, notes);
 }
 
 namespace {
