@@ -7,6 +7,7 @@
 #include "util/AtomicFileBatch.h"
 #include "util/DateValue.h"
 #include "util/NativeFileName.h"
+#include "util/PreparedInOrder.h"
 #include "util/WholeFile.h"
 
 #include <QFile>
@@ -323,11 +324,19 @@ QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameFi
     RemoveLeftovers(folder, leftovers);
     const WholeFile::Folder opened(folder);
     const IniFile::Keys keys = recordKeys(table);
-    for (const QString &name : names) {
-        loadRead(table, folder, name,
-                 resultOf(WholeFile::readIn(opened, name, kMaxFileSize), false), keys,
-                 fileNameField, loader, problems, notes);
-    }
+    // Reading a file and splitting it into lines touches nothing but the file, so two
+    // threads do it. The values become texts and records on this thread, in the order
+    // of the names: a text made on the other thread would be freed here, which costs
+    // more than making it here.
+    PreparedInOrder::run<Result>(
+        size_t(names.size()),
+        [&](size_t i) {
+            return resultOf(WholeFile::readIn(opened, names[qsizetype(i)], kMaxFileSize), false);
+        },
+        [&](size_t i, Result read) {
+            loadRead(table, folder, names[qsizetype(i)], std::move(read), keys, fileNameField,
+                     loader, problems, notes);
+        });
     return problems;
 }
 

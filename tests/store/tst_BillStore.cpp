@@ -509,8 +509,9 @@ void tst_BillStore::everyUnreadableFileIsNamedOnce()
 
 void tst_BillStore::aLargeFolderLoadsEveryBillWithItsOwnValues()
 {
-    // Files are read ahead in batches while the records are filled: many batches,
-    // with a failing file in two of them, must still pair every record with its file.
+    // Files are read ahead on a second thread while the records are filled here: many
+    // files, with a failing one among them twice, must still pair every record with
+    // its file.
     TestSupport::RegionalGuard regional(TestSupport::german());
     Book b;
     constexpr int count = 1000;
