@@ -440,8 +440,7 @@ void BillBook::SettleConflicts(bool offer)
     for (const QString *folder : {&BillsFolder, &HistoryFolder}) {
         if (folder->isEmpty())
             continue;
-        QStringList copies;
-        BillFileReader::ListFolder(*folder, nullptr, nullptr, &copies);
+        QStringList copies = BillFileReader::ListConflicts(*folder);
         copies.removeIf([&](const QString &copy) { return m_offered.contains(*folder + copy); });
         m_conflicts.seen += int(copies.size());
         int merged = 0;

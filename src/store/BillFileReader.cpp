@@ -58,13 +58,22 @@ QString linkProblem(const QString &path, const QString &canonicalFolder)
     return QString();
 }
 
+// Whether a name holds "conflict" in any case. Read as Latin-1, no byte beyond ASCII
+// folds to an ASCII letter, so this finds just the names the conflict forms can match.
+bool mentionsConflict(QByteArrayView name)
+{
+    return QLatin1StringView(name).contains(QLatin1StringView("conflict"), Qt::CaseInsensitive);
+}
+
 // The names of the folder in the order it lists them, as ListFolder gives them but
 // before the conflict copies are taken out. One pass over the listing, which for most
 // entries says what they are without a further look at the disk: a folder may hold
 // thousands of bills. Names that are not UTF-8 text are kept under a name that gives
 // their bytes back (see NativeFileName); a bill file among them is read like any other.
+// With conflictsOnly, names that do not say "conflict", as every conflict copy's
+// name does, are passed over before they are made texts.
 void listNames(const QString &folder, QStringList &names, QStringList *leftovers,
-               QStringList *problems)
+               QStringList *problems, bool conflictsOnly = false)
 {
     const QByteArray native = NativeFileName(folder);
     DIR *listing = ::opendir(native.constData());
@@ -82,6 +91,8 @@ void listNames(const QString &folder, QStringList &names, QStringList *leftovers
     while (const dirent *entry = ::readdir(listing)) {
         const QByteArrayView name(entry->d_name);
         if (name == "." || name == "..")
+            continue;
+        if (conflictsOnly && !mentionsConflict(name))
             continue;
         // The suffix, like a name filter would, ignores case. Plain ASCII settles
         // nearly every name of a bills folder without folding the text.
@@ -182,6 +193,16 @@ QStringList ListFolder(const QString &folder, QStringList *leftovers, QStringLis
             *conflicts << name;
         return true;
     });
+    return names;
+}
+
+QStringList ListConflicts(const QString &folder)
+{
+    if (folder.isEmpty())
+        return {};
+    QStringList names;
+    listNames(folder, names, nullptr, nullptr, true);
+    names.removeIf([](const QString &name) { return !SyncConflictName::isConflict(name); });
     return names;
 }
 

@@ -44,6 +44,9 @@ struct Result {
 // with conflicts, they are listed there.
 QStringList ListFolder(const QString &folder, QStringList *leftovers = nullptr,
                        QStringList *problems = nullptr, QStringList *conflicts = nullptr);
+// The conflict copies among the names ListFolder would look at, as it gives them
+// with conflicts; a folder of thousands of bills is listed without reading every name.
+QStringList ListConflicts(const QString &folder);
 // False for a symbolic link whose file lies outside the folder of the link, or
 // that points to nothing: writing through it would touch a file elsewhere.
 bool StaysInFolder(const QString &path);

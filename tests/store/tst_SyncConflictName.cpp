@@ -2,6 +2,7 @@
 #include "store/SyncConflictName.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -94,12 +95,25 @@ void tst_SyncConflictName::folderListingLeavesConflictsOut()
                            "[main]\r\nName=Rent\r\n");
     TestSupport::writeFile(folder + u"Gone.sync-conflict-20261215-101500-ABCDEFG.duelark"_s,
                            "[main]\r\nName=Gone\r\n");
+    TestSupport::writeFile(folder + u"Gas (CONFLICTED COPY 2026-12-15 101500).duelark"_s,
+                           "[main]\r\nName=Gas\r\n");
+    // Says "conflict" but is no conflict copy: a bill of its own.
+    TestSupport::writeFile(folder + u"conflict.duelark"_s, "[main]\r\nName=Mediation\r\n");
+    // A conflict copy's name that is no file is not one either.
+    QVERIFY(QDir(folder).mkdir(u"Old.sync-conflict-20261215-101500-ABCDEFG.duelark"_s));
     QStringList conflicts;
-    const QStringList names = BillFileReader::ListFolder(folder, nullptr, nullptr, &conflicts);
-    QCOMPARE(names, QStringList{u"Rent.duelark"_s});
+    QStringList names = BillFileReader::ListFolder(folder, nullptr, nullptr, &conflicts);
+    names.sort();
+    QCOMPARE(names, (QStringList{u"Rent.duelark"_s, u"conflict.duelark"_s}));
     conflicts.sort();
-    QCOMPARE(conflicts, (QStringList{u"Gone.sync-conflict-20261215-101500-ABCDEFG.duelark"_s,
-                                     u"Rent (conflicted copy 2026-12-15 101500).duelark"_s}));
+    const QStringList expected = {u"Gas (CONFLICTED COPY 2026-12-15 101500).duelark"_s,
+                                  u"Gone.sync-conflict-20261215-101500-ABCDEFG.duelark"_s,
+                                  u"Rent (conflicted copy 2026-12-15 101500).duelark"_s};
+    QCOMPARE(conflicts, expected);
+    // Listing only the conflict copies finds the same ones.
+    QStringList copies = BillFileReader::ListConflicts(folder);
+    copies.sort();
+    QCOMPARE(copies, expected);
 }
 
 QTEST_GUILESS_MAIN(tst_SyncConflictName)
