@@ -349,7 +349,7 @@ QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameFi
     // threads do it. The values become texts and records on this thread, in the order
     // of the names: a text made on the other thread would be freed here, which costs
     // more than making it here.
-    PreparedInOrder::run<Result>(
+    PreparedInOrder<Result>::run(
         size_t(names.size()),
         [&](size_t i) {
             return resultOf(WholeFile::readIn(opened, names[qsizetype(i)], kMaxFileSize), false);

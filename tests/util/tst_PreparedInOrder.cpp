@@ -20,8 +20,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("window");
         QTest::newRow("none") << 0 << 256;
         QTest::newRow("one") << 1 << 256;
-        QTest::newRow("too few for a helper") << int(PreparedInOrder::kLeastForHelper) - 1 << 256;
-        QTest::newRow("just enough for a helper") << int(PreparedInOrder::kLeastForHelper) << 256;
+        QTest::newRow("too few for a helper")
+            << int(PreparedInOrder<int>::kLeastForHelper) - 1 << 256;
+        QTest::newRow("just enough for a helper")
+            << int(PreparedInOrder<int>::kLeastForHelper) << 256;
         QTest::newRow("window of one") << 1000 << 1;
         QTest::newRow("small window") << 1000 << 3;
         QTest::newRow("many") << 20000 << 256;
@@ -35,7 +37,7 @@ private Q_SLOTS:
         std::atomic<int> waiting{0};
         int mostWaiting = 0;
         std::vector<size_t> order;
-        PreparedInOrder::run<std::unique_ptr<std::vector<size_t>>>(
+        PreparedInOrder<std::unique_ptr<std::vector<size_t>>>::run(
             size_t(count),
             [&](size_t i) {
                 prepared[i].fetch_add(1);
@@ -79,7 +81,7 @@ private Q_SLOTS:
         size_t consumed = 0;
         bool thrown = false;
         try {
-            PreparedInOrder::run<size_t>(
+            PreparedInOrder<size_t>::run(
                 count,
                 [&](size_t i) {
                     prepared.fetch_add(1);
@@ -104,6 +106,54 @@ private Q_SLOTS:
         // The helper stopped within a window of the failure instead of going on.
         QVERIFY2(prepared.load() <= size_t(failingItem) + 2 * window + 2,
                  qPrintable(QString::number(prepared.load())));
+    }
+
+    // Started early, as a folder read ahead is: counted and prepared by the helper
+    // alone until someone consumes, or dropped unconsumed when plans change.
+    void startedAhead_data()
+    {
+        QTest::addColumn<bool>("consumed");
+        QTest::addColumn<bool>("countFails");
+        QTest::newRow("consumed") << true << false;
+        QTest::newRow("dropped unconsumed") << false << false;
+        QTest::newRow("counting fails") << true << true;
+    }
+
+    void startedAhead()
+    {
+        QFETCH(bool, consumed);
+        QFETCH(bool, countFails);
+        std::atomic<size_t> prepared{0};
+        auto items = std::make_unique<PreparedInOrder<size_t>>(
+            [&]() -> size_t {
+                if (countFails)
+                    throw std::runtime_error("cannot count");
+                return 5000;
+            },
+            [&](size_t i) {
+                prepared.fetch_add(1);
+                return i * 2;
+            },
+            64);
+        if (!consumed) {
+            items.reset(); // stops the helper, which waits for room
+            QVERIFY(prepared.load() <= 64 + 1);
+            return;
+        }
+        size_t next = 0;
+        try {
+            items->consume([&](size_t i, size_t value) {
+                QCOMPARE(value, next * 2);
+                QCOMPARE(i, next++);
+            });
+        } catch (const std::runtime_error &error) {
+            QVERIFY(countFails);
+            QCOMPARE(QByteArray(error.what()), QByteArray("cannot count"));
+            return;
+        }
+        QVERIFY(!countFails);
+        QCOMPARE(next, size_t(5000));
+        QCOMPARE(prepared.load(), size_t(5000));
     }
 };
 
