@@ -130,6 +130,11 @@ BillBook::~BillBook() = default;
 
 void BillBook::OpenTables()
 {
+    // What was read ahead is for this opening alone; a later one reads the files again.
+    struct DropReadAhead {
+        BillStore &store;
+        ~DropReadAhead() { store.DropReadAhead(); }
+    } dropReadAhead{m_billStore};
     mtReminderRepeatTypes.Open();
     mtPeriodTypes.Open();
     mtBills.Open();
@@ -470,6 +475,9 @@ void BillBook::SettleConflicts(bool offer)
             changed += SyncConflicts::apply(conflict, choice);
         }
     }
+    // Bills read ahead of the merge would be loaded as they were before it.
+    if (!changedBills.isEmpty())
+        m_billStore.DropReadAhead();
     if (m_billsLoaded)
         ReloadBillFiles(changedBills);
     if (mtHistory.Active())

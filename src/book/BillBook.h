@@ -47,6 +47,9 @@ public:
     // bill file and computes the totals. Bill files that cannot be read are left
     // out; they are reported afterwards as one AppError naming each.
     void OpenTables();
+    // Starts reading the bill files of folder, the folder BillsFolder is about to be,
+    // while the caller does other things; OpenTables takes over what was read.
+    void ReadBillsAhead(const QString &folder) { m_billStore.ReadBillsAhead(folder); }
     // Opens the history table once, which loads the history folder.
     void OpenHistory();
 

@@ -336,15 +336,80 @@ Reloaded ReloadRecord(RecordTable &table, RecordTable &scratch, const QString &f
     return result;
 }
 
-QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameField,
-                       const RecordLoader &loader, QStringList *notes, QStringList *conflicts)
-{
+class FolderReadAhead {
+public:
+    explicit FolderReadAhead(const QString &folder)
+        : folder(folder)
+    {
+    }
+
+    const QString folder;
+    // Set by the listing on the reading thread; read here once files.count() returned.
+    QStringList names;
+    QStringList leftovers;
     QStringList problems;
+    QStringList conflicts;
+    std::unique_ptr<WholeFile::Folder> opened;
+    // Last, so that the reading stops before what it fills goes.
+    PreparedInOrder<Result> files{[this] { return list(); }, [this](size_t i) { return read(i); },
+                                  kWindow};
+
+private:
+    // A head start of this many files: what the reading thread gets through while the
+    // window is built.
+    static constexpr size_t kWindow = 2048;
+
+    size_t list()
+    {
+        names = ListFolder(folder, &leftovers, &problems, &conflicts);
+        opened = std::make_unique<WholeFile::Folder>(folder);
+        return size_t(names.size());
+    }
+
+    Result read(size_t i) const
+    {
+        return resultOf(WholeFile::readIn(*opened, names[qsizetype(i)], kMaxFileSize), false);
+    }
+};
+
+void FolderReadAheadDeleter::operator()(FolderReadAhead *ahead) const
+{
+    delete ahead;
+}
+
+ReadAhead StartReadAhead(const QString &folder)
+{
+    if (folder.isEmpty() || std::thread::hardware_concurrency() < 2)
+        return nullptr;
+    return ReadAhead(new FolderReadAhead(folder));
+}
+
+QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameField,
+                       const RecordLoader &loader, QStringList *notes, QStringList *conflicts,
+                       ReadAhead ahead)
+{
+    const IniFile::Keys keys = recordKeys(table);
+    QStringList problems;
+    const auto load = [&](const QStringList &names, size_t i, Result read) {
+        loadRead(table, folder, names[qsizetype(i)], std::move(read), keys, fileNameField, loader,
+                 problems, notes);
+    };
+    if (ahead && ahead->folder == folder) {
+        ahead->files.count();
+        problems = ahead->problems;
+        if (conflicts)
+            *conflicts += ahead->conflicts;
+        RemoveLeftovers(folder, ahead->leftovers);
+        ahead->files.consume(
+            [&](size_t i, Result read) { load(ahead->names, i, std::move(read)); });
+        return problems;
+    }
+    ahead.reset();
+
     QStringList leftovers;
     const QStringList names = ListFolder(folder, &leftovers, &problems, conflicts);
     RemoveLeftovers(folder, leftovers);
     const WholeFile::Folder opened(folder);
-    const IniFile::Keys keys = recordKeys(table);
     // Reading a file and splitting it into lines touches nothing but the file, so two
     // threads do it. The values become texts and records on this thread, in the order
     // of the names: a text made on the other thread would be freed here, which costs
@@ -354,10 +419,7 @@ QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameFi
         [&](size_t i) {
             return resultOf(WholeFile::readIn(opened, names[qsizetype(i)], kMaxFileSize), false);
         },
-        [&](size_t i, Result read) {
-            loadRead(table, folder, names[qsizetype(i)], std::move(read), keys, fileNameField,
-                     loader, problems, notes);
-        });
+        [&](size_t i, Result read) { load(names, i, std::move(read)); });
     return problems;
 }
 

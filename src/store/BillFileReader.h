@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Field;
@@ -90,10 +91,22 @@ enum class Reloaded { Unchanged, Added, Changed, Removed, Edited, Failed };
 Reloaded ReloadRecord(RecordTable &table, RecordTable &scratch, const QString &folder,
                       const QString &name, int fileNameField, const RecordLoader &loader,
                       QStringList &problems);
-// The names of the conflict copies in the folder go to conflicts when given.
+// A folder listed and its files read on a thread of their own, as ReadFolder would,
+// while the program does other things (builds its window) until ReadFolder takes
+// them over. Dropping it stops the reading.
+class FolderReadAhead;
+struct FolderReadAheadDeleter {
+    void operator()(FolderReadAhead *ahead) const;
+};
+using ReadAhead = std::unique_ptr<FolderReadAhead, FolderReadAheadDeleter>;
+ReadAhead StartReadAhead(const QString &folder);
+
+// The names of the conflict copies in the folder go to conflicts when given. A read
+// ahead of the same folder is taken over instead of reading the folder again; the
+// caller drops one whose files may have changed since it started.
 QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameField,
                        const RecordLoader &loader, QStringList *notes = nullptr,
-                       QStringList *conflicts = nullptr);
+                       QStringList *conflicts = nullptr, ReadAhead ahead = nullptr);
 // Appends and posts the record of the one file folder + name, as ReadFolder does for
 // each; false, with a line in problems unless the file is gone, when it was not read.
 bool ReadFile(RecordTable &table, const QString &folder, const QString &name, int fileNameField,

@@ -96,7 +96,8 @@ QStringList BillStore::ReadBills()
     {
         SuspendedPostSteps suspended(m_bills);
         problems = BillFileReader::ReadFolder(m_bills, m_billsFolder, BillTables::Filename,
-                                              loaderMovingArchived(), &m_ignored);
+                                              loaderMovingArchived(), &m_ignored, nullptr,
+                                              std::move(m_readAhead));
         m_bills.SortOnFields(QStringLiteral("DueDate"));
     }
     return problems;

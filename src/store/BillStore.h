@@ -29,6 +29,15 @@ public:
     // A file that cannot be read is left untouched on disk and out of the table;
     // the result names each such file with the reason.
     QStringList ReadBills();
+    // Starts reading the bills folder's files on a thread of their own, for the next
+    // ReadBills to take over when folder is then the bills folder.
+    void ReadBillsAhead(const QString &folder)
+    {
+        m_readAhead = BillFileReader::StartReadAhead(folder);
+    }
+    // Stops and forgets a read ahead: the files changed since it began, or it was
+    // not taken over.
+    void DropReadAhead() { m_readAhead.reset(); }
     // Values ReadBills left out of bills it loaded (a snooze day that does not
     // convert), one line each naming the file.
     const QStringList &IgnoredValues() const { return m_ignored; }
@@ -100,6 +109,7 @@ private:
     // By file name, the fields whose texts were cut at loading and are whole on disk.
     QHash<QString, QSet<QString>> m_cutAtLoad;
     QStringList m_ignored;
+    BillFileReader::ReadAhead m_readAhead;
     QString m_lastTrashed;
     bool m_eraseNext = false;
     // By file name, the digest of the file as this program last read or wrote it.

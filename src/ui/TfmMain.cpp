@@ -67,6 +67,8 @@ TfmMain::TfmMain(const AppPlaces &places, QWidget *parent)
     , Storage(places.settings)
     , m_documents(places.documents)
 {
+    // The bills are read while the window is built, when their folder is there.
+    m_book.ReadBillsAhead(ExistingDataFolder(AppTitle, m_documents));
     buildWindow();
     m_billsSource = std::make_unique<BillsSource>(*this);
     m_book.OnTotalsChanged = [this] {

@@ -44,13 +44,29 @@ QString GetSpecialFolder(int csidl)
     }
 }
 
-QString GetDataFolder(const QString &folderName, const QString &prompt, const QString &base)
+namespace {
+
+// Where a data folder is looked for first.
+QString firstCandidate(const QString &folderName, const QString &base)
 {
     const QString root =
         base.isEmpty()
             ? IncludeTrailingPathDelimiter(SpecialFolder(QStandardPaths::DocumentsLocation))
             : base;
-    QString candidate = IncludeTrailingPathDelimiter(root) + folderName;
+    return IncludeTrailingPathDelimiter(root) + folderName;
+}
+
+} // namespace
+
+QString ExistingDataFolder(const QString &folderName, const QString &base)
+{
+    const QString candidate = firstCandidate(folderName, base);
+    return QFileInfo(candidate).isDir() ? IncludeTrailingPathDelimiter(candidate) : QString();
+}
+
+QString GetDataFolder(const QString &folderName, const QString &prompt, const QString &base)
+{
+    QString candidate = firstCandidate(folderName, base);
     if (ensureFolder(candidate))
         return IncludeTrailingPathDelimiter(candidate);
 

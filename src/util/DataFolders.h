@@ -18,6 +18,9 @@ QString SpecialFolder(QStandardPaths::StandardLocation location);
 // created when missing; else the same name beside the program; else the folder
 // the user picks. Always ends with a separator.
 QString GetDataFolder(const QString &folderName, const QString &prompt, const QString &base);
+// The folder GetDataFolder gives when the first place it looks holds it already,
+// found without making a folder or asking for one; empty when it is not there.
+QString ExistingDataFolder(const QString &folderName, const QString &base);
 
 // Prompts of the folder dialog at start-up.
 inline const char16_t *const kBillsFolderPrompt = u"Select a folder to save data files";

@@ -89,30 +89,36 @@ void tst_SyncFolder::stampOnlyCopiesMergeAtOpen_data()
     QTest::addColumn<QByteArray>("copy");
     QTest::addColumn<QString>("notifiedAfter");
     QTest::addColumn<QString>("snoozedAfter");
+    QTest::addColumn<bool>("readAhead");
 
     QTest::newRow("copy announced later")
         << billText(u"Rent"_s, u"5"_s, u"1/8/2013"_s) << billText(u"Rent"_s, u"5"_s, u"1/9/2013"_s)
-        << u"1/9/2013"_s << u"(missing)"_s;
+        << u"1/9/2013"_s << u"(missing)"_s << false;
     QTest::newRow("copy announced earlier")
         << billText(u"Rent"_s, u"5"_s, u"1/9/2013"_s) << billText(u"Rent"_s, u"5"_s, u"1/8/2013"_s)
-        << u"1/9/2013"_s << u"(missing)"_s;
+        << u"1/9/2013"_s << u"(missing)"_s << false;
     QTest::newRow("only the copy was announced")
         << billText(u"Rent"_s, u"5"_s, {}) << billText(u"Rent"_s, u"5"_s, u"1/9/2013"_s)
-        << u"1/9/2013"_s << u"(missing)"_s;
+        << u"1/9/2013"_s << u"(missing)"_s << false;
     QTest::newRow("both announced on the same day")
         << billText(u"Rent"_s, u"5"_s, u"1/9/2013"_s) << billText(u"Rent"_s, u"5"_s, u"1/9/2013"_s)
-        << u"1/9/2013"_s << u"(missing)"_s;
+        << u"1/9/2013"_s << u"(missing)"_s << false;
     QTest::newRow("snoozed later on the other machine")
         << billText(u"Rent"_s, u"5"_s, u"1/9/2013"_s, "SnoozedUntil=2013-01-11\r\n")
         << billText(u"Rent"_s, u"5"_s, u"1/9/2013"_s, "SnoozedUntil=2013-01-12\r\n")
-        << u"1/9/2013"_s << u"2013-01-12"_s;
+        << u"1/9/2013"_s << u"2013-01-12"_s << false;
     // A German machine writes the same values in its own formats and says so.
     QTest::newRow("other regional formats")
         << billText(u"Rent"_s, u"5.5"_s, u"1/8/2013"_s)
         << QByteArray("[main]\r\nName=Rent\r\nAmount=5,5\r\nDueDate=20.01.2013\r\n"
                       "LastNotified=09.01.2013\r\nRegional.ShortDate=dd.MM.yyyy\r\n"
                       "Regional.Decimal=,\r\n")
-        << u"1/9/2013"_s << u"(missing)"_s;
+        << u"1/9/2013"_s << u"(missing)"_s << false;
+    // The window reads the bills while it is built: the copy merged after that
+    // reading must not be lost to what was read before it.
+    QTest::newRow("copy announced later, bills read ahead")
+        << billText(u"Rent"_s, u"5"_s, u"1/8/2013"_s) << billText(u"Rent"_s, u"5"_s, u"1/9/2013"_s)
+        << u"1/9/2013"_s << u"(missing)"_s << true;
 }
 
 void tst_SyncFolder::stampOnlyCopiesMergeAtOpen()
@@ -121,6 +127,7 @@ void tst_SyncFolder::stampOnlyCopiesMergeAtOpen()
     QFETCH(QByteArray, copy);
     QFETCH(QString, notifiedAfter);
     QFETCH(QString, snoozedAfter);
+    QFETCH(bool, readAhead);
     Book b;
     const QString copyName = copyOf(kRent);
     b.addBill(kRent, file);
@@ -130,6 +137,11 @@ void tst_SyncFolder::stampOnlyCopiesMergeAtOpen()
         ++asked;
         return QList<SyncConflictChoice>{};
     };
+    if (readAhead) {
+        b.book.ReadBillsAhead(b.book.BillsFolder);
+        // Read before the merge, as it is when the window takes long to build.
+        QTest::qWait(50);
+    }
     b.book.OpenTables();
     QCOMPARE(b.billFiles(), QStringList{kRent});
     QCOMPARE(filenames(b.bills), QStringList{kRent});

@@ -77,6 +77,7 @@ private Q_SLOTS:
     void unreadableFileIsReportedAndLeftAlone_data();
     void unreadableFileIsReportedAndLeftAlone();
     void everyUnreadableFileIsNamedOnce();
+    void aLargeFolderLoadsEveryBillWithItsOwnValues_data();
     void aLargeFolderLoadsEveryBillWithItsOwnValues();
     void vanishedFileIsSkipped();
     void failedWriteRaises_data();
@@ -507,11 +508,20 @@ void tst_BillStore::everyUnreadableFileIsNamedOnce()
     QCOMPARE(filenames(b.bills), QStringList{hexName(2)});
 }
 
+void tst_BillStore::aLargeFolderLoadsEveryBillWithItsOwnValues_data()
+{
+    QTest::addColumn<bool>("readAhead");
+    QTest::newRow("read when opened") << false;
+    // As the window does: the reading starts before the table is opened.
+    QTest::newRow("read ahead") << true;
+}
+
 void tst_BillStore::aLargeFolderLoadsEveryBillWithItsOwnValues()
 {
     // Files are read ahead on a second thread while the records are filled here: many
     // files, with a failing one among them twice, must still pair every record with
     // its file.
+    QFETCH(bool, readAhead);
     TestSupport::RegionalGuard regional(TestSupport::german());
     Book b;
     constexpr int count = 1000;
@@ -524,6 +534,8 @@ void tst_BillStore::aLargeFolderLoadsEveryBillWithItsOwnValues()
         else
             b.addBill(hexName(n), simpleBill(u"Bill %1"_s.arg(n)));
     }
+    if (readAhead)
+        b.book.ReadBillsAhead(b.book.BillsFolder);
     const QString error = errorOf([&] { b.book.OpenTables(); });
 
     QCOMPARE(b.bills.RecordCount(), count - int(failing.size()));

@@ -60,6 +60,22 @@ private Q_SLOTS:
         QVERIFY(shell.folderPrompts.isEmpty());
     }
 
+    void existingFolderIsFoundWithoutMakingOne()
+    {
+        // Found before the window is built, where GetDataFolder will find it after.
+        FakeShell shell;
+        const QString base = home.filePath(u"Existing"_s);
+        QCOMPARE(ExistingDataFolder(u"X"_s, base), QString());
+        QVERIFY(!QFileInfo::exists(base));
+        QVERIFY(!QFileInfo::exists(base + u"/X"_s));
+        writeFile(base + u"/Y"_s, "a plain file");
+        QCOMPARE(ExistingDataFolder(u"Y"_s, base + u'/'), QString());
+        QCOMPARE(GetDataFolder(u"X"_s, u"prompt"_s, base), base + u"/X/"_s);
+        QCOMPARE(ExistingDataFolder(u"X"_s, base), base + u"/X/"_s);
+        QCOMPARE(ExistingDataFolder(u"X"_s, base + u'/'), base + u"/X/"_s);
+        QVERIFY(shell.folderPrompts.isEmpty());
+    }
+
     void missingParentsAreCreated()
     {
         const QString base = home.filePath(u"a/b/c"_s);
