@@ -19,6 +19,9 @@ namespace {
 
 constexpr char kMarker[] = "~tmp-";
 constexpr int kRandomLetters = 6;
+// A commit of this many files keeps the old files aside until a thread of their own
+// removes them.
+constexpr size_t kSetAsideFrom = 64;
 
 #ifndef Q_OS_LINUX
 bool replaceNow(const QString &path, const QByteArray &bytes, QString *error)
@@ -89,19 +92,26 @@ QByteArray destinationOf(const QString &path, int &mode)
     return target;
 }
 
-// A new file beside the destination, with its permissions when it exists. Its name
-// is hidden and carries a marker no person would type, so that the clean-up at the
-// next start can tell it from a user's own "Rent.duelark.backup".
-int createTemporary(const QByteArray &target, int mode, QByteArray &name)
+// A hidden name beside target that carries a marker no person would type, so that
+// the clean-up at the next start can tell it from a user's own "Rent.duelark.backup";
+// fresh random letters at each call.
+QByteArray hiddenNameBeside(const QByteArray &target)
 {
     static constexpr char kLetters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray hidden = target.left(slash + 1) + '.' + target.mid(slash + 1) + kMarker;
+    QByteArray name = target.left(slash + 1) + '.' + target.mid(slash + 1) + kMarker;
+    for (int i = 0; i < kRandomLetters; ++i)
+        name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+    return name;
+}
+
+// A new file beside the destination, with its permissions when it exists, under a
+// hidden name.
+int createTemporary(const QByteArray &target, int mode, QByteArray &name)
+{
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = hidden;
-        for (int i = 0; i < kRandomLetters; ++i)
-            name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+        name = hiddenNameBeside(target);
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             if (mode >= 0)
@@ -146,6 +156,24 @@ bool writeTemporary(const QString &path, const QByteArray &bytes, bool sync,
     return true;
 }
 
+// Gives the file at destination a second, hidden name beside it, so that a rename
+// over it does not free its blocks there and then: on some disks that is nearly all
+// a rename costs, and the batch renames hundreds of files while the window waits. The
+// hidden names go afterwards, on a thread of their own; one a crash leaves behind is
+// cleaned up like a temporary file. False where there is no file yet or the file
+// system has no hard links: the rename then frees the blocks itself.
+bool linkAside(const QByteArray &destination, QByteArray &aside)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        aside = hiddenNameBeside(destination);
+        if (::link(destination.constData(), aside.constData()) == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
 QByteArray folderOf(const QByteArray &path)
 {
     const qsizetype slash = path.lastIndexOf('/');
@@ -186,6 +214,13 @@ bool replaceNow(const QString &path, const QByteArray &bytes, QString *error)
 AtomicFileBatch::~AtomicFileBatch()
 {
     commit();
+    finishRemovals();
+}
+
+void AtomicFileBatch::finishRemovals()
+{
+    if (m_remover.joinable())
+        m_remover.join();
 }
 
 AtomicFileBatch::Hold::Hold(AtomicFileBatch &batch)
@@ -284,9 +319,20 @@ bool AtomicFileBatch::commit(QString *failedPath, QString *error)
     }
 
     bool allPlaced = true;
+    std::vector<QByteArray> asides;
+    // A few files are renamed over their old ones at once; then nothing is left
+    // behind when the commit returns.
+    const bool setAside = kept.size() >= kSetAsideFrom;
     for (const Kept &k : kept) {
-        if (::rename(k.temporary.constData(), k.destination.constData()) == 0)
+        QByteArray aside;
+        const bool linked = setAside && linkAside(k.destination, aside);
+        if (::rename(k.temporary.constData(), k.destination.constData()) == 0) {
+            if (linked)
+                asides.push_back(std::move(aside));
             continue;
+        }
+        if (linked)
+            ::unlink(aside.constData());
         if (allPlaced) {
             allPlaced = false;
             if (failedPath)
@@ -300,7 +346,19 @@ bool AtomicFileBatch::commit(QString *failedPath, QString *error)
     // The renames themselves are made durable by syncing their folders.
     for (const QByteArray &folder : folders)
         syncFolder(folder);
+    removeInBackground(std::move(asides));
     return allPlaced;
+}
+
+void AtomicFileBatch::removeInBackground(std::vector<QByteArray> paths)
+{
+    finishRemovals();
+    if (paths.empty())
+        return;
+    m_remover = std::thread([paths = std::move(paths)] {
+        for (const QByteArray &path : paths)
+            ::unlink(path.constData());
+    });
 }
 
 #else

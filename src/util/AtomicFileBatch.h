@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 
+#include <thread>
 #include <vector>
 
 // Whole-file replacements that are put in place together.
@@ -15,7 +16,10 @@
 // once (so a full disk is still reported by that save) and the batch keeps it;
 // committing syncs the file system once, renames every kept file over its target in
 // the order they were saved, and syncs their folders. A crash before the renames
-// leaves every old file as it was.
+// leaves every old file as it was. In a commit of many files each old file keeps a
+// hidden second name through its rename, which a thread of its own removes
+// afterwards: freeing an old file's blocks is nearly all a rename over it costs on
+// some disks, and the first reminder check may save hundreds of bills at once.
 //
 // Whoever writes owns a batch and passes it on; it keeps replacements only while
 // someone holds it open, and a hold taken inside another one joins it. Anything
@@ -50,6 +54,9 @@ public:
     // unchanged); the others are still put in place.
     bool commit(QString *failedPath = nullptr, QString *error = nullptr);
 
+    // Waits until the old files a commit set aside are gone; the batch's end waits too.
+    void finishRemovals();
+
     // Replaces path with bytes: kept for the commit while the batch is open,
     // otherwise at once.
     bool replaceFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
@@ -70,8 +77,12 @@ private:
         QByteArray temporary;
     };
     bool keep(const QString &path, const QByteArray &bytes, QString *error);
+    // Removes the names on a thread of its own, after those of the last commit.
+    void removeInBackground(std::vector<QByteArray> paths);
 
     int m_holds = 0;
     std::vector<Kept> m_kept;
     QSet<QString> m_targets; // of m_kept, for a quick look-up in a pass over thousands
+    // Removes the second names the replaced files kept during a commit.
+    std::thread m_remover;
 };

@@ -60,6 +60,44 @@ private Q_SLOTS:
         QCOMPARE(namesIn(dir.path()), (QStringList{u"a.duelark"_s, u"b.duelark"_s}));
     }
 
+    void manyFilesLeaveNothingBehind_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("a few, renamed over the old files") << 3;
+        // Old files kept aside under hidden names, which a thread removes.
+        QTest::newRow("many, the old ones set aside") << 300;
+    }
+
+    void manyFilesLeaveNothingBehind()
+    {
+        QFETCH(int, count);
+        QTemporaryDir dir;
+        QStringList targets;
+        for (int i = 0; i < count; ++i) {
+            targets << u"%1.duelark"_s.arg(i, 4, 10, QLatin1Char('0'));
+            // Every other file is new: nothing to set aside.
+            if (i % 2 == 0)
+                writeFile(dir.filePath(targets.last()), "old " + QByteArray::number(i));
+        }
+        AtomicFileBatch batch;
+        {
+            AtomicFileBatch::Hold held(batch);
+            for (int i = 0; i < count; ++i)
+                QVERIFY(
+                    batch.replaceFile(dir.filePath(targets[i]), "new " + QByteArray::number(i)));
+        }
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(readFile(dir.filePath(targets[i])), "new " + QByteArray::number(i));
+        // Until they are removed, the old files are what a crash would leave: the
+        // temporary files that the next start cleans up.
+        for (const QString &name : namesIn(dir.path())) {
+            QVERIFY2(targets.contains(name) || AtomicFileBatch::isLeftoverOf(name, u".duelark"),
+                     qPrintable(name));
+        }
+        batch.finishRemovals();
+        QCOMPARE(namesIn(dir.path()), targets);
+    }
+
     void endingTheHoldCommitsAndInnerHoldsJoin()
     {
         QTemporaryDir dir;
