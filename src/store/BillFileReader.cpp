@@ -379,7 +379,7 @@ void FolderReadAheadDeleter::operator()(FolderReadAhead *ahead) const
 
 ReadAhead StartReadAhead(const QString &folder)
 {
-    if (folder.isEmpty() || std::thread::hardware_concurrency() < 2)
+    if (folder.isEmpty())
         return nullptr;
     return ReadAhead(new FolderReadAhead(folder));
 }
@@ -388,38 +388,22 @@ QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameFi
                        const RecordLoader &loader, QStringList *notes, QStringList *conflicts,
                        ReadAhead ahead)
 {
+    // Reading a file and splitting it into lines touches nothing but the file, so a
+    // second thread does it too, started here unless it was started ahead. The values
+    // become texts and records on this thread, in the order of the names: a text made
+    // on the other thread would be freed here, which costs more than making it here.
+    if (!ahead || ahead->folder != folder)
+        ahead = ReadAhead(new FolderReadAhead(folder));
+    ahead->files.count();
+    QStringList problems = ahead->problems;
+    if (conflicts)
+        *conflicts += ahead->conflicts;
+    RemoveLeftovers(folder, ahead->leftovers);
     const IniFile::Keys keys = recordKeys(table);
-    QStringList problems;
-    const auto load = [&](const QStringList &names, size_t i, Result read) {
-        loadRead(table, folder, names[qsizetype(i)], std::move(read), keys, fileNameField, loader,
-                 problems, notes);
-    };
-    if (ahead && ahead->folder == folder) {
-        ahead->files.count();
-        problems = ahead->problems;
-        if (conflicts)
-            *conflicts += ahead->conflicts;
-        RemoveLeftovers(folder, ahead->leftovers);
-        ahead->files.consume(
-            [&](size_t i, Result read) { load(ahead->names, i, std::move(read)); });
-        return problems;
-    }
-    ahead.reset();
-
-    QStringList leftovers;
-    const QStringList names = ListFolder(folder, &leftovers, &problems, conflicts);
-    RemoveLeftovers(folder, leftovers);
-    const WholeFile::Folder opened(folder);
-    // Reading a file and splitting it into lines touches nothing but the file, so two
-    // threads do it. The values become texts and records on this thread, in the order
-    // of the names: a text made on the other thread would be freed here, which costs
-    // more than making it here.
-    PreparedInOrder<Result>::run(
-        size_t(names.size()),
-        [&](size_t i) {
-            return resultOf(WholeFile::readIn(opened, names[qsizetype(i)], kMaxFileSize), false);
-        },
-        [&](size_t i, Result read) { load(names, i, std::move(read)); });
+    ahead->files.consume([&](size_t i, Result read) {
+        loadRead(table, folder, ahead->names[qsizetype(i)], std::move(read), keys, fileNameField,
+                 loader, problems, notes);
+    });
     return problems;
 }
 

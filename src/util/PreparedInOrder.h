@@ -72,21 +72,6 @@ public:
         stopHelper();
     }
 
-    // Prepares every item on the calling thread and a helper, and consumes them here.
-    template<class Prepare, class Consume>
-    static void run(size_t count, Prepare prepare, Consume consume, size_t window = 256)
-    {
-        // Starting a thread costs about what preparing a few dozen small files does.
-        if (count < kLeastForHelper || std::thread::hardware_concurrency() < 2) {
-            for (size_t i = 0; i < count; ++i)
-                consume(i, prepare(i));
-            return;
-        }
-        PreparedInOrder items([count] { return count; }, std::move(prepare), window);
-        items.consume(std::move(consume));
-    }
-    static constexpr size_t kLeastForHelper = 64;
-
 private:
     struct Slot {
         std::optional<T> value;

@@ -20,10 +20,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("window");
         QTest::newRow("none") << 0 << 256;
         QTest::newRow("one") << 1 << 256;
-        QTest::newRow("too few for a helper")
-            << int(PreparedInOrder<int>::kLeastForHelper) - 1 << 256;
-        QTest::newRow("just enough for a helper")
-            << int(PreparedInOrder<int>::kLeastForHelper) << 256;
+        QTest::newRow("fewer than the window") << 63 << 256;
+        QTest::newRow("as many as the window") << 256 << 256;
         QTest::newRow("window of one") << 1000 << 1;
         QTest::newRow("small window") << 1000 << 3;
         QTest::newRow("many") << 20000 << 256;
@@ -37,8 +35,8 @@ private Q_SLOTS:
         std::atomic<int> waiting{0};
         int mostWaiting = 0;
         std::vector<size_t> order;
-        PreparedInOrder<std::unique_ptr<std::vector<size_t>>>::run(
-            size_t(count),
+        PreparedInOrder<std::unique_ptr<std::vector<size_t>>> items(
+            [count] { return size_t(count); },
             [&](size_t i) {
                 prepared[i].fetch_add(1);
                 // Something the other thread allocates and this one frees.
@@ -46,13 +44,13 @@ private Q_SLOTS:
                 waiting.fetch_add(1);
                 return value;
             },
-            [&](size_t i, std::unique_ptr<std::vector<size_t>> value) {
-                mostWaiting = std::max(mostWaiting, waiting.fetch_sub(1));
-                QCOMPARE(value->size(), i % 7 + 1);
-                QCOMPARE(value->front(), i);
-                order.push_back(i);
-            },
             size_t(window));
+        items.consume([&](size_t i, std::unique_ptr<std::vector<size_t>> value) {
+            mostWaiting = std::max(mostWaiting, waiting.fetch_sub(1));
+            QCOMPARE(value->size(), i % 7 + 1);
+            QCOMPARE(value->front(), i);
+            order.push_back(i);
+        });
         QCOMPARE(order.size(), size_t(count));
         for (size_t i = 0; i < order.size(); ++i) {
             QCOMPARE(order[i], i);
@@ -81,20 +79,20 @@ private Q_SLOTS:
         size_t consumed = 0;
         bool thrown = false;
         try {
-            PreparedInOrder<size_t>::run(
-                count,
-                [&](size_t i) {
-                    prepared.fetch_add(1);
-                    if (inPrepare && i == size_t(failingItem))
-                        throw std::runtime_error("prepare failed");
-                    return i;
-                },
-                [&](size_t i, size_t) {
-                    if (!inPrepare && i == size_t(failingItem))
-                        throw std::runtime_error("consume failed");
-                    ++consumed;
-                },
-                window);
+            // Gone, its helper stopped, before the failure is caught.
+            PreparedInOrder<size_t> items([count] { return count; },
+                                          [&](size_t i) {
+                                              prepared.fetch_add(1);
+                                              if (inPrepare && i == size_t(failingItem))
+                                                  throw std::runtime_error("prepare failed");
+                                              return i;
+                                          },
+                                          window);
+            items.consume([&](size_t i, size_t) {
+                if (!inPrepare && i == size_t(failingItem))
+                    throw std::runtime_error("consume failed");
+                ++consumed;
+            });
         } catch (const std::runtime_error &error) {
             thrown = true;
             QCOMPARE(QByteArray(error.what()),
