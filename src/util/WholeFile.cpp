@@ -5,6 +5,7 @@
 #include <QFile>
 
 #ifdef Q_OS_UNIX
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,6 +38,33 @@ namespace {
 // look at what was opened then turns it away before anything is read.
 constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
+#ifdef O_NOATIME
+// Reading a bill is no use of it worth recording: without this every start on a
+// new day would write the access time of thousands of files back to the disk.
+// Only the owner of a file may ask for it; once refused it is not asked again.
+std::atomic<bool> g_askNoAccessTime{true};
+#endif
+
+// Opens name (relative to folderFd, or a whole path with AT_FDCWD) for reading.
+int openForReading(int folderFd, const char *name)
+{
+    int fd;
+#ifdef O_NOATIME
+    if (g_askNoAccessTime.load(std::memory_order_relaxed)) {
+        do {
+            fd = ::openat(folderFd, name, kOpenFlags | O_NOATIME);
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0 || errno != EPERM)
+            return fd;
+        g_askNoAccessTime.store(false, std::memory_order_relaxed);
+    }
+#endif
+    do {
+        fd = ::openat(folderFd, name, kOpenFlags);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
 WholeFile readOpened(int fd, qint64 maxSize);
 } // namespace
 
@@ -60,21 +88,12 @@ WholeFile WholeFile::readIn(const Folder &folder, const QString &name, qint64 ma
     // the same as before for it, and for a folder that could not be opened.
     if (folder.m_fd < 0 || name.contains(u'/'))
         return read(folder.path() + name, maxSize);
-    int fd;
-    do {
-        fd = ::openat(folder.m_fd, NativeFileName(name).constData(), kOpenFlags);
-    } while (fd < 0 && errno == EINTR);
-    return readOpened(fd, maxSize);
+    return readOpened(openForReading(folder.m_fd, NativeFileName(name).constData()), maxSize);
 }
 
 WholeFile WholeFile::read(const QString &path, qint64 maxSize)
 {
-    const QByteArray native = NativeFileName(path);
-    int fd;
-    do {
-        fd = ::open(native.constData(), kOpenFlags);
-    } while (fd < 0 && errno == EINTR);
-    return readOpened(fd, maxSize);
+    return readOpened(openForReading(AT_FDCWD, NativeFileName(path).constData()), maxSize);
 }
 
 namespace {

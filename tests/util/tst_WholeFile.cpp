@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -60,6 +61,24 @@ private Q_SLOTS:
             else
                 QVERIFY(read.bytes.isEmpty());
         }
+    }
+
+    void readingLeavesTheAccessTimeAlone()
+    {
+        // An access time older than the last change is one the system would bring up
+        // to date on the next read (unless the disk never keeps access times).
+        QTemporaryDir dir;
+        const QString path = TestSupport::writeFile(dir.filePath(u"a.duelark"_s), "[main]\n");
+        const QByteArray native = QFile::encodeName(path);
+        const timespec times[2] = {{1577836800, 0}, {1609459200, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, native.constData(), times, 0), 0);
+
+        const WholeFile::Folder folder(dir.path() + u'/');
+        QCOMPARE(int(WholeFile::read(path, 64).status), int(WholeFile::Ok));
+        QCOMPARE(int(WholeFile::readIn(folder, u"a.duelark"_s, 64).status), int(WholeFile::Ok));
+        struct stat info {};
+        QCOMPARE(::stat(native.constData(), &info), 0);
+        QCOMPARE(qint64(info.st_atim.tv_sec), qint64(times[0].tv_sec));
     }
 
     void aFileThatSaysItHoldsNothingIsReadToItsEnd()
