@@ -50,6 +50,8 @@ public:
     // Starts reading the bill files of folder, the folder BillsFolder is about to be,
     // while the caller does other things; OpenTables takes over what was read.
     void ReadBillsAhead(const QString &folder) { m_billStore.ReadBillsAhead(folder); }
+    // The listing of BillsFolder that OpenTables read the bills from, given once.
+    std::optional<FolderListing> TakeBillsListing() { return m_billStore.TakeBillsListing(); }
     // Opens the history table once, which loads the history folder.
     void OpenHistory();
 

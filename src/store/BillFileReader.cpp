@@ -71,9 +71,10 @@ bool mentionsConflict(QByteArrayView name)
 // thousands of bills. Names that are not UTF-8 text are kept under a name that gives
 // their bytes back (see NativeFileName); a bill file among them is read like any other.
 // With conflictsOnly, names that do not say "conflict", as every conflict copy's
-// name does, are passed over before they are made texts.
+// name does, are passed over before they are made texts. With listed, every name with
+// the suffix, whatever it names, goes there with its inode number.
 void listNames(const QString &folder, QStringList &names, QStringList *leftovers,
-               QStringList *problems, bool conflictsOnly = false)
+               QStringList *problems, bool conflictsOnly = false, FolderListing *listed = nullptr)
 {
     const QByteArray native = NativeFileName(folder);
     DIR *listing = ::opendir(native.constData());
@@ -99,6 +100,8 @@ void listNames(const QString &folder, QStringList &names, QStringList *leftovers
         const bool asciiSuffix = name.size() > suffix.size() &&
                                  name.last(suffix.size()).compare(suffix, Qt::CaseInsensitive) == 0;
         if (!name.isValidUtf8()) {
+            if (listed && asciiSuffix)
+                listed->append({FileNameFromNative(name), quint64(entry->d_ino)});
             if (!asciiSuffix) {
                 QString text = FileNameFromNative(name);
                 if (leftovers && AtomicFileBatch::isLeftoverOf(text, kSuffix) &&
@@ -114,6 +117,8 @@ void listNames(const QString &folder, QStringList &names, QStringList *leftovers
             continue;
         }
         QString text = QString::fromUtf8(name);
+        if (listed && asciiSuffix)
+            listed->append({text, quint64(entry->d_ino)});
         if (!asciiSuffix && !text.endsWith(kSuffix, Qt::CaseInsensitive)) {
             if (leftovers && AtomicFileBatch::isLeftoverOf(text, kSuffix) &&
                 entryType(native, *entry) == DT_REG)
@@ -180,12 +185,12 @@ IniFile::Keys recordKeys(const RecordTable &table)
 } // namespace
 
 QStringList ListFolder(const QString &folder, QStringList *leftovers, QStringList *problems,
-                       QStringList *conflicts)
+                       QStringList *conflicts, FolderListing *listed)
 {
     if (folder.isEmpty())
         return {};
     QStringList names;
-    listNames(folder, names, leftovers, problems);
+    listNames(folder, names, leftovers, problems, false, listed);
     names.removeIf([conflicts](const QString &name) {
         if (!SyncConflictName::isConflict(name))
             return false;
@@ -349,6 +354,7 @@ public:
     QStringList leftovers;
     QStringList problems;
     QStringList conflicts;
+    FolderListing listed;
     std::unique_ptr<WholeFile::Folder> opened;
     // Last, so that the reading stops before what it fills goes.
     PreparedInOrder<Result> files{[this] { return list(); }, [this](size_t i) { return read(i); },
@@ -361,7 +367,7 @@ private:
 
     size_t list()
     {
-        names = ListFolder(folder, &leftovers, &problems, &conflicts);
+        names = ListFolder(folder, &leftovers, &problems, &conflicts, &listed);
         opened = std::make_unique<WholeFile::Folder>(folder);
         return size_t(names.size());
     }
@@ -386,7 +392,7 @@ ReadAhead StartReadAhead(const QString &folder)
 
 QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameField,
                        const RecordLoader &loader, QStringList *notes, QStringList *conflicts,
-                       ReadAhead ahead)
+                       ReadAhead ahead, FolderListing *listed)
 {
     // Reading a file and splitting it into lines touches nothing but the file, so a
     // second thread does it too, started here unless it was started ahead. The values
@@ -398,6 +404,8 @@ QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameFi
     QStringList problems = ahead->problems;
     if (conflicts)
         *conflicts += ahead->conflicts;
+    if (listed)
+        *listed = std::move(ahead->listed);
     RemoveLeftovers(folder, ahead->leftovers);
     const IniFile::Keys keys = recordKeys(table);
     ahead->files.consume([&](size_t i, Result read) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/FolderListing.h"
 #include "store/IniFile.h"
 #include "text/RegionalSettings.h"
 
@@ -42,9 +43,11 @@ struct Result {
 // not read: a folder, a link that points to nothing or to a file outside the folder
 // (which a save would overwrite); and one for a folder that cannot be listed.
 // The conflict copies a synchronisation program made are never among the names;
-// with conflicts, they are listed there.
+// with conflicts, they are listed there. With listed, every "*.duelark" name of the
+// folder, whatever it names, with its inode number.
 QStringList ListFolder(const QString &folder, QStringList *leftovers = nullptr,
-                       QStringList *problems = nullptr, QStringList *conflicts = nullptr);
+                       QStringList *problems = nullptr, QStringList *conflicts = nullptr,
+                       FolderListing *listed = nullptr);
 // The conflict copies among the names ListFolder would look at, as it gives them
 // with conflicts; a folder of thousands of bills is listed without reading every name.
 QStringList ListConflicts(const QString &folder);
@@ -101,12 +104,14 @@ struct FolderReadAheadDeleter {
 using ReadAhead = std::unique_ptr<FolderReadAhead, FolderReadAheadDeleter>;
 ReadAhead StartReadAhead(const QString &folder);
 
-// The names of the conflict copies in the folder go to conflicts when given. A read
+// The names of the conflict copies in the folder go to conflicts when given, and
+// the listing the files were read from, as ListFolder gives it, to listed. A read
 // ahead of the same folder is taken over instead of reading the folder again; the
 // caller drops one whose files may have changed since it started.
 QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameField,
                        const RecordLoader &loader, QStringList *notes = nullptr,
-                       QStringList *conflicts = nullptr, ReadAhead ahead = nullptr);
+                       QStringList *conflicts = nullptr, ReadAhead ahead = nullptr,
+                       FolderListing *listed = nullptr);
 // Appends and posts the record of the one file folder + name, as ReadFolder does for
 // each; false, with a line in problems unless the file is gone, when it was not read.
 bool ReadFile(RecordTable &table, const QString &folder, const QString &name, int fileNameField,

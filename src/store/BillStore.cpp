@@ -92,12 +92,15 @@ QStringList BillStore::ReadBills()
 {
     QStringList problems;
     m_ignored.clear();
+    m_billsListing.reset();
+    FolderListing listed;
     FrozenControls frozen(m_bills);
     {
         SuspendedPostSteps suspended(m_bills);
         problems = BillFileReader::ReadFolder(m_bills, m_billsFolder, BillTables::Filename,
                                               loaderMovingArchived(), &m_ignored, nullptr,
-                                              std::move(m_readAhead));
+                                              std::move(m_readAhead), &listed);
+        m_billsListing = std::move(listed);
         m_bills.SortOnFields(QStringLiteral("DueDate"));
     }
     return problems;

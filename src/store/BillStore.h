@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class RecordTable;
 
@@ -38,6 +39,12 @@ public:
     // Stops and forgets a read ahead: the files changed since it began, or it was
     // not taken over.
     void DropReadAhead() { m_readAhead.reset(); }
+    // The listing of the bills folder the last ReadBills read its files from, given
+    // once: where following the folder's changes can start without listing it again.
+    std::optional<FolderListing> TakeBillsListing()
+    {
+        return std::exchange(m_billsListing, std::nullopt);
+    }
     // Values ReadBills left out of bills it loaded (a snooze day that does not
     // convert), one line each naming the file.
     const QStringList &IgnoredValues() const { return m_ignored; }
@@ -110,6 +117,7 @@ private:
     QHash<QString, QSet<QString>> m_cutAtLoad;
     QStringList m_ignored;
     BillFileReader::ReadAhead m_readAhead;
+    std::optional<FolderListing> m_billsListing;
     QString m_lastTrashed;
     bool m_eraseNext = false;
     // By file name, the digest of the file as this program last read or wrote it.

@@ -120,7 +120,7 @@ bool FolderWatch::list(const QString &folder, QHash<QString, Stamp> &files)
     return true;
 }
 
-void FolderWatch::watch(const QStringList &folders)
+void FolderWatch::watch(const QStringList &folders, const QHash<QString, FolderListing> &listed)
 {
     for (auto it = m_folders.cbegin(); it != m_folders.cend(); ++it) {
         if (!it->lost)
@@ -133,7 +133,13 @@ void FolderWatch::watch(const QStringList &folders)
         Folder &state = m_folders[folder];
         // Followed before it is listed, so that nothing changed in between is missed.
         state.lost = !m_events->add(folder);
-        if (!state.lost && !list(folder, state.files)) {
+        const auto given = listed.constFind(folder);
+        if (!state.lost && given != listed.cend()) {
+            // Thousands of names the program has just listed: not listed again.
+            state.files.reserve(given->size());
+            for (const ListedFile &file : *given)
+                state.files.insert(file.name, Stamp{file.inode});
+        } else if (!state.lost && !list(folder, state.files)) {
             m_events->remove(folder);
             state.lost = true;
         }

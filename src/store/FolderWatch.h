@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/FolderListing.h"
+
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -27,8 +29,10 @@ public:
     static FolderEvents *bestEvents(QObject *parent = nullptr);
 
     // Starts watching the folders (each ending with a separator) from what they
-    // hold now; an empty list stops watching.
-    void watch(const QStringList &folders);
+    // hold now; an empty list stops watching. A folder listed gives its listing there,
+    // made a moment ago, which is where watching it starts instead of a new listing:
+    // what changed since it was made is found by the next full listing.
+    void watch(const QStringList &folders, const QHash<QString, FolderListing> &listed = {});
     bool watching() const { return !m_folders.isEmpty(); }
     // Looks at a folder now instead of after the pause.
     void lookNow(const QString &folder);

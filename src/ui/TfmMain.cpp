@@ -299,8 +299,12 @@ void TfmMain::FormCreate()
         Storage.ReadBoolean(QStringLiteral("keepminimized"), Keepminimized1->isChecked()));
     mnFollowChanges->setChecked(
         Storage.ReadBoolean(QStringLiteral("followchanges"), mnFollowChanges->isChecked()));
+    // Following the bills folder starts from the listing its bills were just read from.
+    QHash<QString, FolderListing> listed;
+    if (std::optional<FolderListing> bills = m_book.TakeBillsListing())
+        listed.insert(m_book.BillsFolder, std::move(*bills));
     if (mnFollowChanges->isChecked())
-        m_watch->watch({m_book.BillsFolder, m_book.HistoryFolder});
+        m_watch->watch({m_book.BillsFolder, m_book.HistoryFolder}, listed);
     mnKeepCalendarFile->setChecked(Storage.ReadBoolean(QStringLiteral("keepcalendarfile"), false));
     WindowPlacement::restore(*this, *m_billsPage->columnSplitter(), *pcMain, Storage);
     setWindowTitle(QStringLiteral("Duelark (%1)").arg(AppVersion));

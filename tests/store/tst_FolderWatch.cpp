@@ -1,3 +1,4 @@
+#include "store/BillFileReader.h"
 #include "store/FolderEvents.h"
 #include "store/FolderWatch.h"
 #include "store/ListingFolderEvents.h"
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void aFolderThatGoesAndComesBack_data();
     void aFolderThatGoesAndComesBack();
     void lostReportsAreMadeUpByAListing();
+    void aListingGivenIsWhereWatchingStarts();
 };
 
 void tst_FolderWatch::addedReplacedAndRemovedFilesArePassedOn()
@@ -205,6 +207,31 @@ void tst_FolderWatch::lostReportsAreMadeUpByAListing()
     QCOMPARE(names.size(), files);
     QCOMPARE(names.last(), u"%1.duelark"_s.arg(files - 1, 5, 10, QLatin1Char('0')));
     QVERIFY(watch.listings() >= 1);
+}
+
+void tst_FolderWatch::aListingGivenIsWhereWatchingStarts()
+{
+    // The listing the bills were read from at start-up, made before the folder was
+    // followed: what changed after it is passed on at the next full listing, and what
+    // it gave stays quiet, the names that are not read as bills included.
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    for (const char *name : {"A", "B", "C", "E.sync-conflict-20261215-101500-ABCDEFG"})
+        TestSupport::writeFile(folder + QLatin1StringView(name) + u".duelark"_s, "[main]\r\n");
+    QVERIFY(QDir().mkpath(folder + u"folder.duelark"_s));
+    FolderListing listed;
+    BillFileReader::ListFolder(folder, nullptr, nullptr, nullptr, &listed);
+    QCOMPARE(listed.size(), 5);
+
+    replace(folder + u"A.duelark"_s, "[main]\r\nName=A2\r\n");
+    QVERIFY(QFile::remove(folder + u"B.duelark"_s));
+    TestSupport::writeFile(folder + u"D.duelark"_s, "[main]\r\n");
+    FolderWatch watch(makeEvents(true));
+    QSignalSpy spy(&watch, &FolderWatch::filesChanged);
+    watch.watch({folder}, {{folder, listed}});
+    QCOMPARE(watch.listings(), 0);
+    watch.lookNow(folder);
+    QCOMPARE(collect(spy), (QStringList{u"A.duelark"_s, u"B.duelark"_s, u"D.duelark"_s}));
 }
 
 QTEST_GUILESS_MAIN(tst_FolderWatch)
