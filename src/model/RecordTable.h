@@ -193,7 +193,8 @@ public:
     QString TextAt(int row, int fieldIndex);
     bool IsNullAt(int row, int fieldIndex) const;
     // Runs f while the fields read the given row, as when that row is fetched into
-    // view: its computed fields are computed first. The current record does not move.
+    // view: its computed fields are computed anew once f reads one of them. The
+    // current record does not move.
     template<typename F> void WithRow(int row, F &&f);
 
     void AddLink(DataLink *link);
@@ -254,7 +255,10 @@ template<typename F> void RecordTable::WithRow(int row, F &&f)
     if (row < 0 || row >= int(m_records.size()))
         return;
     Record *record = m_records[size_t(row)].get();
-    calcFields(record);
+    // A pass over thousands of rows that reads stored values only (a search, a total)
+    // computes nothing.
+    if (!m_calculating)
+        record->calcStale = true;
     Record *const saved = m_fetching;
     m_fetching = record;
     try {
