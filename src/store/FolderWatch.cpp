@@ -135,7 +135,8 @@ void FolderWatch::watch(const QStringList &folders, const QHash<QString, FolderL
         state.lost = !m_events->add(folder);
         const auto given = listed.constFind(folder);
         if (!state.lost && given != listed.cend()) {
-            // Thousands of names the program has just listed: not listed again.
+            // Thousands of names the program has just listed are not listed again; a
+            // file changed since then differs from them at the next full listing.
             state.files.reserve(given->size());
             for (const ListedFile &file : *given)
                 state.files.insert(file.name, Stamp{file.inode});
