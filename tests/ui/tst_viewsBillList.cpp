@@ -101,6 +101,7 @@ private Q_SLOTS:
     void downPastLastCardSetsEof();
     void filterNeverMovesTheTable();
     void filterKeepsUpWithRowsAddedAndRemovedBeforeOthers();
+    void theSumOfAllCardsFollowsChangesBeforeAnySearch();
     void movingTheCurrentBillRepaintsOnlyTwoCards();
     void changedCardIsRepaintedWhereTheListShowsIt();
     void emptyListShowsItsHint();
@@ -527,6 +528,36 @@ void TestViewsBillList::filterKeepsUpWithRowsAddedAndRemovedBeforeOthers()
     m_view->setSearchText(QString());
     QCOMPARE(shownPayees(), (QStringList{u"Water"_s, u"Power"_s, u"Phone"_s, u"Pool"_s}));
     QCOMPARE(shown.shownTotal(), 162.0);
+}
+
+void TestViewsBillList::theSumOfAllCardsFollowsChangesBeforeAnySearch()
+{
+    // Before a search the sum is taken from the bills themselves, and the rows added
+    // and removed meanwhile must not leave the first search reading the wrong rows.
+    addBill(u"Water"_s, at(2013, 6, 3), 30);
+    addBill(u"Rent"_s, at(2013, 5, 1), 1200);
+    showView();
+    BillFilterModel &shown = *m_view->filterModel();
+    QCOMPARE(shown.shownTotal(), 1230.0);
+    addBill(u"Power"_s, at(2013, 5, 12), 80);
+    QCOMPARE(shown.shownTotal(), 1310.0);
+    m_bills->MoveTo(0);
+    m_bills->RemoveRow(1); // Rent, removed by another program
+    QCOMPARE(shown.shownTotal(), 110.0);
+    m_bills->MoveTo(0);
+    m_bills->Edit();
+    m_bills->Fields()[BillTables::Amount]->Clear(); // Water, now without an amount
+    m_bills->Post();
+    QCOMPARE(shown.shownTotal(), 80.0);
+
+    m_view->setSearchText(u"w"_s);
+    QCOMPARE(shownPayees(), (QStringList{u"Water"_s, u"Power"_s}));
+    QCOMPARE(shown.shownTotal(), 80.0);
+    m_view->setSearchText(u"wa"_s);
+    QCOMPARE(shown.shownTotal(), 0.0);
+    m_view->setSearchText(QString());
+    addBill(u"Phone"_s, at(2013, 5, 20), 45);
+    QCOMPARE(shown.shownTotal(), 125.0);
 }
 
 void TestViewsBillList::movingTheCurrentBillRepaintsOnlyTwoCards()

@@ -69,6 +69,9 @@ void BillFilterModel::forgetRows(int first, int last)
 
 void BillFilterModel::insertEntries(int first, int last)
 {
+    // Nothing read yet is nothing to make room in.
+    if (m_cache.empty())
+        return;
     if (first < 0 || last < first || size_t(first) > m_cache.size()) {
         forgetRows();
         return;
@@ -78,6 +81,8 @@ void BillFilterModel::insertEntries(int first, int last)
 
 void BillFilterModel::removeEntries(int first, int last)
 {
+    if (m_cache.empty())
+        return;
     if (first < 0 || last < first || size_t(last) >= m_cache.size()) {
         forgetRows();
         return;
@@ -136,13 +141,26 @@ double BillFilterModel::shownTotal() const
     const int count = rowCount();
     const bool all = count == m_source->rowCount();
     double total = 0;
+    const auto add = [&total](bool hasAmount, double amount) {
+        if (hasAmount && std::isfinite(amount))
+            total += amount;
+    };
+    if (all && m_cache.empty()) {
+        // Until a search or a view asks what the filter reads of each bill, the sum of
+        // every card comes from the amounts alone, and nothing else of thousands of
+        // bills is copied at start-up.
+        RecordTable &table = m_source->table();
+        const Field &amount = *table.Fields()[BillTables::Amount];
+        for (int row = 0; row < records; ++row)
+            table.WithRow(row, [&] { add(!amount.IsNull(), amount.AsFloat()); });
+        return total;
+    }
     for (int i = 0; i < count; ++i) {
         const int row = all ? i : mapToSource(index(i, 0)).row();
         if (row < 0 || row >= records)
             continue;
         const BillFilter::Bill &bill = cached(row, false);
-        if (bill.hasAmount && std::isfinite(bill.amount))
-            total += bill.amount;
+        add(bill.hasAmount, bill.amount);
     }
     return total;
 }
