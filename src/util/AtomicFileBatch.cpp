@@ -331,8 +331,7 @@ bool AtomicFileBatch::commit(QString *failedPath, QString *error)
                 asides.push_back(std::move(aside));
             continue;
         }
-        if (linked)
-            ::unlink(aside.constData());
+        // The rename's own error is what is said, before any other call can change it.
         if (allPlaced) {
             allPlaced = false;
             if (failedPath)
@@ -340,6 +339,8 @@ bool AtomicFileBatch::commit(QString *failedPath, QString *error)
             if (error)
                 *error = lastError();
         }
+        if (linked)
+            ::unlink(aside.constData());
         ::unlink(k.temporary.constData());
     }
 

@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 #include "util/WholeFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,7 +71,11 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = TestSupport::writeFile(dir.filePath(u"a.duelark"_s), "[main]\n");
         const QByteArray native = QFile::encodeName(path);
-        const timespec times[2] = {{1577836800, 0}, {1609459200, 0}};
+        const auto newYear = [](int year) {
+            return time_t(QDateTime(QDate(year, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
+        };
+        // Last read on one new year's day, last changed on the next.
+        const timespec times[2] = {{newYear(2020), 0}, {newYear(2021), 0}};
         QCOMPARE(::utimensat(AT_FDCWD, native.constData(), times, 0), 0);
 
         const WholeFile::Folder folder(dir.path() + u'/');
