@@ -1,5 +1,6 @@
 #include "util/AtomicFileBatch.h"
 
+#include "util/FileFaults.h"
 #include "util/NativeFileName.h"
 
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 
 #ifdef Q_OS_LINUX
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,8 +26,14 @@ constexpr int kRandomLetters = 6;
 constexpr size_t kSetAsideFrom = 64;
 
 #ifndef Q_OS_LINUX
-bool replaceNow(const QString &path, const QByteArray &bytes, QString *error)
+bool replaceNow(const QString &path, const QByteArray &bytes, QString *error,
+                AtomicFileBatch::Placing placing)
 {
+    if (placing == AtomicFileBatch::Placing::OnlyNew && QFileInfo::exists(path)) {
+        if (error)
+            *error = qt_error_string(EEXIST);
+        return false;
+    }
     QSaveFile file(path);
     // QSaveFile buffers small writes, and a failing flush inside commit() can go unnoticed:
     // flush first so a full disk or a size limit is reported and the old file stays.
@@ -51,8 +59,10 @@ QString lastError()
     return qt_error_string(errno);
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
+bool writeAll(int fd, const QByteArray &bytes, const QByteArray &path)
 {
+    if (FileFaults::injected(FileFaults::Step::Write, path))
+        return false;
     const char *data = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
@@ -110,6 +120,8 @@ QByteArray hiddenNameBeside(const QByteArray &target)
 // hidden name.
 int createTemporary(const QByteArray &target, int mode, QByteArray &name)
 {
+    if (FileFaults::injected(FileFaults::Step::CreateTemporary, target))
+        return -1;
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = hiddenNameBeside(target);
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -125,12 +137,15 @@ int createTemporary(const QByteArray &target, int mode, QByteArray &name)
 }
 
 // Writes bytes to a new temporary file beside the destination of path. With sync,
-// the data reaches the disk before the file is closed.
+// the data reaches the disk before the file is closed. A file that may only be new
+// goes to path itself: a link there is a taken name, not a way to another file.
 bool writeTemporary(const QString &path, const QByteArray &bytes, bool sync,
-                    QByteArray &destination, QByteArray &temporary, QString *error)
+                    AtomicFileBatch::Placing placing, QByteArray &destination,
+                    QByteArray &temporary, QString *error)
 {
     int mode = -1;
-    destination = destinationOf(path, mode);
+    destination =
+        placing == AtomicFileBatch::Placing::OnlyNew ? encoded(path) : destinationOf(path, mode);
     // Renaming over a file needs only a writable folder; a file its owner made
     // read-only is refused as a write into it would be.
     if (mode >= 0 && ::access(destination.constData(), W_OK) != 0) {
@@ -144,7 +159,9 @@ bool writeTemporary(const QString &path, const QByteArray &bytes, bool sync,
             *error = lastError();
         return false;
     }
-    bool written = writeAll(fd, bytes) && (!sync || ::fdatasync(fd) == 0);
+    bool written = writeAll(fd, bytes, destination) &&
+                   (!sync || (!FileFaults::injected(FileFaults::Step::Sync, destination) &&
+                              ::fdatasync(fd) == 0));
     const QString writeError = written ? QString() : lastError();
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
@@ -189,16 +206,38 @@ void syncFolder(const QByteArray &folder)
     }
 }
 
+// Renames temporary to destination: over what is there, or only where the name is
+// free. Where the file system cannot refuse a taken name in the rename itself, a hard
+// link does, and the temporary name then goes.
+bool placeFile(const QByteArray &temporary, const QByteArray &destination,
+               AtomicFileBatch::Placing placing)
+{
+    if (FileFaults::injected(FileFaults::Step::Rename, destination))
+        return false;
+    if (placing == AtomicFileBatch::Placing::Replace)
+        return ::rename(temporary.constData(), destination.constData()) == 0;
+    if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, destination.constData(),
+                    RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (::link(temporary.constData(), destination.constData()) != 0)
+        return false;
+    ::unlink(temporary.constData());
+    return true;
+}
+
 // A replacement on its own: its temporary file is synced and renamed over the
 // destination. Like a QSaveFile it leaves the folder unsynced: a crash right after
 // may bring back the old file, whole, but never half of either.
-bool replaceNow(const QString &path, const QByteArray &bytes, QString *error)
+bool replaceNow(const QString &path, const QByteArray &bytes, QString *error,
+                AtomicFileBatch::Placing placing)
 {
     QByteArray destination;
     QByteArray temporary;
-    if (!writeTemporary(path, bytes, true, destination, temporary, error))
+    if (!writeTemporary(path, bytes, true, placing, destination, temporary, error))
         return false;
-    if (::rename(temporary.constData(), destination.constData()) != 0) {
+    if (!placeFile(temporary, destination, placing)) {
         if (error)
             *error = lastError();
         ::unlink(temporary.constData());
@@ -235,9 +274,10 @@ AtomicFileBatch::Hold::~Hold()
         m_batch.commit();
 }
 
-bool AtomicFileBatch::replaceAtOnce(const QString &path, const QByteArray &bytes, QString *error)
+bool AtomicFileBatch::replaceAtOnce(const QString &path, const QByteArray &bytes, QString *error,
+                                    Placing placing)
 {
-    return replaceNow(path, bytes, error);
+    return replaceNow(path, bytes, error, placing);
 }
 
 bool AtomicFileBatch::isLeftoverOf(QStringView fileName, QStringView targetSuffix)
@@ -256,30 +296,32 @@ bool AtomicFileBatch::isLeftoverOf(QStringView fileName, QStringView targetSuffi
            target.endsWith(targetSuffix, Qt::CaseInsensitive);
 }
 
-bool AtomicFileBatch::replaceFile(const QString &path, const QByteArray &bytes, QString *error)
+bool AtomicFileBatch::replaceFile(const QString &path, const QByteArray &bytes, QString *error,
+                                  Placing placing)
 {
     if (isOpen())
-        return keep(path, bytes, error);
-    return replaceNow(path, bytes, error);
+        return keep(path, bytes, error, placing);
+    return replaceNow(path, bytes, error, placing);
 }
 
 #ifdef Q_OS_LINUX
 
-bool AtomicFileBatch::keep(const QString &path, const QByteArray &bytes, QString *error)
+bool AtomicFileBatch::keep(const QString &path, const QByteArray &bytes, QString *error,
+                           Placing placing)
 {
     // A second save of the same file in one batch must land after the first.
     if (keeps(path) && !commit(nullptr, error))
         return false;
     QByteArray destination;
     QByteArray temporary;
-    if (!writeTemporary(path, bytes, false, destination, temporary, error))
+    if (!writeTemporary(path, bytes, false, placing, destination, temporary, error))
         return false;
-    m_kept.push_back({path, std::move(destination), std::move(temporary)});
+    m_kept.push_back({path, std::move(destination), std::move(temporary), placing});
     m_targets.insert(path);
     return true;
 }
 
-bool AtomicFileBatch::commit(QString *failedPath, QString *error)
+bool AtomicFileBatch::commit(QString *failedPath, QString *error, QStringList *allFailed)
 {
     if (m_kept.empty())
         return true;
@@ -301,7 +343,7 @@ bool AtomicFileBatch::commit(QString *failedPath, QString *error)
         struct stat info {};
         bool ok = fd >= 0 && ::fstat(fd, &info) == 0;
         if (ok && std::find(synced.begin(), synced.end(), info.st_dev) == synced.end()) {
-            ok = ::syncfs(fd) == 0;
+            ok = !FileFaults::injected(FileFaults::Step::Sync, folder) && ::syncfs(fd) == 0;
             synced.push_back(info.st_dev);
         }
         const QString syncError = ok ? QString() : lastError();
@@ -312,8 +354,11 @@ bool AtomicFileBatch::commit(QString *failedPath, QString *error)
                 *failedPath = kept.front().target;
             if (error)
                 *error = syncError;
-            for (const Kept &k : kept)
+            for (const Kept &k : kept) {
                 ::unlink(k.temporary.constData());
+                if (allFailed)
+                    *allFailed << k.target;
+            }
             return false;
         }
     }
@@ -325,8 +370,9 @@ bool AtomicFileBatch::commit(QString *failedPath, QString *error)
     const bool setAside = kept.size() >= kSetAsideFrom;
     for (const Kept &k : kept) {
         QByteArray aside;
-        const bool linked = setAside && linkAside(k.destination, aside);
-        if (::rename(k.temporary.constData(), k.destination.constData()) == 0) {
+        const bool linked =
+            setAside && k.placing == Placing::Replace && linkAside(k.destination, aside);
+        if (placeFile(k.temporary, k.destination, k.placing)) {
             if (linked)
                 asides.push_back(std::move(aside));
             continue;
@@ -339,6 +385,8 @@ bool AtomicFileBatch::commit(QString *failedPath, QString *error)
             if (error)
                 *error = lastError();
         }
+        if (allFailed)
+            *allFailed << k.target;
         if (linked)
             ::unlink(aside.constData());
         ::unlink(k.temporary.constData());
@@ -365,12 +413,13 @@ void AtomicFileBatch::removeInBackground(std::vector<QByteArray> paths)
 #else
 
 // Elsewhere every replacement is made at once, with its own sync.
-bool AtomicFileBatch::keep(const QString &path, const QByteArray &bytes, QString *error)
+bool AtomicFileBatch::keep(const QString &path, const QByteArray &bytes, QString *error,
+                           Placing placing)
 {
-    return replaceNow(path, bytes, error);
+    return replaceNow(path, bytes, error, placing);
 }
 
-bool AtomicFileBatch::commit(QString *, QString *)
+bool AtomicFileBatch::commit(QString *, QString *, QStringList *)
 {
     return true;
 }

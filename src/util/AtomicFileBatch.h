@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <thread>
 #include <vector>
@@ -51,20 +52,27 @@ public:
 
     // Puts every kept file in place. On failure the result is false and failedPath
     // names the first target that could not be replaced (that old file is
-    // unchanged); the others are still put in place.
-    bool commit(QString *failedPath = nullptr, QString *error = nullptr);
+    // unchanged); the others are still put in place. allFailed, when given, receives
+    // every target that was not.
+    bool commit(QString *failedPath = nullptr, QString *error = nullptr,
+                QStringList *allFailed = nullptr);
 
     // Waits until the old files a commit set aside are gone; the batch's end waits too.
     void finishRemovals();
 
+    // How a file is put in place: over whatever the name holds (a link's file, when it
+    // names a link), or only where the name is free, so that nothing is ever replaced.
+    enum class Placing { Replace, OnlyNew };
+
     // Replaces path with bytes: kept for the commit while the batch is open,
-    // otherwise at once.
-    bool replaceFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+    // otherwise at once. With OnlyNew a name that is taken by then fails with EEXIST.
+    bool replaceFile(const QString &path, const QByteArray &bytes, QString *error = nullptr,
+                     Placing placing = Placing::Replace);
     // True while the batch keeps a replacement of path.
     bool keeps(const QString &path) const { return m_targets.contains(path); }
     // Replaces path with bytes at once, with a sync of its own.
     static bool replaceAtOnce(const QString &path, const QByteArray &bytes,
-                              QString *error = nullptr);
+                              QString *error = nullptr, Placing placing = Placing::Replace);
     // The name of a temporary file a replacement of target leaves behind when the
     // program is ended before the batch is committed: ".", the target's name, "~tmp-"
     // and six letters or digits. Such a file is never the only copy of anything.
@@ -75,8 +83,9 @@ private:
         QString target;         // as it was asked for
         QByteArray destination; // the file the rename replaces: the target, links followed
         QByteArray temporary;
+        Placing placing = Placing::Replace;
     };
-    bool keep(const QString &path, const QByteArray &bytes, QString *error);
+    bool keep(const QString &path, const QByteArray &bytes, QString *error, Placing placing);
     // Removes the names on a thread of its own, after those of the last commit.
     void removeInBackground(std::vector<QByteArray> paths);
 
