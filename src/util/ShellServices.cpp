@@ -35,6 +35,18 @@ int AppMessageBoxWithDetail(const QString &text, const QString &detail, quint16 
     return handlers().detailedMessageBox(text, detail, flags, title);
 }
 
+int AppChoiceBox(const QString &text, const QString &detail, const QStringList &choices,
+                 const QString &caption)
+{
+    const QString title = caption.isEmpty() ? AppTitle : caption;
+    return handlers().choiceBox ? handlers().choiceBox(text, detail, choices, title) : -1;
+}
+
+QString ChooseFolder(const QString &prompt, const QString &initialFolder)
+{
+    return handlers().chooseFolder ? handlers().chooseFolder(prompt, initialFolder) : QString();
+}
+
 QString ChooseSaveFile(const QString &caption, const QString &suggestedPath, const QString &filter)
 {
     return handlers().chooseSaveFile ? handlers().chooseSaveFile(caption, suggestedPath, filter)

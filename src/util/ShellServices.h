@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -15,6 +16,11 @@ struct ShellHandlers {
     std::function<int(const QString &text, const QString &detail, quint16 flags,
                       const QString &caption)>
         detailedMessageBox;
+    // Offers choices as buttons of their own, and Cancel; gives the place of the one
+    // pressed, or -1 for Cancel or a box closed otherwise.
+    std::function<int(const QString &text, const QString &detail, const QStringList &choices,
+                      const QString &caption)>
+        choiceBox;
     // Asks for a folder; empty when the user cancels.
     std::function<QString(const QString &prompt, const QString &initialFolder)> chooseFolder;
     // Asks where to save a file; empty when the user cancels. filter is a file dialog
@@ -48,6 +54,11 @@ int AppMessageBox(const QString &text, quint16 flags, const QString &caption = Q
 // The same with a detail text under the text.
 int AppMessageBoxWithDetail(const QString &text, const QString &detail, quint16 flags,
                             const QString &caption = QString());
+// A box with choices of its own (see ShellHandlers::choiceBox); -1 when none is installed.
+int AppChoiceBox(const QString &text, const QString &detail, const QStringList &choices,
+                 const QString &caption = QString());
+// Asks for a folder; empty when the user cancels or no dialog is installed.
+QString ChooseFolder(const QString &prompt, const QString &initialFolder);
 // Asks where to save a file; empty when the user cancels or no dialog is installed.
 QString ChooseSaveFile(const QString &caption, const QString &suggestedPath, const QString &filter);
 // Opens an address in the user's browser; a failure is not reported.

@@ -58,6 +58,12 @@ FakeShell::FakeShell()
         boxes.append({text, flags, caption, detail});
         return answers.isEmpty() ? 0 : answers.takeFirst();
     };
+    h.choiceBox = [this](const QString &text, const QString &detail, const QStringList &offered,
+                         const QString &caption) {
+        boxes.append({text, 0, caption, detail});
+        choicesOffered << offered;
+        return choiceAnswers.isEmpty() ? -1 : choiceAnswers.takeFirst();
+    };
     h.chooseFolder = [this](const QString &prompt, const QString &) {
         folderPrompts << prompt;
         return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();

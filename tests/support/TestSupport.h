@@ -43,8 +43,10 @@ struct FakeShell {
     QStringList folderPrompts;
     QStringList opened;
     QStringList errors;
-    QList<int> answers;        // next answers of message boxes; 0 when empty
-    QStringList folderAnswers; // next answers of the folder dialog; empty = cancel
+    QList<int> answers;       // next answers of message boxes; 0 when empty
+    QList<int> choiceAnswers; // next answers of choice boxes, by place; -1 (Cancel) when empty
+    QList<QStringList> choicesOffered; // the choices of each choice box asked
+    QStringList folderAnswers;         // next answers of the folder dialog; empty = cancel
     QStringList saveCaptions;
     QStringList saveAnswers; // next answers of the save-file dialog; empty = cancel
     ShellHandlers saved;

@@ -65,6 +65,20 @@ int showMessageBox(const QString &text, quint16 flags, const QString &caption)
     return showDetailedMessageBox(text, QString(), flags, caption);
 }
 
+int showChoiceBox(const QString &text, const QString &detail, const QStringList &choices,
+                  const QString &caption)
+{
+    QWidget *parent = QApplication::activeWindow();
+    MessageDialog box(caption, text, QMessageBox::Warning, QDialogButtonBox::NoButton, parent);
+    box.setChoices(choices);
+    box.setDetail(detail);
+    QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        box.fitInto(screen->availableGeometry());
+    box.exec();
+    return box.choice();
+}
+
 QString chooseFolder(const QString &prompt, const QString &initialFolder)
 {
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), prompt, initialFolder,
@@ -97,6 +111,7 @@ void InstallDesktopShell()
     ShellHandlers handlers;
     handlers.messageBox = showMessageBox;
     handlers.detailedMessageBox = showDetailedMessageBox;
+    handlers.choiceBox = showChoiceBox;
     handlers.chooseFolder = chooseFolder;
     handlers.chooseSaveFile = chooseSaveFile;
     handlers.open = openTarget;

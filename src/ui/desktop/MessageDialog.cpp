@@ -80,16 +80,35 @@ MessageDialog::MessageDialog(const QString &caption, const QString &text, QMessa
     if (yesNo) {
         main = m_buttons->addButton(QDialogButtonBox::Yes);
         m_buttons->addButton(QDialogButtonBox::No);
-    } else {
+    } else if (buttons != QDialogButtonBox::NoButton) {
         main = m_buttons->addButton(QDialogButtonBox::Ok);
     }
-    main->setDefault(true);
     layout->addWidget(m_buttons);
     connect(m_buttons, &QDialogButtonBox::clicked, this, [this](QAbstractButton *pressed) {
         m_answer = m_buttons->standardButton(pressed);
+        m_choice =
+            m_answer == QDialogButtonBox::NoButton ? m_buttons->buttons().indexOf(pressed) : -1;
         done(m_answer);
     });
-    main->setFocus();
+    if (main) {
+        main->setDefault(true);
+        main->setFocus();
+    }
+}
+
+void MessageDialog::setChoices(const QStringList &choices)
+{
+    QPushButton *first = nullptr;
+    for (const QString &text : choices) {
+        QPushButton *button = m_buttons->addButton(text, QDialogButtonBox::ActionRole);
+        if (!first)
+            first = button;
+    }
+    m_buttons->addButton(QDialogButtonBox::Cancel);
+    if (first) {
+        first->setDefault(true);
+        first->setFocus();
+    }
 }
 
 void MessageDialog::setDetail(const QString &detail)

@@ -14,7 +14,7 @@ class QScrollArea;
 class MessageDialog : public QDialog {
     Q_OBJECT
 public:
-    // Buttons are Ok, or Yes and No.
+    // Buttons are Ok, or Yes and No, or none (NoButton) for a box with choices of its own.
     MessageDialog(const QString &caption, const QString &text, QMessageBox::Icon icon,
                   QDialogButtonBox::StandardButtons buttons, QWidget *parent = nullptr);
 
@@ -32,9 +32,15 @@ public:
     // The button pressed; a box closed otherwise gives No, or Cancel when it has no No.
     QDialogButtonBox::StandardButton answer() const { return m_answer; }
 
+    // Buttons with texts of their own, the first the default, and Cancel after them.
+    void setChoices(const QStringList &choices);
+    // The choice pressed, by its place; -1 for Cancel or a box closed otherwise.
+    int choice() const { return m_choice; }
+
 private:
     QLabel *m_text = nullptr;
     QScrollArea *m_area = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
     QDialogButtonBox::StandardButton m_answer = QDialogButtonBox::Cancel;
+    int m_choice = -1;
 };
