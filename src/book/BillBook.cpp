@@ -124,6 +124,10 @@ BillBook::BillBook()
         if (OnNotice)
             OnNotice(message);
     };
+    m_billStore.OnUnsavedChanged = [this] {
+        if (OnUnsavedChanged)
+            OnUnsavedChanged();
+    };
 }
 
 BillBook::~BillBook() = default;
@@ -263,20 +267,45 @@ void BillBook::CalculateTotals()
 
 QStringList BillBook::GetNotifications()
 {
+    QString failure;
     QStringList lines;
-    for (const Announcement &announced : Announce())
+    for (const Announcement &announced : Announce(&failure))
         lines << announced.line;
+    if (!failure.isEmpty())
+        throw AppError(failure);
     return lines;
 }
 
-QList<Announcement> BillBook::Announce()
+QList<Announcement> BillBook::Announce(QString *failure)
 {
     PassDay day(*this);
-    // Every announced bill is saved: the files are put in place together, with one
-    // sync of the disk instead of one per bill.
-    AtomicFileBatch::Hold together(m_billStore.Writes());
-    QList<Announcement> announced = SelectAnnouncements(mtBills, day.today());
-    m_billStore.placeKeptFiles();
+    QList<Announcement> announced;
+    QString error;
+    {
+        // The stamp is the program's own note: it changes that one key of each file.
+        BillStore::OwnKeysOnly stamp(m_billStore,
+                                     {mtBills.Fields()[BillTables::LastNotified]->FieldName()});
+        // Every announced bill is saved: the files are put in place together, with one
+        // sync of the disk instead of one per bill.
+        AtomicFileBatch::Hold together(m_billStore.Writes());
+        try {
+            announced = SelectAnnouncements(mtBills, day.today());
+            m_billStore.placeKeptFiles();
+        } catch (const AppError &e) {
+            // A pending edit that could not be saved; it stays marked as not saved.
+            error = e.message();
+        }
+    }
+    // A stamp that did not reach its file leaves the bill as the file has it; one
+    // written into a file changed elsewhere brings that change into the window.
+    const QString unwritten = m_billStore.UndoUnwrittenNotes();
+    ReloadBillFiles(m_billStore.TakeNotedChangedFiles());
+    if (error.isEmpty())
+        error = unwritten;
+    if (failure)
+        *failure = error;
+    else if (!error.isEmpty())
+        throw AppError(error);
     return announced;
 }
 
@@ -324,6 +353,14 @@ void BillBook::SaveOrArchive()
             archive.fileBefore = std::move(file.bytes);
     }
     m_archivedNow.reset();
+    // The next occurrence starts from the paid bill's file, with what other programs
+    // added to it; whatever happens, no later new bill does.
+    struct NextCopy {
+        BillStore &store;
+        ~NextCopy() { store.CopyNextFrom(QString()); }
+    } nextCopy{m_billStore};
+    if (!name.isEmpty())
+        m_billStore.CopyNextFrom(name);
     TotalsHold once(*this);
     ::SaveOrArchive(mtBills);
     once.release();
@@ -331,6 +368,12 @@ void BillBook::SaveOrArchive()
         return;
     archive.archived = *std::exchange(m_archivedNow, std::nullopt);
     archive.fileName = archive.archived.value(Filename).toString();
+    archive.historyName = m_billStore.LastHistoryName();
+    // What the history file holds now, to tell a later change made by hand.
+    const WholeFile history =
+        WholeFile::read(HistoryFolder + archive.historyName, BillFileReader::kMaxFileSize);
+    if (history.status == WholeFile::Ok)
+        archive.historyDigest = qHash(history.bytes);
     // A recurring bill's next occurrence is the current bill now.
     if (archive.archived.value(Period).toInt() != 0 && mtBills.CurrentRow() >= 0 &&
         !mtBills.IsEditing()) {
@@ -405,9 +448,17 @@ std::optional<QString> BillBook::Snooze(const QString &fileName, const QDate &un
         return std::nullopt;
     const auto &f = mtBills.Fields();
     const QString payee = f[BillTables::Name]->AsString();
-    mtBills.Edit();
-    f[BillTables::SnoozedUntil]->SetAsString(BillTables::SnoozeText(until));
-    mtBills.Post();
+    {
+        BillStore::OwnKeysOnly snooze(m_billStore, {f[BillTables::SnoozedUntil]->FieldName()});
+        mtBills.Edit();
+        f[BillTables::SnoozedUntil]->SetAsString(BillTables::SnoozeText(until));
+        mtBills.Post();
+    }
+    // A snooze that did not reach the file leaves the bill not snoozed.
+    const QString unwritten = m_billStore.UndoUnwrittenNotes();
+    ReloadBillFiles(m_billStore.TakeNotedChangedFiles());
+    if (!unwritten.isEmpty())
+        throw AppError(unwritten);
     return payee;
 }
 
@@ -416,6 +467,51 @@ std::optional<QString> BillBook::MakeCurrent(const QString &fileName)
     if (!goTo(fileName))
         return std::nullopt;
     return mtBills.Fields()[BillTables::Name]->AsString();
+}
+
+QStringList BillBook::UnsavedBills()
+{
+    QStringList lines;
+    for (const QString &name : m_billStore.Unsaved()) {
+        const int row = rowOf(name);
+        if (row >= 0)
+            mtBills.WithRow(row, [&] { lines << ReminderLine(mtBills); });
+    }
+    lines.sort();
+    return lines;
+}
+
+int BillBook::SaveUnsaved()
+{
+    SaveChanges();
+    const QStringList names = m_billStore.Unsaved();
+    if (names.isEmpty())
+        return 0;
+    // Each is saved as a post of it saves it; the window stays on its bill.
+    FrozenCursor cursor(mtBills);
+    if (mtBills.IsEditing())
+        mtBills.CheckBrowseMode();
+    int saved = 0;
+    for (const QString &name : names) {
+        const int row = rowOf(name);
+        if (row < 0)
+            continue;
+        mtBills.MoveTo(row);
+        mtBills.Edit();
+        mtBills.Post();
+        ++saved;
+    }
+    return saved;
+}
+
+void BillBook::SaveUnsavedTo(const QString &folder)
+{
+    AtomicFileBatch writes;
+    for (const QString &name : m_billStore.Unsaved()) {
+        const int row = rowOf(name);
+        if (row >= 0)
+            mtBills.WithRow(row, [&] { BillStore::WriteRecord(mtBills, folder, name, writes); });
+    }
 }
 
 BillUndo::Result
@@ -440,6 +536,7 @@ void BillBook::SettleConflicts(bool offer)
         ~Settling() { flag = false; }
     } settling{m_settling = true};
     QList<SyncConflict> toAsk;
+    QStringList failures;
     QStringList changedBills;
     QStringList changedHistory;
     for (const QString *folder : {&BillsFolder, &HistoryFolder}) {
@@ -472,7 +569,10 @@ void BillBook::SettleConflicts(bool offer)
             if (choice == SyncConflictChoice::Undecided)
                 m_offered.insert(conflict.folder + conflict.copyName);
             QStringList &changed = conflict.folder == HistoryFolder ? changedHistory : changedBills;
-            changed += SyncConflicts::apply(conflict, choice);
+            QString error;
+            changed += SyncConflicts::apply(conflict, choice, &error);
+            if (!error.isEmpty())
+                failures << error;
         }
     }
     // Bills read ahead of the merge would be loaded as they were before it.
@@ -482,6 +582,8 @@ void BillBook::SettleConflicts(bool offer)
         ReloadBillFiles(changedBills);
     if (mtHistory.Active())
         ReloadHistoryFiles(changedHistory);
+    if (!failures.isEmpty())
+        throw AppError(failures.join(u'\n'));
 }
 
 QStringList BillBook::ReloadBillFiles(const QStringList &names)

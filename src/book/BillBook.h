@@ -62,10 +62,13 @@ public:
     std::function<void()> OnTotalsChanged;
 
     // The reminder lines of the bills due to be announced today; each announced
-    // bill is stamped and saved.
+    // bill is stamped and saved. Throws "Unable to write to <path>" when a stamp
+    // could not be written.
     QStringList GetNotifications();
-    // The same, with the bill each line stands for.
-    QList<Announcement> Announce();
+    // The same, with the bill each line stands for. Only the stamp's own key of each
+    // file changes. A stamp that cannot be written leaves the bill as its file has
+    // it, to be announced again by a later check; failure then says why.
+    QList<Announcement> Announce(QString *failure = nullptr);
 
     // A pending bill whose amount, payee and notes are all empty.
     bool PendingBillIsBlank() const;
@@ -87,7 +90,9 @@ public:
     // Each gives the bill's payee, or nothing when the bill is no longer open.
     // Mark paid: ticks Paid with today's date and archives it, as the button does.
     std::optional<QString> MarkPaid(const QString &fileName);
-    // Not announced before the given day; the current bill stays current.
+    // Not announced before the given day; the current bill stays current. Only the
+    // snooze's own key of the file changes; one that cannot be written leaves the bill
+    // as its file has it and throws "Unable to write to <path>".
     std::optional<QString> Snooze(const QString &fileName, const QDate &until);
     // Makes the bill current.
     std::optional<QString> MakeCurrent(const QString &fileName);
@@ -100,12 +105,20 @@ public:
     // A bill left the open bills (deleted, or archived): its file name.
     std::function<void(const QString &fileName)> OnBillRemoved;
 
-    // True when the current bill's file holds a longer text for the field than the
-    // field takes, which the next save of the bill will cut.
-    bool TextCutOnSave(const QString &fieldName) const
-    {
-        return m_billStore.TextCutOnSave(fieldName);
-    }
+    // Bills whose last save failed: the window holds more than their files. A failed
+    // save is never forgotten: the bill stays marked until a save of it succeeds.
+    bool IsUnsaved(const QString &fileName) const { return m_billStore.IsUnsaved(fileName); }
+    bool HasUnsaved() const { return m_billStore.HasUnsaved(); }
+    // The reminder line of each, for telling the user which bills they are.
+    QStringList UnsavedBills();
+    std::function<void()> OnUnsavedChanged;
+    // Saves a pending edit, then tries again to save every bill whose last save
+    // failed; gives how many were saved now. Throws at the first that fails again.
+    int SaveUnsaved();
+    // Writes a file of each bill whose last save failed into folder, which is not a
+    // data folder, so that what the window holds is kept somewhere. Throws "Unable to
+    // write to <path>".
+    void SaveUnsavedTo(const QString &folder);
 
     // Conflict copies that synchronisation programs left in the two folders.
     struct ConflictFigures {

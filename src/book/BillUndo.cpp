@@ -4,14 +4,10 @@
 #include "model/RecordTable.h"
 #include "store/BillFileReader.h"
 #include "store/BillStore.h"
+#include "store/DataFolderGate.h"
 #include "util/AppError.h"
-#include "util/AtomicFileBatch.h"
-#include "util/NativeFileName.h"
-#include "util/Trash.h"
 
 #include <QFileInfo>
-
-#include <unistd.h>
 
 namespace {
 
@@ -43,9 +39,24 @@ void applyValues(RecordTable &table, const BillUndo::Values &values)
     }
 }
 
-void removeFile(const QString &path)
+// Takes into the record the values a file holds for its fields, as far as they read;
+// the file name, the flags of the archive and the computed fields stay.
+void applyFile(RecordTable &table, const BillFileReader::Result &file)
 {
-    ::unlink(NativeFileName(path).constData());
+    for (const auto &field : table.Fields()) {
+        const int i = field->Index();
+        if (field->Def().calculated || field->Tag() == 1 || i == BillTables::Paid ||
+            i == BillTables::PaidOn || i == BillTables::Archived)
+            continue;
+        QString text;
+        if (!file.ini.tryReadString(kMainSection, field->FieldName(), text))
+            continue;
+        try {
+            BillFileReader::AssignField(*field, text, file.settings());
+        } catch (const AppError &) {
+            // A value the hand edit made unreadable: the archived one stays.
+        }
+    }
 }
 
 } // namespace
@@ -150,7 +161,9 @@ BillUndo::undoArchive(const Archive &archive,
 {
     const QString payee = archive.archived.value(BillTables::Name).toString();
     const QString billPath = m_billsFolder + archive.fileName;
-    const QString historyPath = m_historyFolder + archive.fileName;
+    const QString historyName =
+        archive.historyName.isEmpty() ? archive.fileName : archive.historyName;
+    const QString historyPath = m_historyFolder + historyName;
     if (!QFileInfo(historyPath).isFile())
         return {false, QStringLiteral("The archive of \"%1\" cannot be undone: its file %2 is no "
                                       "longer in the history folder. Nothing was changed.")
@@ -175,17 +188,31 @@ BillUndo::undoArchive(const Archive &archive,
         }
     }
 
+    // A history file changed by hand since the archive: the change is the user's, and
+    // comes back with the bill.
+    BillFileReader::Result handEdited;
+    if (archive.historyDigest) {
+        BillFileReader::Result now = BillFileReader::Read(historyPath);
+        if (now.status != BillFileReader::Ok)
+            return {false, QStringLiteral("The archive of \"%1\" cannot be undone: its file %2 "
+                                          "cannot be read (%3). Nothing was changed.")
+                               .arg(payee, historyPath, now.error)};
+        if (now.digest != *archive.historyDigest)
+            handEdited = std::move(now);
+    }
+
     // The file as it was before the archive keeps the lines other programs added;
     // the post then writes the bill's values over it.
-    if (archive.fileBefore) {
-        QString error;
-        if (!AtomicFileBatch::replaceAtOnce(billPath, *archive.fileBefore, &error))
-            throw AppError(QStringLiteral("Unable to write to %1").arg(billPath));
-    }
+    if (archive.fileBefore &&
+        DataFolderGate::WriteNew(m_billsFolder, archive.fileName, *archive.fileBefore) !=
+            DataFolderGate::NewFile::Written)
+        throw AppError(DataFolderGate::UnableToWrite(billPath));
     try {
         m_bills.Append();
         applyValues(m_bills, archive.archived);
         const auto &f = m_bills.Fields();
+        if (!handEdited.ini.isEmpty())
+            applyFile(m_bills, handEdited);
         // Paid, paid-on and archived as the file had them; a bill never saved had none.
         f[BillTables::Paid]->SetAsString(QStringLiteral("N"));
         f[BillTables::PaidOn]->Clear();
@@ -203,13 +230,13 @@ BillUndo::undoArchive(const Archive &archive,
         if (m_bills.GetState() == RecordTable::State::Insert)
             m_bills.Cancel();
         if (archive.fileBefore && rowOf(archive.fileName) < 0)
-            removeFile(billPath);
+            DataFolderGate::Remove(m_billsFolder, archive.fileName);
         throw;
     }
-    removeFile(historyPath);
+    DataFolderGate::Remove(m_historyFolder, historyName);
     if (m_history.Active()) {
         for (int row = 0; row < m_history.RecordCount(); ++row) {
-            if (m_history.TextAt(row, BillTables::HFilename) == archive.fileName) {
+            if (m_history.TextAt(row, BillTables::HFilename) == historyName) {
                 m_history.MoveTo(row);
                 m_history.Delete();
                 break;
@@ -239,7 +266,7 @@ BillUndo::Result BillUndo::undoDelete(const Entry &entry)
         return {false, QStringLiteral("\"%1\" cannot be brought back: %2 is among the open bills "
                                       "already. Nothing was changed.")
                            .arg(entry.payee, billPath)};
-    if (!RestoreFromTrash(entry.pathInTrash, billPath))
+    if (!DataFolderGate::RestoreFromTrash(entry.pathInTrash, m_billsFolder, entry.fileName))
         return {false, QStringLiteral("\"%1\" cannot be brought back: its file is no longer in "
                                       "the trash. Nothing was changed.")
                            .arg(entry.payee)};

@@ -26,12 +26,14 @@ public:
     static Values valuesOf(const RecordTable &table);
 
     // What an archive leaves to undo: the bill as it went to the history, its file
-    // as it stood before (none for a bill never saved), and its next occurrence as
-    // it was created.
+    // as it stood before (none for a bill never saved), the name and digest of the
+    // history file it became, and its next occurrence as it was created.
     struct Archive {
         QString fileName;
         Values archived;
         std::optional<QByteArray> fileBefore;
+        QString historyName; // the bill's own name unless a history file had it
+        std::optional<size_t> historyDigest;
         QString nextFileName;
         Values next;
     };
@@ -51,8 +53,10 @@ public:
     };
     // Takes back the newest entry and forgets it. keepChangedNext is asked, with
     // the payee, whether a next occurrence changed since the archive stays; a
-    // next occurrence that is unchanged is deleted without asking. Nothing is
-    // changed when the bill's file is gone. Throws what a post or a read throws.
+    // next occurrence that is unchanged is deleted without asking. A history file
+    // changed by hand since the archive gives the bill back with that change.
+    // Nothing is changed when the bill's file is gone. Throws what a post or a
+    // read throws.
     Result undo(const std::function<bool(const QString &payee)> &deleteChangedNext);
 
 private:

@@ -82,7 +82,10 @@ void Field::SetAsString(const QString &text)
     }
     switch (m_def.kind) {
     case FieldKind::String:
-        m_table->setValue(*this, interned(FieldText::cutToWidth(text, m_def.size)));
+        // A flag keeps its one character. A longer text is kept whole: the width is
+        // what an editor lets a person type, and a text that came longer from a file
+        // is the user's and stays as it is.
+        m_table->setValue(*this, interned(m_def.size == 1 ? FieldText::cutToWidth(text, 1) : text));
         break;
     case FieldKind::Integer:
         m_table->setValue(*this, FieldText::textToInteger(text, m_def.name));

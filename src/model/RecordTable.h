@@ -16,7 +16,8 @@ enum class FieldKind { String, Integer, Float, Date, DateTime };
 struct FieldDef {
     QString name;
     FieldKind kind = FieldKind::String;
-    int size = 0;            // most characters a text keeps; 0 for other kinds
+    int size = 0;            // most characters a person types into it (a flag keeps one); 0 for
+                             // other kinds
     int tag = 0;             // 0: belongs in the record's file, 1: left out,
                              // 2: kept in the file after the fields, only while set
     bool calculated = false; // no stored value; computed on every fetch

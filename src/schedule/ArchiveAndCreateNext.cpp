@@ -32,8 +32,23 @@ void SaveOrArchive(RecordTable &bills)
         return;
     }
     if (f[Period]->AsInteger() == 0) {
+        const QString archivedBefore = f[Archived]->AsString();
         f[Archived]->SetAsString(QStringLiteral("Y"));
-        bills.Post();
+        try {
+            bills.Post();
+        } catch (...) {
+            // Not archived: the edit is pending again as before the click.
+            try {
+                if (bills.CurrentRow() >= 0 && !bills.IsEditing() &&
+                    bills.Fields()[Archived]->IsFlagSet()) {
+                    bills.Edit();
+                    f[Archived]->SetAsString(archivedBefore);
+                }
+            } catch (...) {
+                // The first error is the one to report.
+            }
+            throw;
+        }
         return;
     }
 
@@ -52,7 +67,6 @@ void SaveOrArchive(RecordTable &bills)
 
     bills.Append();
     const Bookmark next = bills.GetBookmark();
-    bool archiving = false;
     try {
         for (const auto &field : f)
             field->SetAsString(snapshot.value(field->FieldName()));
@@ -69,7 +83,6 @@ void SaveOrArchive(RecordTable &bills)
         bills.GotoBookmark(paidBill);
         bills.Edit();
         f[Archived]->SetAsString(QStringLiteral("Y"));
-        archiving = true;
         bills.Post();
     } catch (...) {
         // A bill that is still open gets no next occurrence: take it back, file and all.
@@ -78,11 +91,12 @@ void SaveOrArchive(RecordTable &bills)
                 bills.Cancel();
             if (bills.GotoBookmark(next))
                 bills.Delete();
-            bills.GotoBookmark(paidBill);
-            if (!archiving) {
-                // The user's edit, pending again as before the click, so that it is saved.
+            // The user's edit, pending again as before the click, so that it is saved; a
+            // failed archive leaves the bill as open as it was.
+            if (bills.GotoBookmark(paidBill)) {
                 bills.Edit();
                 f[Paid]->SetAsString(QStringLiteral("Y"));
+                f[Archived]->SetAsString(snapshot.value(f[Archived]->FieldName()));
             }
         } catch (...) {
             // The first error is the one to report.

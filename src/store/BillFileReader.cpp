@@ -1,6 +1,7 @@
 #include "store/BillFileReader.h"
 
 #include "model/RecordTable.h"
+#include "store/DataFolderGate.h"
 #include "store/SyncConflictName.h"
 #include "text/FieldText.h"
 #include "util/AppError.h"
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstdlib>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -211,30 +211,10 @@ QStringList ListConflicts(const QString &folder)
     return names;
 }
 
-bool StaysInFolder(const QString &path)
-{
-    const QByteArray native = NativeFileName(path);
-    struct stat info {};
-    if (::lstat(native.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return true;
-    const qsizetype slash = native.lastIndexOf('/');
-    char *target = ::realpath(native.constData(), nullptr);
-    char *folder = ::realpath(slash > 0 ? native.left(slash).constData() : "/", nullptr);
-    bool inside = false;
-    if (target && folder) {
-        const QByteArrayView resolved(target);
-        inside = resolved.first(std::max<qsizetype>(resolved.lastIndexOf('/'), 1)) ==
-                 QByteArrayView(folder);
-    }
-    std::free(target);
-    std::free(folder);
-    return inside;
-}
-
 void RemoveLeftovers(const QString &folder, const QStringList &leftovers)
 {
     for (const QString &name : leftovers)
-        ::unlink(NativeFileName(folder + name).constData());
+        DataFolderGate::Remove(folder, name);
 }
 
 namespace {
@@ -289,6 +269,7 @@ Result resultOf(WholeFile file, bool withFormats = true)
     }
     result.ini = IniFile::fromBytes(bytes);
     result.digest = qHash(bytes);
+    result.bytes = bytes;
     if (withFormats)
         result.formats = recordedFormats(result.ini);
     return result;
@@ -494,6 +475,15 @@ void RecordFormats(IniFile &ini, const RecordTable &table)
         ini.writeString(kMainSection, kPmKey, settings.pmDesignator);
     }
     ini.writeString(kMainSection, kDecimalKey, settings.decimalSeparator);
+}
+
+QList<IniKeyChange> TimeFormatKeys(const IniFile &ini, const RegionalSettings &settings)
+{
+    if (ini.hasKey(kMainSection, kLongTimeKey))
+        return {};
+    return {{kLongTimeKey, settings.longTimeFormat},
+            {kAmKey, settings.amDesignator},
+            {kPmKey, settings.pmDesignator}};
 }
 
 void AssignField(Field &field, const QString &text, const RegionalSettings &settings)

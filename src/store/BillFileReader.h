@@ -2,6 +2,7 @@
 
 #include "store/FolderListing.h"
 #include "store/IniFile.h"
+#include "store/IniKeyPatch.h"
 #include "text/RegionalSettings.h"
 
 #include <QString>
@@ -25,6 +26,8 @@ enum Status { Ok, Vanished, Unreadable };
 struct Result {
     Status status = Ok;
     IniFile ini;
+    // The file's bytes as they were read, for a change that must keep all but a few keys.
+    QByteArray bytes;
     QString error;
     // The regional formats the file says its values were written in, if it says so.
     std::optional<RegionalSettings> formats;
@@ -51,9 +54,6 @@ QStringList ListFolder(const QString &folder, QStringList *leftovers = nullptr,
 // The conflict copies among the names ListFolder would look at, as it gives them
 // with conflicts; a folder of thousands of bills is listed without reading every name.
 QStringList ListConflicts(const QString &folder);
-// False for a symbolic link whose file lies outside the folder of the link, or
-// that points to nothing: writing through it would touch a file elsewhere.
-bool StaysInFolder(const QString &path);
 // Removes the leftovers ListFolder found; they hold nothing that is not elsewhere.
 void RemoveLeftovers(const QString &folder, const QStringList &leftovers);
 
@@ -122,6 +122,10 @@ bool ReadFile(RecordTable &table, const QString &folder, const QString &name, in
 // a "." that no field name has. The time format is recorded when a date of the
 // record has a time of day, or is brought up to date when the file recorded one.
 void RecordFormats(IniFile &ini, const RecordTable &table);
+
+// The keys that record the time format of settings, for a file that records its
+// formats but holds no time of day yet; none when ini records one already.
+QList<IniKeyChange> TimeFormatKeys(const IniFile &ini, const RegionalSettings &settings);
 
 // Gives field the value that text holds in a file read with settings. A date or an
 // amount those settings cannot read is taken in an unambiguous form (an ISO 8601

@@ -4,24 +4,45 @@
 #include "model/RecordTable.h"
 #include "model/TableGuards.h"
 #include "store/BillFileReader.h"
+#include "store/DataFolderGate.h"
 #include "store/IniFile.h"
+#include "store/IniKeyPatch.h"
 #include "store/SyncConflictName.h"
+#include "text/FieldText.h"
 #include "util/AppError.h"
 #include "util/Clock.h"
+#include "util/DateValue.h"
 #include "util/NativeFileName.h"
 #include "util/ShellServices.h"
-#include "util/Trash.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 
 #include <utility>
 
-#include <unistd.h>
+#include <sys/stat.h>
 
-#include <utility>
+namespace {
+
+// A field's value as a file written with settings holds it.
+QString textIn(const Field &field, const RegionalSettings &settings)
+{
+    if (field.IsNull())
+        return QString();
+    switch (field.DataType()) {
+    case FieldKind::Float:
+        return FieldText::floatToText(field.AsFloat(), settings);
+    case FieldKind::Date:
+        return FieldText::dateToText(field.AsDateTime(), settings);
+    case FieldKind::DateTime:
+        return FieldText::dateTimeToText(field.AsDateTime(), settings);
+    default:
+        return field.AsString();
+    }
+}
+
+} // namespace
 
 BillStore::BillStore(RecordTable &bills, RecordTable &history, const QString &billsFolder,
                      const QString &historyFolder)
@@ -42,11 +63,9 @@ QString BillStore::NewFileName()
 BillFileReader::RecordLoader BillStore::loader(bool withDigests)
 {
     BillFileReader::RecordLoader loader;
-    loader.assign = [this](Field &field, const QString &text, const BillFileReader::Result &read,
-                           const QString &name) {
+    loader.assign = [](Field &field, const QString &text, const BillFileReader::Result &read,
+                       const QString &) {
         BillFileReader::AssignField(field, text, read.settings());
-        if (field.DataType() == FieldKind::String && field.AsString() != text)
-            m_cutAtLoad[name].insert(field.FieldName());
     };
     loader.assignKept = [this](Field &field, const QString &text, const QString &path,
                                QStringList &notes) {
@@ -61,7 +80,6 @@ BillFileReader::RecordLoader BillStore::loader(bool withDigests)
         }
         field.SetAsString(text);
     };
-    loader.leftOut = [this](const QString &name) { m_cutAtLoad.remove(name); };
     if (withDigests) {
         loader.readFile = [this](const QString &name, const BillFileReader::Result &read) {
             m_digests.insert(name, read.digest);
@@ -121,8 +139,24 @@ void BillStore::ReadBill(const QString &name)
 void BillStore::placeKeptFiles()
 {
     QString failed;
-    if (!m_writes.commit(&failed))
-        throw AppError(QStringLiteral("Unable to write to %1").arg(failed));
+    QStringList notPlaced;
+    const bool placed = m_writes.commit(&failed, nullptr, &notPlaced);
+    const QHash<QString, KeptWrite> kept = std::exchange(m_keptWrites, {});
+    if (placed)
+        return;
+    bool onlyNotes = true;
+    for (const QString &path : std::as_const(notPlaced)) {
+        const auto write = kept.constFind(path);
+        if (write != kept.cend() && write->note) {
+            noteUnwritten(write->name, path);
+            continue;
+        }
+        onlyNotes = false;
+        if (write != kept.cend())
+            markUnsaved(write->name);
+    }
+    if (!onlyNotes)
+        throw AppError(DataFolderGate::UnableToWrite(failed));
 }
 
 void BillStore::NameRecord()
@@ -132,21 +166,24 @@ void BillStore::NameRecord()
         filename.SetAsString(NewFileName());
 }
 
-void BillStore::WriteRecord(RecordTable &table, const QString &path, AtomicFileBatch &writes,
-                            size_t *digest, const IniFile *onDisk)
+void BillStore::WriteRecord(RecordTable &table, const QString &folder, const QString &name,
+                            AtomicFileBatch &writes, size_t *digest, const IniFile *onDisk,
+                            AtomicFileBatch::Placing placing)
 {
+    const QString path = folder + name;
+    const bool onlyNew = placing == AtomicFileBatch::Placing::OnlyNew;
+    // Keep what another program added to the file; never clobber one we cannot read,
+    // nor read one outside the folder that the write would be refused anyway. A
+    // replacement the batch still keeps is what the file holds now, so it goes in
+    // place first.
+    if ((!onlyNew && !DataFolderGate::LeadsInside(folder, name)) ||
+        (writes.keeps(path) && !writes.commit()))
+        throw AppError(DataFolderGate::UnableToWrite(path));
     IniFile ini;
-    QString error;
-    // A link to a file elsewhere is never written through: the data folders are the
-    // only places a save may change. Keep what another program added to the file;
-    // never clobber one we cannot read. A replacement the batch still keeps is what
-    // the file holds now, so it goes in place first.
-    if (!BillFileReader::StaysInFolder(path) || (writes.keeps(path) && !writes.commit()))
-        throw AppError(QStringLiteral("Unable to write to %1").arg(path));
     if (onDisk)
         ini = *onDisk;
-    else if (!ini.load(path, &error))
-        throw AppError(QStringLiteral("Unable to write to %1").arg(path));
+    else if (!onlyNew && !ini.load(path))
+        throw AppError(DataFolderGate::UnableToWrite(path));
     // A file that was read lies in a folder that exists; only a new one may need it made.
     const bool newFile = ini.isEmpty();
     for (const auto &field : table.Fields()) {
@@ -157,16 +194,29 @@ void BillStore::WriteRecord(RecordTable &table, const QString &path, AtomicFileB
     for (const auto &field : table.Fields()) {
         if (field->Tag() != 2)
             continue;
-        if (field->IsNull())
-            ini.deleteKey(kMainSection, field->FieldName());
-        else
+        if (!field->IsNull()) {
             ini.writeString(kMainSection, field->FieldName(), field->AsString());
+            continue;
+        }
+        // A value the program could not read was left out of the bill, not taken away
+        // from the file: only a snooze the bill had goes when it is cleared.
+        QString text;
+        if (!ini.tryReadString(kMainSection, field->FieldName(), text) ||
+            field->Index() != BillTables::SnoozedUntil || BillTables::SnoozeDay(text).isValid())
+            ini.deleteKey(kMainSection, field->FieldName());
     }
     if (newFile)
-        QDir().mkpath(QFileInfo(path).absolutePath());
-    ini.save(path, &writes);
+        QDir().mkpath(folder);
+    const QByteArray bytes = ini.toBytes();
+    if (onlyNew) {
+        if (DataFolderGate::WriteNew(folder, name, bytes, nullptr, &writes) !=
+            DataFolderGate::NewFile::Written)
+            throw AppError(DataFolderGate::UnableToWrite(path));
+    } else {
+        DataFolderGate::Write(folder, name, bytes, &writes);
+    }
     if (digest)
-        *digest = qHash(ini.toBytes());
+        *digest = qHash(bytes);
 }
 
 RecordTable &BillStore::scratch()
@@ -189,6 +239,9 @@ void BillStore::notice(const QString &message) const
 
 BillFileReader::Reloaded BillStore::ReloadFile(const QString &name, QStringList &problems)
 {
+    // What the window holds of a bill not yet saved is newer than any file of it.
+    if (m_notWritten.contains(name))
+        return BillFileReader::Reloaded::Unchanged;
     const auto result = BillFileReader::ReloadRecord(m_bills, scratch(), m_billsFolder, name,
                                                      BillTables::Filename, loader(), problems);
     if (result != BillFileReader::Reloaded::Edited)
@@ -229,17 +282,31 @@ void BillStore::MergeWithFile()
 {
     m_fate = Fate::Write;
     m_readBeforePost.reset();
+    m_adding = m_bills.GetState() == RecordTable::State::Insert;
     if (m_bills.GetState() != RecordTable::State::Edit)
         return;
     const auto &fields = m_bills.Fields();
     const QString name = fields[BillTables::Filename]->AsString();
     const QString path = m_billsFolder + name;
-    // A replacement the batch still keeps is our own newer version of the file.
-    if (name.isEmpty() || m_writes.keeps(path) || m_notWritten.contains(name))
+    // A replacement the batch still keeps is our own newer version of the file; a bill
+    // whose last save failed holds more than its file, which is no version of it to
+    // merge with; and the program's own notes change only their keys of the file as
+    // it is then.
+    if (!m_ownKeys.isEmpty()) {
+        m_notesBefore.clear();
+        for (const QString &key : std::as_const(m_ownKeys)) {
+            if (const Field *field = m_bills.FindField(key))
+                m_notesBefore.append({field->Index(), m_bills.TextBeforeEdit(field->Index())});
+        }
+    }
+    if (name.isEmpty() || m_writes.keeps(path) || m_notWritten.contains(name) ||
+        !m_ownKeys.isEmpty())
         return;
-    // Until the write succeeds the bill holds more than its file, and the file is no
-    // older version of it to merge with.
-    m_notWritten.insert(name);
+    // A bill whose file this program never read or wrote is new: nothing elsewhere can
+    // have changed or removed it.
+    const auto known = m_digests.constFind(name);
+    if (known == m_digests.cend())
+        return;
     const BillFileReader::Result read = BillFileReader::Read(path);
     if (read.status == BillFileReader::Vanished) {
         if (QFileInfo::exists(m_historyFolder + name)) {
@@ -263,8 +330,7 @@ void BillStore::MergeWithFile()
         return;
     // The file this program last read or wrote: nobody else changed it, and the bill
     // as it stands (an edit kept in memory included) is what to write.
-    const auto known = m_digests.constFind(name);
-    if (known != m_digests.cend() && *known == read.digest) {
+    if (*known == read.digest) {
         // The save writes over what was just read instead of reading it again.
         m_readBeforePost = {path, read.ini};
         return;
@@ -296,39 +362,172 @@ void BillStore::MergeWithFile()
     }
     disk.Delete();
     if (conflict) {
-        // The other machine's version stays beside the bill for the user to settle.
-        read.ini.trySave(m_billsFolder + SyncConflictName::make(name, QStringLiteral("DUELARK")));
+        // The other machine's version stays beside the bill for the user to settle,
+        // under a name no earlier copy has.
+        for (int n = 1; n <= 100; ++n) {
+            const QString device =
+                n == 1 ? QStringLiteral("DUELARK") : QStringLiteral("DUELARK%1").arg(n);
+            if (DataFolderGate::WriteNew(m_billsFolder, SyncConflictName::make(name, device),
+                                         read.bytes) != DataFolderGate::NewFile::Taken)
+                break;
+        }
     }
 }
 
 void BillStore::StoreRecord()
 {
     const Fate fate = std::exchange(m_fate, Fate::Write);
-    const std::optional<ReadBeforePost> read = std::exchange(m_readBeforePost, std::nullopt);
+    const bool adding = std::exchange(m_adding, false);
+    const QString copyFrom = adding ? std::exchange(m_copyFrom, QString()) : QString();
+    const QString name = m_bills.Fields()[BillTables::Filename]->AsString();
     if (fate != Fate::Write) {
+        m_readBeforePost.reset();
         // The file is gone for good: the bill leaves the table without being written.
+        markWritten(name);
         m_bills.Delete();
         if (fate == Fate::ArchivedElsewhere)
             notice(QStringLiteral("This bill was archived on another machine, so it was not "
                                   "saved again. It is on the History page."));
         return;
     }
-    const bool archived = m_bills.Fields()[BillTables::Archived]->IsFlagSet();
-    const QString name = m_bills.Fields()[BillTables::Filename]->AsString();
-    if (!archived) {
-        size_t digest = 0;
-        const QString path = m_billsFolder + name;
-        WriteRecord(m_bills, path, m_writes, &digest,
+    if (m_bills.Fields()[BillTables::Archived]->IsFlagSet()) {
+        m_readBeforePost.reset();
+        archive(name);
+    } else if (!copyFrom.isEmpty()) {
+        m_readBeforePost.reset();
+        writeCopyOf(copyFrom, name);
+    } else if (!m_ownKeys.isEmpty() && !adding && !m_notWritten.contains(name)) {
+        m_readBeforePost.reset();
+        writeOwnKeys(name);
+    } else {
+        writeWhole(name);
+    }
+}
+
+void BillStore::writeWhole(const QString &name)
+{
+    const std::optional<ReadBeforePost> read = std::exchange(m_readBeforePost, std::nullopt);
+    const QString path = m_billsFolder + name;
+    size_t digest = 0;
+    try {
+        WriteRecord(m_bills, m_billsFolder, name, m_writes, &digest,
                     read && read->path == path ? &read->ini : nullptr);
-        m_digests.insert(name, digest);
-        m_notWritten.remove(name);
-        m_cutAtLoad.remove(name);
+    } catch (...) {
+        markUnsaved(name);
+        throw;
+    }
+    if (m_writes.keeps(path))
+        m_keptWrites.insert(path, {name, false});
+    m_digests.insert(name, digest);
+    markWritten(name);
+}
+
+void BillStore::writeOwnKeys(const QString &name)
+{
+    const QString path = m_billsFolder + name;
+    if (m_writes.keeps(path) && !m_writes.commit()) {
+        noteUnwritten(name, path);
         return;
     }
+    const BillFileReader::Result read = BillFileReader::Read(path);
+    // A file gone meanwhile was archived or deleted elsewhere; following the folder
+    // takes the bill off the list. A folder gone is no such news.
+    if (read.status == BillFileReader::Vanished && QFileInfo(m_billsFolder).isDir())
+        return;
+    if (read.status != BillFileReader::Ok) {
+        noteUnwritten(name, path);
+        return;
+    }
+    QList<IniKeyChange> changes;
+    for (const QString &key : std::as_const(m_ownKeys)) {
+        const Field *field = m_bills.FindField(key);
+        if (!field)
+            continue;
+        if (field->IsNull() && field->Tag() == 2)
+            changes.append({field->FieldName(), std::nullopt});
+        else
+            changes.append({field->FieldName(), textIn(*field, read.settings())});
+    }
+    const QByteArray bytes = PatchIniKeys(read.bytes, kMainSection, changes);
+    if (!DataFolderGate::TryWrite(m_billsFolder, name, bytes, nullptr, &m_writes)) {
+        noteUnwritten(name, path);
+        return;
+    }
+    if (m_writes.keeps(path))
+        m_keptWrites.insert(path, {name, true});
+    // The file stays the version the bill stands on only if it was before: a change
+    // made elsewhere and not yet read is merged by the next save.
+    const auto known = m_digests.constFind(name);
+    if (known != m_digests.cend() && *known == read.digest)
+        m_digests.insert(name, qHash(bytes));
+    else
+        m_notedChangedFiles << name;
+}
+
+void BillStore::writeCopyOf(const QString &from, const QString &name)
+{
+    const BillFileReader::Result base = BillFileReader::Read(m_billsFolder + from);
+    RecordTable &disk = scratch();
+    QStringList problems;
+    if (base.status != BillFileReader::Ok ||
+        !BillFileReader::ReadFile(disk, m_billsFolder, from, BillTables::Filename, loader(false),
+                                  problems)) {
+        writeWhole(name);
+        return;
+    }
+    const RegionalSettings &settings = base.settings();
+    QList<IniKeyChange> changes;
+    bool withTime = false;
+    for (const auto &field : m_bills.Fields()) {
+        if ((field->Tag() != 0 && field->Tag() != 2) || field->Def().calculated)
+            continue;
+        if (field->AsString() == disk.Fields()[size_t(field->Index())]->AsString())
+            continue;
+        if (field->IsNull() && field->Tag() == 2) {
+            changes.append({field->FieldName(), std::nullopt});
+            continue;
+        }
+        changes.append({field->FieldName(), textIn(*field, settings)});
+        withTime = withTime || (field->DataType() == FieldKind::DateTime && !field->IsNull() &&
+                                DateValue::hasTimeOfDay(field->AsDateTime()));
+    }
+    disk.Delete();
+    // A time of day needs the time format beside it in a file that records its formats.
+    if (withTime && base.formats)
+        changes += BillFileReader::TimeFormatKeys(base.ini, settings);
+    const QByteArray bytes = PatchIniKeys(base.bytes, kMainSection, changes);
+    try {
+        DataFolderGate::Write(m_billsFolder, name, bytes, &m_writes);
+    } catch (...) {
+        markUnsaved(name);
+        throw;
+    }
+    const QString path = m_billsFolder + name;
+    if (m_writes.keeps(path))
+        m_keptWrites.insert(path, {name, false});
+    m_digests.insert(name, qHash(bytes));
+    markWritten(name);
+}
+
+QString BillStore::freeHistoryName(const QString &name) const
+{
+    QString free = name;
+    struct stat info {};
+    while (::lstat(NativeFileName(m_historyFolder + free).constData(), &info) == 0)
+        free = NewFileName();
+    return free;
+}
+
+void BillStore::archive(const QString &name)
+{
+    // A history file is never replaced: a bill whose name one has already takes a new one.
+    const QString historyName = freeHistoryName(name);
+    Bookmark added;
     if (m_history.Active()) {
         m_history.Append();
         m_history.CopyFields(m_bills);
-        const Bookmark added = m_history.GetBookmark();
+        m_history.Fields()[BillTables::HFilename]->SetAsString(historyName);
+        added = m_history.GetBookmark();
         try {
             m_history.Post();
             placeKeptFiles();
@@ -340,20 +539,78 @@ void BillStore::StoreRecord()
             throw;
         }
     } else {
-        WriteRecord(m_bills, m_historyFolder + name, m_writes);
+        WriteRecord(m_bills, m_historyFolder, historyName, m_writes, nullptr, nullptr,
+                    AtomicFileBatch::Placing::OnlyNew);
         placeKeptFiles();
     }
-    // The history copy exists now, so removing the bill loses nothing.
+    // The bill's own file goes next; where it cannot, the history copy goes again, so
+    // that the bill is never both open and archived.
+    if (!DataFolderGate::Remove(m_billsFolder, name)) {
+        DataFolderGate::Remove(m_historyFolder, historyName);
+        if (m_history.Active() && m_history.GotoBookmark(added))
+            m_history.Delete();
+        throw AppError(DataFolderGate::UnableToWrite(m_billsFolder + name));
+    }
+    m_lastHistoryName = historyName;
+    markWritten(name);
+    m_digests.remove(name);
     m_eraseNext = true;
     m_bills.Delete();
 }
 
-bool BillStore::TextCutOnSave(const QString &fieldName) const
+void BillStore::markUnsaved(const QString &name)
 {
-    if (m_cutAtLoad.isEmpty() || !m_bills.Active() || m_bills.CurrentRow() < 0)
-        return false;
-    const auto found = m_cutAtLoad.constFind(m_bills.Fields()[BillTables::Filename]->AsString());
-    return found != m_cutAtLoad.cend() && found->contains(fieldName);
+    if (name.isEmpty() || m_notWritten.contains(name))
+        return;
+    m_notWritten.insert(name);
+    if (OnUnsavedChanged)
+        OnUnsavedChanged();
+}
+
+void BillStore::markWritten(const QString &name)
+{
+    if (m_notWritten.remove(name) && OnUnsavedChanged)
+        OnUnsavedChanged();
+}
+
+void BillStore::noteUnwritten(const QString &name, const QString &path)
+{
+    // The earliest values count when one bill's notes failed twice in a pass.
+    if (!m_unwrittenNotes.contains(name))
+        m_unwrittenNotes.insert(name, m_notesBefore);
+    if (m_unwrittenError.isEmpty())
+        m_unwrittenError = DataFolderGate::UnableToWrite(path);
+}
+
+QString BillStore::UndoUnwrittenNotes()
+{
+    const QHash<QString, KeyTexts> unwritten = std::exchange(m_unwrittenNotes, {});
+    if (unwritten.isEmpty())
+        return std::exchange(m_unwrittenError, QString());
+    FrozenCursor cursor(m_bills);
+    SuspendedPostSteps inMemory(m_bills);
+    for (auto it = unwritten.cbegin(); it != unwritten.cend(); ++it) {
+        const int row = m_bills.FindRow(BillTables::Filename, it.key());
+        if (row < 0)
+            continue;
+        m_bills.MoveTo(row);
+        m_bills.Edit();
+        for (const auto &[index, text] : it.value())
+            m_bills.Fields()[size_t(index)]->SetAsString(text);
+        m_bills.Post();
+    }
+    return std::exchange(m_unwrittenError, QString());
+}
+
+BillStore::OwnKeysOnly::OwnKeysOnly(BillStore &store, QStringList keys)
+    : m_store(store)
+    , m_saved(std::exchange(store.m_ownKeys, std::move(keys)))
+{
+}
+
+BillStore::OwnKeysOnly::~OwnKeysOnly()
+{
+    m_store.m_ownKeys = std::move(m_saved);
 }
 
 void BillStore::DeleteFile()
@@ -366,12 +623,14 @@ void BillStore::DeleteFile()
     }
     // Whatever a batch keeps was saved before this delete, so it lands first.
     placeKeptFiles();
+    markWritten(name);
+    m_digests.remove(name);
     m_lastTrashed.clear();
-    const QString path = m_billsFolder + name;
     // The trash lets the user, or the file manager, bring a deleted bill back.
-    if (!std::exchange(m_eraseNext, false) && MoveToTrash(path, &m_lastTrashed))
+    if (!std::exchange(m_eraseNext, false) &&
+        DataFolderGate::MoveToTrash(m_billsFolder, name, &m_lastTrashed))
         return;
     m_lastTrashed.clear();
     // A missing file, or one that cannot be removed, is no error.
-    ::unlink(NativeFileName(path).constData());
+    DataFolderGate::Remove(m_billsFolder, name);
 }

@@ -4,6 +4,8 @@
 #include "util/AtomicFileBatch.h"
 
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -59,15 +61,18 @@ public:
     // is taken from it; where both changed one, the user's value wins and the file's
     // version is kept beside it as a conflict copy. A file that is gone because the
     // bill was archived elsewhere is not written back; one deleted elsewhere is
-    // written again only if the user keeps it.
+    // written again only if the user keeps it. A bill whose file this program never
+    // read or wrote is new, and has nothing to merge with.
     void MergeWithFile();
-    // Reads a bill file again that another program added, changed or removed.
+    // Reads a bill file again that another program added, changed or removed. A bill
+    // whose last save failed is left as the window has it.
     BillFileReader::Reloaded ReloadFile(const QString &name, QStringList &problems);
     // Tells the user about a bill another program changed: archived or deleted
     // elsewhere, or changed while it is being edited.
     std::function<void(const QString &message)> OnNotice;
     // After a post: writes the bill's file, or moves an archived bill to the history
-    // and deletes it from the table. Throws "Unable to write to <path>".
+    // and deletes it from the table. Throws "Unable to write to <path>"; a bill whose
+    // file could not be written stays in the table, marked as not saved.
     void StoreRecord();
     // Before a delete: moves the bill's file to the desktop trash, or where there
     // is none, erases it; a failure is ignored.
@@ -76,24 +81,63 @@ public:
     const QString &LastTrashed() const { return m_lastTrashed; }
     // The next delete erases the file instead: it holds nothing the user made.
     void EraseOnNextDelete() { m_eraseNext = true; }
+    // The name the last archived bill got in the history folder: its own, unless a
+    // history file there has it already.
+    const QString &LastHistoryName() const { return m_lastHistoryName; }
 
-    // True when the current bill's file held a longer text for the field than the
-    // field's width, so the next save of the bill cuts it.
-    bool TextCutOnSave(const QString &fieldName) const;
+    // The program's own notes on a bill (when it was announced, until when it is
+    // snoozed): while one of these lives, the post of a bill changes only these keys
+    // of its file, and every other line stays byte for byte as a person or another
+    // program wrote it. A note that cannot be written is not thrown: it is kept for
+    // UndoUnwrittenNotes, which gives the bill back the values its file still has.
+    class OwnKeysOnly {
+    public:
+        OwnKeysOnly(BillStore &store, QStringList keys);
+        ~OwnKeysOnly();
+        OwnKeysOnly(const OwnKeysOnly &) = delete;
+        OwnKeysOnly &operator=(const OwnKeysOnly &) = delete;
+
+    private:
+        BillStore &m_store;
+        QStringList m_saved;
+    };
+    // The bills whose files held changes from elsewhere that a note was written into
+    // since the last call: the table reads them again to show what the files hold.
+    QStringList TakeNotedChangedFiles() { return std::exchange(m_notedChangedFiles, {}); }
+    // Gives each bill whose note could not be written since the last call the values
+    // of those keys it had before, so that the window shows what the files hold.
+    // Returns the first error, "Unable to write to <path>", or an empty text.
+    QString UndoUnwrittenNotes();
+
+    // The next new bill posted is the next occurrence of the bill named name: its file
+    // starts as a copy of that bill's file, so that what other programs added to it
+    // carries over, and only the values that differ are written.
+    void CopyNextFrom(const QString &name) { m_copyFrom = name; }
+
+    // Bills whose last save failed: the table holds more than their files. They stay
+    // so until a save of them succeeds or they are deleted.
+    bool IsUnsaved(const QString &name) const { return m_notWritten.contains(name); }
+    bool HasUnsaved() const { return !m_notWritten.isEmpty(); }
+    QStringList Unsaved() const { return m_notWritten.values(); }
+    std::function<void()> OnUnsavedChanged;
 
     static QString NewFileName();
-    // Writes the record's fields with tag 0, in field order, into the file through
-    // the batch, keeping every other line of an existing file.
-    // digest, when given, receives the digest of the bytes written. onDisk, when given,
-    // is what the file was just read to hold, so it is not read again.
-    static void WriteRecord(RecordTable &table, const QString &path, AtomicFileBatch &writes,
-                            size_t *digest = nullptr, const IniFile *onDisk = nullptr);
+    // Writes the record's fields with tag 0, in field order, into folder + name
+    // through the batch, keeping every other line of an existing file. digest, when
+    // given, receives the digest of the bytes written. onDisk, when given, is what the
+    // file was just read to hold, so it is not read again. With OnlyNew the file
+    // must not exist yet and nothing there is ever replaced.
+    static void WriteRecord(RecordTable &table, const QString &folder, const QString &name,
+                            AtomicFileBatch &writes, size_t *digest = nullptr,
+                            const IniFile *onDisk = nullptr,
+                            AtomicFileBatch::Placing placing = AtomicFileBatch::Placing::Replace);
 
     // Every bill and history file is written through this batch. Hold it open to
     // put a pass's files in place together.
     AtomicFileBatch &Writes() { return m_writes; }
     // Puts in place the files the batch keeps, before a step that relies on them
-    // being on disk. Throws "Unable to write to <path>".
+    // being on disk. Throws "Unable to write to <path>"; a bill whose file was not put
+    // in place is marked as not saved, or its note named as not written.
     void placeKeptFiles();
 
 private:
@@ -105,6 +149,16 @@ private:
     // True when the file of the bill being edited holds other values than the bill
     // held when the edit began.
     bool fileDiffersFromEdit(const QString &name);
+    // The ways a post writes the bill named name.
+    void writeWhole(const QString &name);
+    void writeOwnKeys(const QString &name);
+    void writeCopyOf(const QString &from, const QString &name);
+    void archive(const QString &name);
+    // A name in the history folder that no file has.
+    QString freeHistoryName(const QString &name) const;
+    void markUnsaved(const QString &name);
+    void markWritten(const QString &name);
+    void noteUnwritten(const QString &name, const QString &path);
     // The loader of start-up: a bill found archived is moved to the history.
     BillFileReader::RecordLoader loaderMovingArchived();
 
@@ -113,8 +167,12 @@ private:
     const QString &m_billsFolder;
     const QString &m_historyFolder;
     AtomicFileBatch m_writes;
-    // By file name, the fields whose texts were cut at loading and are whole on disk.
-    QHash<QString, QSet<QString>> m_cutAtLoad;
+    // The replacements the batch keeps, by path: the bill's name and whether it is a note.
+    struct KeptWrite {
+        QString name;
+        bool note = false;
+    };
+    QHash<QString, KeptWrite> m_keptWrites;
     QStringList m_ignored;
     BillFileReader::ReadAhead m_readAhead;
     std::optional<FolderListing> m_billsListing;
@@ -124,6 +182,19 @@ private:
     QHash<QString, size_t> m_digests;
     // Bills whose last save failed: their files hold an older version than the table.
     QSet<QString> m_notWritten;
+    // Keys a post writes alone while an OwnKeysOnly lives; empty otherwise.
+    QStringList m_ownKeys;
+    // By bill, the texts its own keys had before the post in progress, and those of the
+    // notes that could not be written.
+    using KeyTexts = QList<QPair<int, QString>>;
+    KeyTexts m_notesBefore;
+    QHash<QString, KeyTexts> m_unwrittenNotes;
+    QStringList m_notedChangedFiles;
+    QString m_unwrittenError;
+    QString m_copyFrom;
+    QString m_lastHistoryName;
+    // The post in progress adds a bill rather than changing one.
+    bool m_adding = false;
     // A table of one record at most, to read a file without touching the bills.
     std::unique_ptr<RecordTable> m_scratch;
     // What the post in progress does with the bill's file.

@@ -92,6 +92,8 @@ void HistoryStore::WriteRecord()
 {
     if (m_loading)
         return;
+    // A history file is only ever added: the name was chosen free of any file there.
     const QString name = m_history.Fields()[BillTables::HFilename]->AsString();
-    BillStore::WriteRecord(m_history, m_historyFolder + name, m_writes);
+    BillStore::WriteRecord(m_history, m_historyFolder, name, m_writes, nullptr, nullptr,
+                           AtomicFileBatch::Placing::OnlyNew);
 }

@@ -2,16 +2,11 @@
 
 #include "store/BillFileReader.h"
 #include "store/BillStore.h"
+#include "store/DataFolderGate.h"
 #include "store/IniFile.h"
+#include "store/IniKeyPatch.h"
 #include "store/SyncConflictName.h"
 #include "text/FieldText.h"
-#include "util/NativeFileName.h"
-#include "util/Trash.h"
-
-#include <QFile>
-
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -74,10 +69,25 @@ const QStringList &SyncConflicts::stampKeys()
     return keys;
 }
 
-void SyncConflicts::discard(const QString &path)
+bool SyncConflict::allows(SyncConflictChoice choice) const
 {
-    if (!MoveToTrash(path))
-        ::unlink(NativeFileName(path).constData());
+    switch (choice) {
+    case SyncConflictChoice::KeepThis:
+        return !(originalExists && !originalProblem.isEmpty() && copyProblem.isEmpty());
+    case SyncConflictChoice::KeepOther:
+        return !(!copyProblem.isEmpty() && originalExists && originalProblem.isEmpty());
+    case SyncConflictChoice::KeepBoth:
+        return copyProblem.isEmpty();
+    case SyncConflictChoice::Undecided:
+        return true;
+    }
+    return false;
+}
+
+void SyncConflicts::discard(const QString &folder, const QString &name)
+{
+    if (!DataFolderGate::MoveToTrash(folder, name))
+        DataFolderGate::Remove(folder, name);
 }
 
 QList<SyncConflict> SyncConflicts::settle(const QString &folder, const QStringList &copyNames,
@@ -97,8 +107,13 @@ QList<SyncConflict> SyncConflicts::settle(const QString &folder, const QStringLi
         if (copy.status == BillFileReader::Vanished)
             continue;
         const BillFileReader::Result original = BillFileReader::Read(folder + parsed->originalName);
-        conflict.originalExists = original.status == BillFileReader::Ok;
-        bool onlyStamps = conflict.originalExists && copy.status == BillFileReader::Ok;
+        conflict.originalExists = original.status != BillFileReader::Vanished;
+        if (original.status == BillFileReader::Unreadable)
+            conflict.originalProblem = original.error;
+        if (copy.status == BillFileReader::Unreadable)
+            conflict.copyProblem = copy.error;
+        bool onlyStamps =
+            original.status == BillFileReader::Ok && copy.status == BillFileReader::Ok;
         for (const QString &key : valueKeys(original.ini, copy.ini)) {
             const QString mine = valueOf(original.ini, key);
             const QString other = valueOf(copy.ini, key);
@@ -111,9 +126,9 @@ QList<SyncConflict> SyncConflicts::settle(const QString &folder, const QStringLi
             left.append(conflict);
             continue;
         }
-        // Only the stamps differ: the later of each goes into the file.
-        IniFile result = original.ini;
-        bool changed = false;
+        // Only the stamps differ: the later of each goes into the file, and every other
+        // line of it stays as it was.
+        QList<IniKeyChange> changes;
         for (const QString &key : stampKeys()) {
             const QString mine = valueOf(original.ini, key);
             const QString other = valueOf(copy.ini, key);
@@ -123,14 +138,15 @@ QList<SyncConflict> SyncConflicts::settle(const QString &folder, const QStringLi
             QString text = other;
             if (key == QLatin1String("LastNotified"))
                 text = FieldText::dateToText(stampDate(other, copy), original.settings());
-            result.writeString(kMainSection, key, text);
-            changed = true;
+            changes.append({key, text});
         }
-        if (changed && !result.trySave(folder + conflict.originalName)) {
+        if (!changes.isEmpty() &&
+            !DataFolderGate::TryWrite(folder, conflict.originalName,
+                                      PatchIniKeys(original.bytes, kMainSection, changes))) {
             left.append(conflict);
             continue;
         }
-        discard(folder + copyName);
+        discard(folder, copyName);
         if (merged)
             ++*merged;
     }
@@ -140,34 +156,36 @@ QList<SyncConflict> SyncConflicts::settle(const QString &folder, const QStringLi
 QStringList SyncConflicts::apply(const SyncConflict &conflict, SyncConflictChoice choice,
                                  QString *error)
 {
-    const QString copyPath = conflict.folder + conflict.copyName;
-    const QString originalPath = conflict.folder + conflict.originalName;
-    const auto renameTo = [&](const QString &name) -> bool {
-        if (::rename(NativeFileName(copyPath).constData(),
-                     NativeFileName(conflict.folder + name).constData()) == 0)
-            return true;
+    const QString &folder = conflict.folder;
+    const auto fail = [&](const QString &reason) {
         if (error)
-            *error = QStringLiteral("%1 could not be renamed to %2: %3")
-                         .arg(copyPath, name, qt_error_string(errno));
-        return false;
+            *error = reason;
+        return QStringList();
+    };
+    if (!conflict.allows(choice))
+        return fail(QStringLiteral("%1 was not changed: that choice would give up the version "
+                                   "that can be read for one that cannot.")
+                        .arg(folder + conflict.originalName));
+    // Never over a file that is still there: what was not moved away stays.
+    const auto moveTo = [&](const QString &name) -> QStringList {
+        QString reason;
+        if (DataFolderGate::Move(folder, conflict.copyName, folder, name, false, &reason))
+            return {name};
+        return fail(QStringLiteral("%1 could not be renamed to %2: %3")
+                        .arg(folder + conflict.copyName, name, reason));
     };
     switch (choice) {
     case SyncConflictChoice::Undecided:
         return {};
     case SyncConflictChoice::KeepThis:
-        discard(copyPath);
+        discard(folder, conflict.copyName);
         return {};
     case SyncConflictChoice::KeepOther:
         if (conflict.originalExists)
-            discard(originalPath);
-        return renameTo(conflict.originalName) ? QStringList{conflict.originalName} : QStringList{};
-    case SyncConflictChoice::KeepBoth: {
-        if (!conflict.originalExists)
-            return renameTo(conflict.originalName) ? QStringList{conflict.originalName}
-                                                   : QStringList{};
-        const QString name = BillStore::NewFileName();
-        return renameTo(name) ? QStringList{name} : QStringList{};
-    }
+            discard(folder, conflict.originalName);
+        return moveTo(conflict.originalName);
+    case SyncConflictChoice::KeepBoth:
+        return moveTo(conflict.originalExists ? BillStore::NewFileName() : conflict.originalName);
     }
     return {};
 }

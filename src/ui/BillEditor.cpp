@@ -70,7 +70,6 @@ BillEditor::BillEditor(BillBook &book, QWidget *parent)
     edPaidOn->hide();
     meNotes = new DbMemo(bills, QStringLiteral("Notes"), this);
     meNotes->setMinimumSize(145, 148);
-    meNotes->setCutNotice([&book] { return book.TextCutOnSave(QStringLiteral("Notes")); });
 
     ckReceived->setObjectName(QStringLiteral("ckReceived"));
     edDueDate->setObjectName(QStringLiteral("edDueDate"));

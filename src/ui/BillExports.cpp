@@ -3,8 +3,9 @@
 #include "book/BillBook.h"
 #include "book/BillCalendar.h"
 #include "book/HistoryCsv.h"
+#include "store/DataFolderGate.h"
+#include "ui/ExportFile.h"
 #include "util/AppError.h"
-#include "util/AtomicFileBatch.h"
 #include "util/Clock.h"
 #include "util/ShellServices.h"
 #include "util/WholeFile.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr qint64 kMostCalendarBytes = 256 * 1024 * 1024;
+const QString kCalendarFileName = QStringLiteral("duelark.ics");
 
 QString leftOutNote(int count, const QString &what)
 {
@@ -42,7 +44,7 @@ BillExports::BillExports(BillBook &book, QObject *parent)
 bool BillExports::write(const QString &path, const QByteArray &bytes)
 {
     QString error;
-    if (AtomicFileBatch::replaceAtOnce(path, bytes, &error))
+    if (WriteExportFile(path, bytes, &error))
         return true;
     ReportError(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path)) +
                 (error.isEmpty() ? QString() : QStringLiteral("\n\n") + error));
@@ -94,7 +96,7 @@ void BillExports::exportCalendar()
 
 QString BillExports::calendarFilePath() const
 {
-    return m_book.BillsFolder + QStringLiteral("duelark.ics");
+    return m_book.BillsFolder + kCalendarFileName;
 }
 
 void BillExports::setKeepCalendarFile(bool keep)
@@ -129,8 +131,9 @@ void BillExports::writeKeptCalendar()
     const WholeFile old = WholeFile::read(path, kMostCalendarBytes);
     if (old.status == WholeFile::Ok && BillCalendar::sameEvents(old.bytes, calendar.text))
         return;
+    // Through the bills folder's gate: a link there to a file elsewhere is not followed.
     QString error;
-    if (AtomicFileBatch::replaceAtOnce(path, calendar.text, &error)) {
+    if (DataFolderGate::TryWrite(m_book.BillsFolder, kCalendarFileName, calendar.text, &error)) {
         m_calendarFailed = false;
         return;
     }

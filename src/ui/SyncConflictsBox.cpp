@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 QString payeeOf(const SyncConflict &conflict)
@@ -33,7 +35,8 @@ QTableWidget *sideBySide(const SyncConflict &conflict, QWidget *parent)
     table->setAccessibleName(QStringLiteral("Both versions"));
     for (int r = 0; r < conflict.rows.size(); ++r) {
         const SyncConflict::Row &row = conflict.rows[r];
-        const QString mine = conflict.originalExists ? row.mine : QString();
+        const QString mine =
+            conflict.originalExists && conflict.originalProblem.isEmpty() ? row.mine : QString();
         table->setItem(r, 0, new QTableWidgetItem(row.key));
         table->setItem(r, 1, new QTableWidgetItem(mine));
         table->setItem(r, 2, new QTableWidgetItem(row.other));
@@ -79,6 +82,21 @@ SyncConflictsBox::SyncConflictsBox(const QList<SyncConflict> &conflicts, QWidget
             title = QStringLiteral("Unknown bill %1").arg(title);
         auto *box = new QGroupBox(QStringLiteral("%1 (%2)").arg(title, conflict.program), list);
         auto *boxLayout = new QVBoxLayout(box);
+        // A side that could not be read says why its column is empty.
+        for (const auto &[problem, which] :
+             {std::pair{conflict.originalProblem, QStringLiteral("This version")},
+              std::pair{conflict.copyProblem, QStringLiteral("The other version")}}) {
+            if (problem.isEmpty())
+                continue;
+            auto *why = new QLabel(
+                QStringLiteral("%1 cannot be read (%2), so its column is empty. It cannot be "
+                               "kept in place of a version that can be read.")
+                    .arg(which, problem),
+                box);
+            why->setWordWrap(true);
+            why->setObjectName(QStringLiteral("laUnreadable"));
+            boxLayout->addWidget(why);
+        }
         boxLayout->addWidget(sideBySide(conflict, box));
         auto *group = new QButtonGroup(box);
         const struct {
@@ -99,6 +117,11 @@ SyncConflictsBox::SyncConflictsBox(const QList<SyncConflict> &conflicts, QWidget
         if (!conflict.originalExists) {
             group->button(int(SyncConflictChoice::KeepThis))->setText(QStringLiteral("Let it &go"));
             group->button(int(SyncConflictChoice::KeepBoth))->setEnabled(false);
+        }
+        // No choice gives up the version that can be read.
+        for (QAbstractButton *button : group->buttons()) {
+            if (!conflict.allows(SyncConflictChoice(group->id(button))))
+                button->setEnabled(false);
         }
         row->addStretch();
         boxLayout->addLayout(row);
@@ -134,7 +157,7 @@ void SyncConflictsBox::choose(int conflict, SyncConflictChoice choice)
 {
     if (conflict < 0 || conflict >= m_groups.size())
         return;
-    if (auto *button = m_groups[conflict]->button(int(choice)))
+    if (auto *button = m_groups[conflict]->button(int(choice)); button && button->isEnabled())
         button->setChecked(true);
 }
 

@@ -552,25 +552,20 @@ void tst_RecordTable::textCutToWidth_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("stored");
 
+    // A text longer than its width came from a file and is the user's: it is kept whole
+    // (the editors stop typing at the width). A flag keeps its one character.
     const QString grin = u"\U0001F600"_s; // one character, two UTF-16 units
     const QString a99 = QString(99, u'a');
-    QTest::newRow("payee of 120 keeps 100")
-        << int(BillTables::Name) << QString(120, u'p') << QString(100, u'p');
+    QTest::newRow("payee of 120 kept whole")
+        << int(BillTables::Name) << QString(120, u'p') << QString(120, u'p');
     QTest::newRow("exactly the width")
         << int(BillTables::Name) << QString(100, u'p') << QString(100, u'p');
-    QTest::newRow("pair on the boundary kept whole")
-        << int(BillTables::Name) << a99 + grin + u"b"_s << a99 + grin;
-    QTest::newRow("pair after the boundary dropped whole")
-        << int(BillTables::Name) << a99 + u"a"_s + grin << a99 + u"a"_s;
-    QTest::newRow("width counts characters, not units")
-        << int(BillTables::Name) << grin.repeated(100) << grin.repeated(100);
-    QTest::newRow("pairs beyond the width")
-        << int(BillTables::Name) << grin.repeated(101) << grin.repeated(100);
-    QTest::newRow("accented letters")
-        << int(BillTables::Name) << u"é"_s.repeated(101) << u"é"_s.repeated(100);
+    QTest::newRow("pairs beyond the width kept whole")
+        << int(BillTables::Name) << a99 + grin + grin << a99 + grin + grin;
+    QTest::newRow("notes of 300 kept whole")
+        << int(BillTables::Notes) << QString(300, u'n') << QString(300, u'n');
     QTest::newRow("flag keeps one character") << int(BillTables::Paid) << u"No"_s << u"N"_s;
-    QTest::newRow("notes of 250") << int(BillTables::Notes) << QString(300, u'n')
-                                  << QString(250, u'n');
+    QTest::newRow("flag cut before a pair") << int(BillTables::Paid) << u"Y"_s + grin << u"Y"_s;
 }
 
 void tst_RecordTable::textCutToWidth()
@@ -689,7 +684,8 @@ void tst_RecordTable::copyFieldsAcrossWidthsAndKinds()
         QFAIL(qPrintable(e.message()));
     }
     target.Post();
-    QCOMPARE(target.FieldByName(u"Name"_s).AsString(), u"Ele"_s);
+    // A text longer than the target's width is kept whole, as every text is.
+    QCOMPARE(target.FieldByName(u"Name"_s).AsString(), u"Electric"_s);
     QCOMPARE(target.FieldByName(u"When"_s).AsDateTime(), DateValue::fromDate(QDate(2013, 12, 31)));
     QCOMPARE(target.FieldByName(u"Seq"_s).AsFloat(), 7.0);
     QCOMPARE(target.FieldByName(u"Amount"_s).AsString(), u"2.5"_s);

@@ -5,6 +5,10 @@
 
 #include "book/BillBookFixture.h"
 #include "schedule/ArchiveAndCreateNext.h"
+#include "util/FileFaults.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <QTest>
 
@@ -80,13 +84,21 @@ void tst_ArchiveOrder::nextOccurrenceIsWrittenBeforeThePaidBillGoes()
     QStringList billsThen;
     QStringList historyThen;
     QByteArray paidFileThen;
-    const RecordTable::Event beforeDelete = b.bills.BeforeDelete;
-    b.bills.BeforeDelete = [&](RecordTable &table) {
-        billsThen = b.billFiles();
-        historyThen = b.historyFiles();
-        paidFileThen = TestSupport::readFile(b.billPath(field(table, u"filename"_s)));
-        beforeDelete(table);
-    };
+    bool removing = false;
+    FileFaults::setHook([&](FileFaults::Step step, const QByteArray &path) {
+        const QString removed = QFile::decodeName(path);
+        if (step == FileFaults::Step::Remove && !removing &&
+            QFileInfo(removed).absolutePath() == QFileInfo(b.billPath(rent)).absolutePath()) {
+            removing = true;
+            billsThen = b.billFiles();
+            historyThen = b.historyFiles();
+            paidFileThen = TestSupport::readFile(removed);
+        }
+        return 0;
+    });
+    struct Unhook {
+        ~Unhook() { FileFaults::setHook(nullptr); }
+    } unhook;
 
     if (newBill) {
         b.bills.Append();

@@ -137,6 +137,9 @@ struct Entry {
     bool open = false;     // in the bills folder
     bool archived = false; // in the history folder
     Content archivedContent;
+    // A bill left in both folders and archived again: a history file is never replaced,
+    // so the new history copy comes under a name of its own, holding this.
+    std::optional<Content> archivedAgain;
 };
 
 // The step the driver had begun and not yet reported done when it was killed.
@@ -199,9 +202,9 @@ public:
         const auto history = scan(historyFolder(root), true, faults);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         for (auto it = bills.begin(); it != bills.end(); ++it)
-            model[it.key()] = Entry{it.value(), true, false, {}};
+            model[it.key()] = Entry{it.value(), true, false, {}, {}};
         for (auto it = history.begin(); it != history.end(); ++it)
-            model[it.key()] = Entry{it.value(), false, true, it.value()};
+            model[it.key()] = Entry{it.value(), false, true, it.value(), {}};
     }
 
     // Applies what the driver reported done; returns the step it was killed in.
@@ -238,17 +241,24 @@ public:
             } else if (what == u"done"_s) {
                 ++figures.stepsDone;
                 if (w.value(1) == u"add"_s) {
-                    model[w.value(3)] = Entry{inFlight.next, true, false, {}};
+                    model[w.value(3)] = Entry{inFlight.next, true, false, {}, {}};
                 } else if (w.value(1) == u"edit"_s) {
                     model[w.value(2)].content = inFlight.next;
                 } else if (w.value(1) == u"archive"_s) {
                     Entry &paid = model[w.value(2)];
                     paid.open = false;
+                    if (paid.archived)
+                        paid.archivedAgain = paid.content;
+                    else
+                        paid.archivedContent = paid.content;
                     paid.archived = true;
-                    paid.archivedContent = paid.content;
                     if (w.value(3) != u"-"_s)
-                        model[w.value(3)] = Entry{
-                            {paid.content.payee, paid.content.amount, QString()}, true, false, {}};
+                        model[w.value(3)] =
+                            Entry{{paid.content.payee, paid.content.amount, QString()},
+                                  true,
+                                  false,
+                                  {},
+                                  {}};
                 }
                 inFlight = {};
             }
@@ -291,8 +301,10 @@ public:
                     }
                 } else if (archiving && history.contains(name)) {
                     e.open = false;
+                    // Archived again, the history file of its name keeps what it held.
+                    if (!e.archived)
+                        e.archivedContent = e.content;
                     e.archived = true;
-                    e.archivedContent = e.content;
                 } else {
                     faults << u"LOST: %1 (%2) is in neither folder"_s.arg(name,
                                                                           describe(e.content));
@@ -337,11 +349,27 @@ public:
             if (!expected)
                 faults << u"%1 (%2) appeared without a step that writes it"_s.arg(it.key(),
                                                                                   describe(found));
-            model[it.key()] = Entry{found, true, false, {}};
+            model[it.key()] = Entry{found, true, false, {}, {}};
         }
-        for (auto it = history.begin(); it != history.end(); ++it)
-            faults << u"history file %1 (%2) appeared without an archive"_s.arg(
-                it.key(), describe(it.value()));
+        // A history file under a name of its own: the copy of a bill that was left in both
+        // folders and archived again, by a step done or the step under way.
+        for (auto it = history.begin(); it != history.end(); ++it) {
+            bool expected = false;
+            for (auto e = model.begin(); e != model.end() && !expected; ++e) {
+                const bool archivingAgain = inFlight.kind == InFlight::Archive &&
+                                            inFlight.file == e.key() && e->archived &&
+                                            it.value() == e->content;
+                if (archivingAgain || (e->archivedAgain && *e->archivedAgain == it.value())) {
+                    expected = true;
+                    e->archivedAgain.reset();
+                }
+            }
+            if (expected)
+                model[it.key()] = Entry{it.value(), false, true, it.value(), {}};
+            else
+                faults << u"history file %1 (%2) appeared without an archive"_s.arg(
+                    it.key(), describe(it.value()));
+        }
 
         // A repeating bill lives on as an open bill, whatever was archived.
         QHash<int, int> openByPayee;

@@ -37,7 +37,7 @@ private Q_SLOTS:
     void linesInTableOrderAndBillsStamped();
     void scanPostingManyBillsTotalsOnce();
     void billMovedToHistoryByItsPostDoesNotHideTheNext();
-    void failedWriteStopsTheScanAndRestores();
+    void failedStampsAreReportedAndUndone();
     void snooze_data();
     void snooze();
     void snoozeKeyInTheFile();
@@ -210,7 +210,7 @@ void tst_ReminderSelection::billMovedToHistoryByItsPostDoesNotHideTheNext()
         QCOMPARE(b.bills.TextAt(row, BillTables::LastNotified), u"1/10/2013"_s);
 }
 
-void tst_ReminderSelection::failedWriteStopsTheScanAndRestores()
+void tst_ReminderSelection::failedStampsAreReportedAndUndone()
 {
     Book b;
     for (int n = 1; n <= 3; ++n)
@@ -230,9 +230,9 @@ void tst_ReminderSelection::failedWriteStopsTheScanAndRestores()
     QCOMPARE(field(b.bills, u"filename"_s), hexName(3));
     QCOMPARE(b.bills.GetState(), RecordTable::State::Browse);
     QVERIFY(!b.bills.ControlsDisabled());
-    // The scan stopped at the first bill.
-    QCOMPARE(b.bills.TextAt(1, BillTables::LastNotified), QString());
-    QCOMPARE(b.bills.TextAt(2, BillTables::LastNotified), QString());
+    // No stamp reached a file, so no bill keeps one: the next check announces them again.
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(b.bills.TextAt(row, BillTables::LastNotified), QString());
 }
 
 void tst_ReminderSelection::snooze_data()

@@ -91,27 +91,32 @@ void tst_DataFolderBounds::linkOutsideTheFolderIsNeverLoadedNorWritten()
     b.bills.Post();
     QVERIFY(unchanged());
 
+    // Archiving bill 1 would go to the history file of its name, which is a link out of
+    // the folder: a history file is never replaced, so the bill gets a name of its own
+    // there and the link stays as it is.
     QVERIFY(moveTo(b.bills, hexName(1)));
     b.bills.Edit();
     setField(b.bills, u"Archived"_s, u"Y"_s);
-    QCOMPARE(errorOf([&] { b.bills.Post(); }),
-             u"Unable to write to "_s + b.historyPath(hexName(1)));
-    QVERIFY(filenames(b.bills).contains(hexName(1)));
+    QCOMPARE(errorOf([&] { b.bills.Post(); }), u"(no error)"_s);
+    QVERIFY(!filenames(b.bills).contains(hexName(1)));
+    QVERIFY(!QFile::exists(b.billPath(hexName(1))));
+    QVERIFY(QFileInfo(b.historyPath(hexName(1))).isSymLink());
     QVERIFY(unchanged());
 
     const QString historyError = errorOf([&] { b.book.OpenHistory(); });
     QVERIFY2(historyError.contains(b.historyPath(hexName(1)) + u": the link points to "_s),
              qPrintable(historyError));
-    QCOMPARE(b.history.RecordCount(), 0);
+    QCOMPARE(b.history.RecordCount(), 1);
     QVERIFY(moveTo(b.bills, hexName(2)));
     b.bills.Edit();
     setField(b.bills, u"Archived"_s, u"Y"_s);
     b.bills.Post();
-    QCOMPARE(b.history.RecordCount(), 1);
-    QVERIFY(moveTo(b.bills, hexName(1)));
+    QCOMPARE(b.history.RecordCount(), 2);
+    QVERIFY(unchanged());
+    b.bills.First();
     b.bills.Delete();
     QVERIFY(unchanged());
-    QVERIFY(!QFile::exists(b.billPath(hexName(1))));
+    QCOMPARE(b.bills.RecordCount(), 0);
 }
 
 void tst_DataFolderBounds::linkInsideTheFolderKeepsWorking()

@@ -681,27 +681,34 @@ private Q_SLOTS:
         showAndSettle(*w);
         w->mtBills().MoveTo(0);
         QCOMPARE(w->mtBills().Fields()[BillTables::Name]->AsString(), u"Water"_s);
+        // Shown whole, with the notice that says so.
+        QCOMPARE(part<DbMemo>(*w, "meNotes")->toPlainText(), QString(300, u'n'));
         QVERIFY(part<DbMemo>(*w, "meNotes")->cutNoticeShown());
-        QVERIFY(part<DbMemo>(*w, "meNotes")
-                    ->accessibleDescription()
-                    .contains(u"cut when the bill is saved"_s));
+        QVERIFY(part<DbMemo>(*w, "meNotes")->accessibleDescription().contains(u"kept whole"_s));
         w->mtBills().MoveTo(1);
         QVERIFY(!part<DbMemo>(*w, "meNotes")->cutNoticeShown());
         QVERIFY(part<DbMemo>(*w, "meNotes")->accessibleDescription().isEmpty());
         w->mtBills().MoveTo(0);
         QVERIFY(part<DbMemo>(*w, "meNotes")->cutNoticeShown());
 
-        // Typing stops at the width.
-        QCOMPARE(part<DbMemo>(*w, "meNotes")->toPlainText().size(), 250);
+        // Typing cannot make it longer; deleting shortens it.
         part<DbMemo>(*w, "meNotes")->setFocus();
         part<DbMemo>(*w, "meNotes")->moveCursor(QTextCursor::End);
         QTest::keyClicks(part<DbMemo>(*w, "meNotes"), u"xyz"_s);
-        QCOMPARE(part<DbMemo>(*w, "meNotes")->toPlainText(), QString(250, u'n'));
-        // Once saved the file holds what the editor shows, and the notice goes.
+        QCOMPARE(part<DbMemo>(*w, "meNotes")->toPlainText(), QString(300, u'n'));
+        QTest::keyClick(part<DbMemo>(*w, "meNotes"), Qt::Key_Backspace);
+        QCOMPARE(part<DbMemo>(*w, "meNotes")->toPlainText(), QString(299, u'n'));
+        // Saved, the file holds the whole of it.
         w->mtBills().MoveTo(1);
+        QCOMPARE(home->billFiles().size(), 2);
+        bool found = false;
+        for (const QString &name : home->billFiles()) {
+            const QByteArray text = TestSupport::readFile(home->bills() + name);
+            found = found || text.contains("Notes=" + QByteArray(299, 'n') + "\r\n");
+        }
+        QVERIFY(found);
         w->mtBills().MoveTo(0);
-        QVERIFY(!part<DbMemo>(*w, "meNotes")->cutNoticeShown());
-        QVERIFY(home->billFiles().size() == 2);
+        QVERIFY(part<DbMemo>(*w, "meNotes")->cutNoticeShown());
     }
 
     void cardCountFollowsTheWindow()

@@ -6,6 +6,8 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace {
 
 int characterCount(const QString &text)
@@ -41,7 +43,7 @@ void DbMemo::userChanged()
 
 void DbMemo::cutToWidth()
 {
-    const int width = m_link.field().Size();
+    const int width = m_limit;
     if (width <= 0)
         return;
     const QString text = toPlainText();
@@ -71,19 +73,6 @@ void DbMemo::cutToWidth()
     setTextCursor(cursor);
 }
 
-void DbMemo::setCutNotice(std::function<bool()> willBeCut)
-{
-    m_willBeCut = std::move(willBeCut);
-    if (!m_cutNotice) {
-        m_cutNotice = new QLabel(this);
-        m_cutNotice->setWordWrap(true);
-        m_cutNotice->setAutoFillBackground(true);
-        m_cutNotice->setMargin(2);
-        m_cutNotice->hide();
-    }
-    updateCutNotice();
-}
-
 bool DbMemo::cutNoticeShown() const
 {
     return m_cutNotice && !m_cutNotice->isHidden();
@@ -91,13 +80,21 @@ bool DbMemo::cutNoticeShown() const
 
 void DbMemo::updateCutNotice()
 {
-    if (!m_cutNotice)
+    const int width = m_link.field().Size();
+    const bool show =
+        m_link.hasRecord() && width > 0 && characterCount(m_link.field().AsString()) > width;
+    if (!show && !m_cutNotice)
         return;
-    const bool show = m_link.hasRecord() && m_willBeCut && m_willBeCut();
+    if (!m_cutNotice) {
+        m_cutNotice = new QLabel(this);
+        m_cutNotice->setWordWrap(true);
+        m_cutNotice->setAutoFillBackground(true);
+        m_cutNotice->setMargin(2);
+    }
     const QString text =
-        show ? QStringLiteral("The file holds longer notes than the %1 characters kept here; "
-                              "the rest will be cut when the bill is saved.")
-                   .arg(m_link.field().Size())
+        show ? QStringLiteral("These notes are longer than the %1 characters typed here; "
+                              "they are kept whole, and can be shortened but not lengthened.")
+                   .arg(width)
              : QString();
     m_cutNotice->setText(text);
     setAccessibleDescription(text);
@@ -121,6 +118,9 @@ void DbMemo::refresh()
     if (isEnabled() != m_link.active())
         setEnabled(m_link.active());
     const QString shown = m_link.hasRecord() ? m_link.field().AsString() : QString();
+    // What the user's own typing wrote does not move the limit; a record does.
+    if (!m_link.writing())
+        m_limit = std::max(m_link.field().Size(), characterCount(shown));
     // Leave an equal text alone so the cursor, selection and undo history stay.
     if (toPlainText() == shown)
         return;

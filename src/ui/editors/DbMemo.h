@@ -4,12 +4,12 @@
 
 #include <QPlainTextEdit>
 
-#include <functional>
-
 class QLabel;
 
-// Multi-line text box bound to a text field: at most the field's width in
-// characters, every user edit written at once.
+// Multi-line text box bound to a text field: typing stops at the field's width in
+// characters, every user edit written at once. A text that came longer from its file
+// is shown and kept whole, with a notice at the editor's foot; it can be shortened but
+// not made longer.
 class DbMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -17,9 +17,6 @@ public:
 
     FieldLink &link() { return m_link; }
 
-    // willBeCut tells whether the shown record's file holds a longer text than the
-    // field takes; the editor then says, at its foot, that the rest goes on save.
-    void setCutNotice(std::function<bool()> willBeCut);
     bool cutNoticeShown() const;
 
 protected:
@@ -29,12 +26,14 @@ private:
     void updateCutNotice();
     void refresh();
     void userChanged();
-    // Removes what goes past the field's width from just before the cursor, where
-    // the typing or pasting happened.
+    // Removes what goes past the limit from just before the cursor, where the typing
+    // or pasting happened.
     void cutToWidth();
 
     FieldLink m_link;
     bool m_refreshing = false;
-    std::function<bool()> m_willBeCut;
+    // The most characters the text may hold: the field's width, or the length of a
+    // longer text as the record brought it.
+    int m_limit = 0;
     QLabel *m_cutNotice = nullptr;
 };
