@@ -19,6 +19,7 @@
 #include "ui/desktop/DBusNotificationService.h"
 #include "ui/desktop/MessageDialog.h"
 #include "ui/desktop/SleepWatcher.h"
+#include "ui/views/BillListModel.h"
 #include "ui/views/BillListView.h"
 #include "ui/views/HistoryGrid.h"
 #include "util/AppError.h"
@@ -76,6 +77,14 @@ TfmMain::TfmMain(const AppPlaces &places, QWidget *parent)
         m_exports->billsChanged();
     };
     m_book.OnNotice = [this](const QString &message) { m_editor->showNotice(message); };
+    // A bill whose save failed says so on its card and in the window's title until a
+    // save of it succeeds.
+    grBillList->billModel()->setUnsavedTest(
+        [this](const QString &fileName) { return m_book.IsUnsaved(fileName); });
+    m_book.OnUnsavedChanged = [this] {
+        grBillList->billModel()->unsavedChanged();
+        updateTitle();
+    };
     m_book.OnSyncConflicts = [this](const QList<SyncConflict> &conflicts) {
         return SyncConflictsBox::ask(conflicts, this);
     };
@@ -98,7 +107,7 @@ TfmMain::TfmMain(const AppPlaces &places, QWidget *parent)
     connect(m_notifier, &BillNotifier::openRequested, this, &TfmMain::notificationOpen);
     connect(m_notifier, &BillNotifier::undoRequested, this, &TfmMain::notificationUndo);
     connect(m_notifier, &BillNotifier::staleActionInvoked, this, [this] {
-        m_notifier->tell(windowTitle(),
+        m_notifier->tell(caption(),
                          QStringLiteral("That notification is out of date: its bill was archived, "
                                         "deleted or snoozed since. Nothing was done."));
     });
@@ -123,6 +132,7 @@ TfmMain::~TfmMain()
     m_tray->hide();
     m_book.OnTotalsChanged = nullptr;
     m_book.OnBillRemoved = nullptr;
+    m_book.OnUnsavedChanged = nullptr;
     m_billsSource.reset();
     // The views and editors watch the book's tables: they go before the book does.
     delete takeCentralWidget();
@@ -307,7 +317,7 @@ void TfmMain::FormCreate()
         m_watch->watch({m_book.BillsFolder, m_book.HistoryFolder}, listed);
     mnKeepCalendarFile->setChecked(Storage.ReadBoolean(QStringLiteral("keepcalendarfile"), false));
     WindowPlacement::restore(*this, *m_billsPage->columnSplitter(), *pcMain, Storage);
-    setWindowTitle(QStringLiteral("Duelark (%1)").arg(AppVersion));
+    updateTitle();
     // Until the user picks a control the window itself holds the focus.
     setFocus();
     FirstTime = true;
@@ -360,10 +370,39 @@ void TfmMain::GetNotifications(QStringList &lines)
     lines = m_book.GetNotifications();
 }
 
+QString TfmMain::caption() const
+{
+    return QStringLiteral("Duelark (%1)").arg(AppVersion);
+}
+
+void TfmMain::updateTitle()
+{
+    const int unsaved = int(m_book.UnsavedBills().size());
+    if (unsaved == 0)
+        setWindowTitle(caption());
+    else if (unsaved == 1)
+        setWindowTitle(QStringLiteral("%1 - 1 bill not saved").arg(caption()));
+    else
+        setWindowTitle(QStringLiteral("%1 - %2 bills not saved").arg(caption()).arg(unsaved));
+}
+
 void TfmMain::NotifyAboutBills()
 {
     QList<Announcement> announced;
-    if (!guarded([&] { announced = m_book.Announce(); }) || announced.isEmpty())
+    QString failure;
+    if (!guarded([&] { announced = m_book.Announce(&failure); }))
+        return;
+    // The bills are announced even when a stamp could not be written; the next check
+    // announces them again, and says why once more if it still cannot.
+    struct ReportLater {
+        const QString &failure;
+        ~ReportLater()
+        {
+            if (!failure.isEmpty())
+                ReportError(failure);
+        }
+    } reportLater{failure};
+    if (announced.isEmpty())
         return;
     QStringList lines;
     QList<BillNotifier::Bill> bills;
@@ -383,7 +422,7 @@ void TfmMain::NotifyAboutBills()
     // Notices with actions where the desktop shows them; else the balloon, which
     // holds only so much: whole lines and a count of the rest.
     QPointer<TrayPresence> tray(m_tray);
-    const QString title = windowTitle();
+    const QString title = caption();
     m_notifier->announce(title, bills, [tray, title, lines] {
         if (tray)
             tray->showBalloon(Balloons::fitTitle(title), Balloons::fitLines(lines),
@@ -393,7 +432,7 @@ void TfmMain::NotifyAboutBills()
 
 void TfmMain::tellGone()
 {
-    m_notifier->tell(windowTitle(),
+    m_notifier->tell(caption(),
                      QStringLiteral("That bill is no longer among the open bills (archived or "
                                     "deleted meanwhile). Nothing was done."));
 }
@@ -408,7 +447,7 @@ void TfmMain::notificationMarkPaid(const QString &fileName)
         tellGone();
         return;
     }
-    m_notifier->tellArchived(windowTitle(), fileName, *payee);
+    m_notifier->tellArchived(caption(), fileName, *payee);
 }
 
 void TfmMain::notificationSnooze(const QString &fileName, int days)
@@ -438,7 +477,7 @@ void TfmMain::notificationUndo(const QString &fileName)
 {
     // Only while that archive is still the one an undo takes back.
     if (!m_book.Undo().nextIsArchiveOf(fileName)) {
-        m_notifier->tell(windowTitle(),
+        m_notifier->tell(caption(),
                          QStringLiteral("That archive can no longer be undone from here. "
                                         "Nothing was done."));
         return;
@@ -486,7 +525,23 @@ void TfmMain::mnSaveClick()
     guarded([this] {
         m_editor->commitTypedText();
         SaveChanges();
+        saveUnsaved();
     });
+}
+
+void TfmMain::saveUnsaved()
+{
+    if (!m_book.HasUnsaved())
+        return;
+    // A save that failed before is tried again, and the user hears how it went: an
+    // error names the file again, success is said here.
+    const int saved = m_book.SaveUnsaved();
+    if (saved > 0)
+        m_editor->showNotice(saved == 1 ? QStringLiteral("The bill that could not be saved "
+                                                         "before is saved now.")
+                                        : QStringLiteral("The %1 bills that could not be saved "
+                                                         "before are saved now.")
+                                              .arg(saved));
 }
 
 // ------------------------------------------------------------------ totals
@@ -538,6 +593,7 @@ void TfmMain::btSaveClick()
     guarded([this] {
         m_editor->commitTypedText();
         m_book.SaveOrArchive();
+        saveUnsaved();
     });
     updateUndoAction();
 }
@@ -633,14 +689,52 @@ void TfmMain::FormCloseQuery()
 
 bool TfmMain::FormClose()
 {
-    // A pending edit that cannot be saved keeps the window open, so it is not lost.
-    if (!guarded([this] { SaveChanges(); }))
-        return false;
+    // A pending edit that cannot be saved is kept, marked as not saved; the program
+    // never ends with such a bill without asking.
+    guarded([this] { SaveChanges(); });
     if (Keepminimized1->isChecked() && !DoClose) {
         hideToTray();
-        m_tray->showBalloon(windowTitle(), QStringLiteral("...is minimized here"), Balloons::NoIcon,
+        m_tray->showBalloon(caption(), QStringLiteral("...is minimized here"), Balloons::NoIcon,
                             kBalloonMs);
         return false;
+    }
+    return mayEndWithUnsaved();
+}
+
+bool TfmMain::mayEndWithUnsaved()
+{
+    enum Choice { Retry, SaveElsewhere, QuitWithout };
+    while (m_book.HasUnsaved()) {
+        const QStringList bills = m_book.UnsavedBills();
+        const int choice = AppChoiceBox(
+            bills.size() == 1
+                ? QStringLiteral("This bill could not be saved. Its changes are only in this "
+                                 "window and are lost when Duelark ends.")
+                : QStringLiteral("These %1 bills could not be saved. Their changes are only in "
+                                 "this window and are lost when Duelark ends.")
+                      .arg(bills.size()),
+            bills.join(u'\n'),
+            {QStringLiteral("&Retry"), QStringLiteral("Save &Elsewhere..."),
+             QStringLiteral("&Quit Without Them")});
+        switch (choice) {
+        case Retry:
+            guarded([this] { m_book.SaveUnsaved(); });
+            break;
+        case SaveElsewhere: {
+            const QString folder =
+                ChooseFolder(QStringLiteral("Select a folder to save the bills in"), m_documents);
+            if (folder.isEmpty())
+                break;
+            if (guarded([&] { m_book.SaveUnsavedTo(IncludeTrailingPathDelimiter(folder)); }))
+                return true;
+            break;
+        }
+        case QuitWithout:
+            return true;
+        default: // Cancel: the program goes on, with the bills still in the window.
+            DoClose = false;
+            return false;
+        }
     }
     return true;
 }

@@ -46,6 +46,8 @@ public:
     void CalculateBillListRowHeight();
     void SetSaveCaption();
     static double AdvanceDate(double d, quint8 p);
+    // "Duelark (<version>)": the window's title, and the title of its notifications.
+    QString caption() const;
 
     // Where balloons go; tests put a recorder here.
     void setBalloons(Balloons *balloons);
@@ -101,6 +103,13 @@ private:
     // Says, in a notice, that an action found its bill no longer open.
     void tellGone();
     bool FormClose();
+    // The title, which names how many bills could not be saved.
+    void updateTitle();
+    // Tries again to save the bills whose save failed, and says how it went.
+    void saveUnsaved();
+    // Before the program ends with bills not saved: retry, save them elsewhere, or
+    // quit without them; false when the user stays.
+    bool mayEndWithUnsaved();
 
     BillBook m_book;
     std::unique_ptr<BillsSource> m_billsSource;

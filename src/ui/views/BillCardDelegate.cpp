@@ -134,6 +134,24 @@ void BillCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 
     paintStatusMark(*painter, rects.mark, index.data(BillListModel::StatusMarkRole).toString());
 
+    // A bill whose last save failed says so in words, in the corner below its mark.
+    if (index.data(BillListModel::UnsavedRole).toBool()) {
+        QFont note = option.font;
+        note.setItalic(true);
+        note.setBold(true);
+        painter->setFont(note);
+        painter->setPen(ReadableColors::urgentRed(option.palette));
+        const int height = QFontMetrics(note).height();
+        const QRect corner(card.left(), card.bottom() - height - 1, card.width() - 4, height);
+        painter->fillRect(painter->boundingRect(corner, Qt::AlignRight | Qt::AlignBottom,
+                                                BillListModel::unsavedText()),
+                          index.data(BillListModel::CurrentRole).toBool()
+                              ? green
+                              : option.palette.color(QPalette::Base));
+        painter->drawText(corner, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine,
+                          BillListModel::unsavedText());
+    }
+
     // Some styles fill their focus frame with a tint of the highlight colour, which
     // would turn the green into another colour; a dotted outline marks the focus
     // and leaves the green as it is.

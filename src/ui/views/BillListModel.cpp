@@ -13,13 +13,15 @@ struct Card {
     QString mark;
     double dueValue = 0;
     bool paid = false;
+    bool unsaved = false;
 };
 
-Card readCard(RecordTable &table, int row)
+Card readCard(RecordTable &table, int row, const std::function<bool(const QString &)> &isUnsaved)
 {
     Card card;
     table.WithRow(row, [&] {
         const auto &f = table.Fields();
+        card.unsaved = isUnsaved && isUnsaved(f[BillTables::Filename]->AsString());
         card.dueDate = f[BillTables::DueDate]->AsString();
         card.dueValue = f[BillTables::DueDate]->AsDateTime();
         card.amount = f[BillTables::Amount]->DisplayText();
@@ -43,6 +45,8 @@ QString accessibleText(const Card &card)
     const QString mark = statusMarkName(card.mark);
     if (!mark.isEmpty())
         parts << mark;
+    if (card.unsaved)
+        parts << BillListModel::unsavedText();
     return parts.join(QStringLiteral(", "));
 }
 
@@ -63,7 +67,7 @@ QVariant BillListModel::data(const QModelIndex &index, int role) const
 
     Card card;
     try {
-        card = readCard(table(), row);
+        card = readCard(table(), row, m_unsaved);
     } catch (const AppError &) {
         return QVariant();
     }
@@ -81,6 +85,8 @@ QVariant BillListModel::data(const QModelIndex &index, int role) const
         return card.dueValue;
     case PaidRole:
         return card.paid;
+    case UnsavedRole:
+        return card.unsaved;
     case Qt::AccessibleTextRole:
         return accessibleText(card);
     case Qt::AccessibleDescriptionRole:
@@ -107,10 +113,28 @@ QHash<int, QByteArray> BillListModel::roleNames() const
     names.insert(DueDateRole, "dueDate");
     names.insert(PaidRole, "paid");
     names.insert(CurrentRole, "current");
+    names.insert(UnsavedRole, "unsaved");
     return names;
 }
 
 void BillListModel::currentRowMoved(int row)
 {
     Q_EMIT currentRowChanged(row);
+}
+
+QString BillListModel::unsavedText()
+{
+    return QStringLiteral("not saved");
+}
+
+void BillListModel::setUnsavedTest(std::function<bool(const QString &fileName)> test)
+{
+    m_unsaved = std::move(test);
+    unsavedChanged();
+}
+
+void BillListModel::unsavedChanged()
+{
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {UnsavedRole, Qt::AccessibleTextRole});
 }

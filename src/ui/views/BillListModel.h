@@ -5,6 +5,8 @@
 
 #include <QAbstractListModel>
 
+#include <functional>
+
 // The bill table as a list of cards, one row per bill in the table's order,
 // with the texts a card shows and the words a screen reader says for it.
 class BillListModel : public RecordRowsModel<QAbstractListModel> {
@@ -18,6 +20,7 @@ public:
         DueDateRole,    // the due date as a day number; 0 when empty
         PaidRole,       // Paid holds exactly "Y"
         CurrentRole,    // the table's current record
+        UnsavedRole,    // the bill's last save failed: its file holds an older version
     };
 
     explicit BillListModel(RecordTable &table, QObject *parent = nullptr);
@@ -26,10 +29,20 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    // Tells, by a bill's file name, whether its last save failed; unset: none did.
+    void setUnsavedTest(std::function<bool(const QString &fileName)> test);
+    // The set of bills not saved changed: their cards are drawn again.
+    void unsavedChanged();
+    // What a card says of such a bill.
+    static QString unsavedText();
+
 Q_SIGNALS:
     // The table's current record moved to another row (-1: none).
     void currentRowChanged(int row);
 
 protected:
     void currentRowMoved(int row) override;
+
+private:
+    std::function<bool(const QString &fileName)> m_unsaved;
 };
