@@ -79,7 +79,10 @@ FakeShell::FakeShell()
         opened << target;
         return true;
     };
-    h.reportError = [this](const QString &message) { errors << message; };
+    h.reportError = [this](const QString &message) {
+        errors << message;
+        asked << QStringLiteral("error: ") + message;
+    };
     SetShellHandlers(h);
 }
 

@@ -43,8 +43,8 @@ struct FakeShell {
     };
     QList<Box> boxes;
     QStringList folderPrompts;
-    // Every box ("box: " and its text) and folder dialog ("folder: " and its prompt) in
-    // the order they came.
+    // Every box ("box: " and its text), folder dialog ("folder: " and its prompt) and
+    // error report ("error: " and its message) in the order they came.
     QStringList asked;
     QStringList opened;
     QStringList errors;
