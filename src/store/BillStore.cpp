@@ -6,8 +6,10 @@
 #include "store/BillFileReader.h"
 #include "store/IniFile.h"
 #include "store/SyncConflictName.h"
+#include "text/DateTexts.h"
 #include "util/AppError.h"
 #include "util/Clock.h"
+#include "util/DateValue.h"
 #include "util/NativeFileName.h"
 #include "util/ShellServices.h"
 #include "util/Trash.h"
@@ -15,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QUuid>
 
 #include <utility>
@@ -47,6 +51,9 @@ BillFileReader::RecordLoader BillStore::loader(bool withDigests)
         BillFileReader::AssignField(field, text, read.settings());
         if (field.DataType() == FieldKind::String && field.AsString() != text)
             m_cutAtLoad[name].insert(field.FieldName());
+        // Files that record their formats, nearly all of them, pass with one look.
+        else if (m_noteAmbiguousDates && !read.dateFormatRecorded)
+            noteAmbiguousDate(field, text, read, name);
     };
     loader.assignKept = [this](Field &field, const QString &text, const QString &path,
                                QStringList &notes) {
@@ -61,7 +68,10 @@ BillFileReader::RecordLoader BillStore::loader(bool withDigests)
         }
         field.SetAsString(text);
     };
-    loader.leftOut = [this](const QString &name) { m_cutAtLoad.remove(name); };
+    loader.leftOut = [this](const QString &name) {
+        m_cutAtLoad.remove(name);
+        m_ambiguousDates.removeIf([&name](const auto &note) { return note.first == name; });
+    };
     if (withDigests) {
         loader.readFile = [this](const QString &name, const BillFileReader::Result &read) {
             m_digests.insert(name, read.digest);
@@ -88,10 +98,44 @@ BillFileReader::RecordLoader BillStore::loaderMovingArchived()
     return loader;
 }
 
+void BillStore::noteAmbiguousDate(const Field &field, const QString &text,
+                                  const BillFileReader::Result &read, const QString &name)
+{
+    if ((field.DataType() != FieldKind::Date && field.DataType() != FieldKind::DateTime) ||
+        field.IsNull())
+        return;
+    const QDate readAs = DateValue::toDate(field.AsDateTime());
+    const QDate other = DateTexts::otherReading(text, readAs, read.settings());
+    if (!other.isValid())
+        return;
+    // Month names in words, which no regional format reads two ways.
+    const QLocale words = QLocale::c();
+    const QString format = QStringLiteral("d MMMM yyyy");
+    const QString payee = read.ini.readString(kMainSection, QStringLiteral("Name"), QString());
+    QString line;
+    if (!payee.trimmed().isEmpty())
+        line = u'"' + payee.simplified() + QStringLiteral("\" in ");
+    line += QStringLiteral("%1, key %2, value \"%3\": read as %4, not %5.")
+                .arg(m_billsFolder + name, field.FieldName(), text.simplified(),
+                     words.toString(readAs, format), words.toString(other, format));
+    m_ambiguousDates.append({name, line});
+}
+
+QStringList BillStore::AmbiguousDates() const
+{
+    QStringList lines;
+    for (const auto &note : m_ambiguousDates)
+        lines << note.second;
+    return lines;
+}
+
 QStringList BillStore::ReadBills()
 {
     QStringList problems;
     m_ignored.clear();
+    m_ambiguousDates.clear();
+    m_noteAmbiguousDates = true;
+    const auto noted = qScopeGuard([this] { m_noteAmbiguousDates = false; });
     m_billsListing.reset();
     FolderListing listed;
     FrozenControls frozen(m_bills);

@@ -49,8 +49,10 @@ try:
     for i, (payee, due, period, amount, before, notes) in enumerate(open_bills, start=1):
         name = "%032X" % i
         names[name] = (payee, due, period, amount, before, notes)
+        # Recorded as the program records it, so that no date reads two ways.
         text = ("[main]\nDueDate=%s\nAmount=%s\nName=%s\nNotes=%s\nRemindStartingDaysBefore=%d\n"
-                "Period=%d\nReceived=Y\nPaid=N\n" % (us(due), amount, payee, notes, before, period))
+                "Period=%d\nReceived=Y\nPaid=N\nRegional.ShortDate=MM/dd/yyyy\n"
+                % (us(due), amount, payee, notes, before, period))
         with open(os.path.join(bills, name + ".duelark"), "wb") as f:
             f.write(text.replace("\n", "\r\n").encode("utf-8"))
     with open(os.path.join(bills, "%032X.duelark" % 99), "wb") as f:
