@@ -155,8 +155,8 @@ QuietShell::QuietShell(int answer)
     QApplication::setApplicationDisplayName(AppTitle);
     QApplication::setDesktopFileName(u"duelark"_s);
     QApplication::setQuitOnLastWindowClosed(false);
-    if (!m_guard.tryToRun()) {
-        std::fputs("another copy holds the single-instance lock\n", stderr);
+    if (m_guard.tryToRun() != SingleInstanceGuard::Verdict::First) {
+        std::fputs("another copy holds the single-instance lock, or none can be made\n", stderr);
         return;
     }
     m_running = true;

@@ -4,8 +4,11 @@
 #include "ui/desktop/SingleInstanceGuard.h"
 #include "util/AppInfo.h"
 #include "util/FileSizeSignal.h"
+#include "util/ShellServices.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -18,9 +21,18 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     SingleInstanceGuard guard;
-    if (!guard.tryToRun()) {
+    switch (guard.tryToRun()) {
+    case SingleInstanceGuard::Verdict::First:
+        break;
+    case SingleInstanceGuard::Verdict::AnotherCopyRuns:
         guard.activateRunningCopy(QApplication::arguments());
         return 0;
+    case SingleInstanceGuard::Verdict::CannotGuard:
+        // Ending without a word would look like a copy that is already running.
+        std::fprintf(stderr, "%s\n", guard.problem().toLocal8Bit().constData());
+        InstallDesktopShell();
+        AppMessageBox(guard.problem(), MB_ICONERROR);
+        return 1;
     }
 
     InstallDesktopShell();

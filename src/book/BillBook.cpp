@@ -11,16 +11,19 @@
 #include "util/Clock.h"
 #include "util/WholeFile.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
-void throwProblems(const QString &heading, const QStringList &problems,
-                   const QString &ignoredHeading = QString(), const QStringList &ignored = {})
+// Each heading with its lines, for the lists that have any, in one message.
+void throwProblems(std::initializer_list<std::pair<QString, QStringList>> lists)
 {
     QStringList parts;
-    if (!problems.isEmpty())
-        parts << heading + u'\n' + problems.join(u'\n');
-    if (!ignored.isEmpty())
-        parts << ignoredHeading + u'\n' + ignored.join(u'\n');
+    for (const auto &[heading, lines] : lists) {
+        if (!lines.isEmpty())
+            parts << heading + u'\n' + lines.join(u'\n');
+    }
     if (!parts.isEmpty())
         throw AppError(parts.join(u'\n'));
 }
@@ -174,10 +177,13 @@ void BillBook::mtBillsAfterOpen(RecordTable &)
     const QStringList problems = m_billStore.ReadBills();
     m_billsLoaded = true;
     CalculateTotals();
-    throwProblems(QStringLiteral("These bill files could not be read and were left untouched:"),
-                  problems,
-                  QStringLiteral("These bills were loaded without a value that was ignored:"),
-                  m_billStore.IgnoredValues());
+    throwProblems(
+        {{QStringLiteral("These bill files could not be read and were left untouched:"), problems},
+         {QStringLiteral("These bills were loaded without a value that was ignored:"),
+          m_billStore.IgnoredValues()},
+         {QStringLiteral("These dates were read in your current regional format and could be "
+                         "meant the other way round:"),
+          m_billStore.AmbiguousDates()}});
 }
 
 void BillBook::mtBillsBeforePost(RecordTable &)
@@ -241,8 +247,9 @@ void BillBook::mtBillsAfterEnableControls(RecordTable &)
 
 void BillBook::mtHistoryAfterOpen(RecordTable &)
 {
-    throwProblems(QStringLiteral("These history files could not be read and were left untouched:"),
-                  m_historyStore.ReadHistory());
+    throwProblems(
+        {{QStringLiteral("These history files could not be read and were left untouched:"),
+          m_historyStore.ReadHistory()}});
 }
 
 void BillBook::mtHistoryAfterPost(RecordTable &)

@@ -14,10 +14,25 @@ bool dateInRange(double value)
            value < DateValue::maximum() + 1;
 }
 
+// A spreadsheet takes a cell that starts with one of these for a formula (a tab or a
+// carriage return may hide one behind it), however the cell is quoted.
+bool readsAsFormula(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    return first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' ||
+           first == u'\r';
+}
+
 // The field's value as CSV text; false when it had a value that cannot be written.
-bool fieldText(const Field &field, QString &text)
+// Only text a user typed (a payee, notes) can start like a formula: amounts and dates
+// are written here from numbers, so "-12.5" stays a number for the spreadsheet. Such
+// text gets a leading "'", which shows it as text, and its quotes.
+bool fieldText(const Field &field, QString &text, bool &asText)
 {
     text.clear();
+    asText = false;
     if (field.IsNull())
         return true;
     switch (field.DataType()) {
@@ -40,16 +55,19 @@ bool fieldText(const Field &field, QString &text)
     }
     default:
         text = field.AsString();
+        asText = readsAsFormula(text);
+        if (asText)
+            text.prepend(u'\'');
         return true;
     }
 }
 
 } // namespace
 
-QByteArray HistoryCsv::quoted(const QString &value)
+QByteArray HistoryCsv::quoted(const QString &value, bool always)
 {
     QByteArray bytes = value.toUtf8();
-    if (bytes.contains(',') || bytes.contains('"') || bytes.contains('\r') ||
+    if (always || bytes.contains(',') || bytes.contains('"') || bytes.contains('\r') ||
         bytes.contains('\n')) {
         bytes.replace("\"", "\"\"");
         bytes = '"' + bytes + '"';
@@ -66,12 +84,13 @@ QByteArray HistoryCsv::build(RecordTable &history, int *emptied)
         csv += (i ? "," : "") + quoted(fields[i]->FieldName());
     csv += "\r\n";
     QString text;
+    bool asText = false;
     for (int row = 0; row < history.RecordCount(); ++row) {
         history.WithRow(row, [&] {
             for (size_t i = 0; i < fields.size(); ++i) {
-                if (!fieldText(*fields[i], text))
+                if (!fieldText(*fields[i], text, asText))
                     ++bad;
-                csv += (i ? "," : "") + quoted(text);
+                csv += (i ? "," : "") + quoted(text, asText);
             }
         });
         csv += "\r\n";

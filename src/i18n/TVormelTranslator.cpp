@@ -5,6 +5,7 @@
 #include "text/AsciiText.h"
 #include "util/AppError.h"
 #include "util/AppInfo.h"
+#include "util/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,12 +19,38 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QStringList readLines(const QString &path)
+AppError cannotOpen(const QString &path, const QString &reason)
+{
+    return AppError(u"Cannot open file \"%1\". %2"_s.arg(QDir::toNativeSeparators(path), reason));
+}
+
+// The lines of a language file on disk; false when there is no such file. A named pipe
+// or a device in its place counts as none and is never waited on.
+bool readFileLines(const QString &path, QStringList &lines)
+{
+    const WholeFile file = WholeFile::read(path, LanguageFile::kMaxFileSize);
+    switch (file.status) {
+    case WholeFile::Ok:
+        lines = LanguageFile::splitLines(file.bytes);
+        return true;
+    case WholeFile::TooLarge: // gives no texts, as a missing file does
+        lines.clear();
+        return true;
+    case WholeFile::Missing:
+    case WholeFile::NotRegular:
+        return false;
+    case WholeFile::Failed:
+        break;
+    }
+    throw cannotOpen(path, file.error);
+}
+
+// The lines of a language file built into the program.
+QStringList readResourceLines(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(u"Cannot open file \"%1\". %2"_s.arg(QDir::toNativeSeparators(path),
-                                                            file.errorString()));
+        throw cannotOpen(path, file.errorString());
     // A file too large to be a language file gives no texts, as a missing one does.
     const QByteArray bytes = file.read(LanguageFile::kMaxFileSize + 1);
     if (bytes.size() > LanguageFile::kMaxFileSize)
@@ -187,14 +214,12 @@ qint32 TVormelTranslator::GetInstallerLocale() const
     const QString path = installerChoiceFile(FAppName);
     if (path.isEmpty())
         return FCurrentLocale;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A locale number is a few characters; anything longer is no choice, and so is
+    // anything but a plain file: a named pipe in its place is not waited on.
+    const WholeFile file = WholeFile::read(path, 256);
+    if (file.status != WholeFile::Ok)
         return FCurrentLocale;
-    // A locale number is a few characters; anything longer is no choice.
-    const QByteArray bytes = file.read(256);
-    if (!file.atEnd())
-        return FCurrentLocale;
-    QByteArrayView view(bytes);
+    QByteArrayView view(file.bytes);
     const QString text = LanguageFile::decodeLine(AsciiText::withoutByteOrderMark(view));
     bool ok = false;
     const qint32 locale = LanguageFile::parseNumber(LanguageFile::trimmed(text), &ok);
@@ -309,13 +334,11 @@ QString TVormelTranslator::resourcePath(const QString &aLang) const
 bool TVormelTranslator::readLanguageLines(const QString &aLanguage, QStringList &lines) const
 {
     const QString fileName = GetFileName(aLanguage);
-    if (isFile(fileName)) {
-        lines = readLines(fileName);
+    if (isFile(fileName) && readFileLines(fileName, lines))
         return true;
-    }
     const QString resource = resourcePath(aLanguage);
     if (isFile(resource)) {
-        lines = readLines(resource);
+        lines = readResourceLines(resource);
         return true;
     }
     return false;

@@ -418,7 +418,9 @@ bool loadRead(RecordTable &table, const QString &folder, const QString &name, Re
     }
     const auto &fields = table.Fields();
     const std::vector<std::optional<QString>> values = read.ini.readValues(kMainSection, keys);
-    read.formats = recordedFormats(values.cbegin() + qsizetype(fields.size()));
+    const auto formatValues = values.cbegin() + qsizetype(fields.size());
+    read.formats = recordedFormats(formatValues);
+    read.dateFormatRecorded = formatValues[0] && !formatValues[0]->isEmpty();
     table.Append();
     QString key;
     QString text;

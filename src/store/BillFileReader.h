@@ -31,6 +31,9 @@ struct Result {
     QString error;
     // The regional formats the file says its values were written in, if it says so.
     std::optional<RegionalSettings> formats;
+    // The file records the date format its dates were written in (a file of an older
+    // version does not, and its dates are read in the current one).
+    bool dateFormatRecorded = false;
     // Tells one version of the file's bytes from another.
     size_t digest = 0;
     // The settings to read the file's values with: its own, else the current ones.

@@ -8,6 +8,7 @@
 #include "store/IniFile.h"
 #include "store/IniKeyPatch.h"
 #include "store/SyncConflictName.h"
+#include "text/DateTexts.h"
 #include "text/FieldText.h"
 #include "util/AppError.h"
 #include "util/Clock.h"
@@ -17,6 +18,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QUuid>
 
 #include <utility>
@@ -63,9 +66,12 @@ QString BillStore::NewFileName()
 BillFileReader::RecordLoader BillStore::loader(bool withDigests)
 {
     BillFileReader::RecordLoader loader;
-    loader.assign = [](Field &field, const QString &text, const BillFileReader::Result &read,
-                       const QString &) {
+    loader.assign = [this](Field &field, const QString &text, const BillFileReader::Result &read,
+                           const QString &name) {
         BillFileReader::AssignField(field, text, read.settings());
+        // Files that record their formats, nearly all of them, pass with one look.
+        if (m_noteAmbiguousDates && !read.dateFormatRecorded)
+            noteAmbiguousDate(field, text, read, name);
     };
     loader.assignKept = [this](Field &field, const QString &text, const QString &path,
                                QStringList &notes) {
@@ -79,6 +85,9 @@ BillFileReader::RecordLoader BillStore::loader(bool withDigests)
             return;
         }
         field.SetAsString(text);
+    };
+    loader.leftOut = [this](const QString &name) {
+        m_ambiguousDates.removeIf([&name](const auto &note) { return note.first == name; });
     };
     if (withDigests) {
         loader.readFile = [this](const QString &name, const BillFileReader::Result &read) {
@@ -106,10 +115,50 @@ BillFileReader::RecordLoader BillStore::loaderMovingArchived()
     return loader;
 }
 
+void BillStore::noteAmbiguousDate(const Field &field, const QString &text,
+                                  const BillFileReader::Result &read, const QString &name)
+{
+    if ((field.DataType() != FieldKind::Date && field.DataType() != FieldKind::DateTime) ||
+        field.IsNull())
+        return;
+    // Written exactly as the current format writes that day, it most likely was.
+    const double value = field.AsDateTime();
+    if (text == (field.DataType() == FieldKind::Date
+                     ? FieldText::dateToText(value, read.settings())
+                     : FieldText::dateTimeToText(value, read.settings())))
+        return;
+    const QDate readAs = DateValue::toDate(value);
+    const QDate other = DateTexts::otherReading(text, readAs, read.settings());
+    if (!other.isValid())
+        return;
+    // Month names in words, which no regional format reads two ways.
+    const QLocale words = QLocale::c();
+    const QString format = QStringLiteral("d MMMM yyyy");
+    const QString payee = read.ini.readString(kMainSection, QStringLiteral("Name"), QString());
+    QString line;
+    if (!payee.trimmed().isEmpty())
+        line = u'"' + payee.simplified() + QStringLiteral("\" in ");
+    line += QStringLiteral("%1, key %2, value \"%3\": read as %4, not %5.")
+                .arg(m_billsFolder + name, field.FieldName(), text.simplified(),
+                     words.toString(readAs, format), words.toString(other, format));
+    m_ambiguousDates.append({name, line});
+}
+
+QStringList BillStore::AmbiguousDates() const
+{
+    QStringList lines;
+    for (const auto &note : m_ambiguousDates)
+        lines << note.second;
+    return lines;
+}
+
 QStringList BillStore::ReadBills()
 {
     QStringList problems;
     m_ignored.clear();
+    m_ambiguousDates.clear();
+    m_noteAmbiguousDates = true;
+    const auto noted = qScopeGuard([this] { m_noteAmbiguousDates = false; });
     m_billsListing.reset();
     FolderListing listed;
     FrozenControls frozen(m_bills);

@@ -50,6 +50,10 @@ public:
     // Values ReadBills left out of bills it loaded (a snooze day that does not
     // convert), one line each naming the file.
     const QStringList &IgnoredValues() const { return m_ignored; }
+    // Dates ReadBills read in the current regional format from files that record no
+    // date format, where day and month could be meant the other way round: one line
+    // each naming the file, the key, the value and the date it was read as.
+    QStringList AmbiguousDates() const;
     // Reads the one bill file named name into the table, where it becomes the
     // current bill. Throws an AppError naming the file when it cannot be read.
     void ReadBill(const QString &name);
@@ -161,6 +165,9 @@ private:
     void noteUnwritten(const QString &name, const QString &path);
     // The loader of start-up: a bill found archived is moved to the history.
     BillFileReader::RecordLoader loaderMovingArchived();
+    // Notes the date field was given from text when the text could be meant another way.
+    void noteAmbiguousDate(const Field &field, const QString &text,
+                           const BillFileReader::Result &read, const QString &name);
 
     RecordTable &m_bills;
     RecordTable &m_history;
@@ -174,6 +181,9 @@ private:
     };
     QHash<QString, KeptWrite> m_keptWrites;
     QStringList m_ignored;
+    // While ReadBills reads: by file name, the lines AmbiguousDates gives.
+    bool m_noteAmbiguousDates = false;
+    QList<std::pair<QString, QString>> m_ambiguousDates;
     BillFileReader::ReadAhead m_readAhead;
     std::optional<FolderListing> m_billsListing;
     QString m_lastTrashed;

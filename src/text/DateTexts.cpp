@@ -257,6 +257,18 @@ bool scanDate(const QString &text, qsizetype &pos, const RegionalSettings &rs, Q
     return true;
 }
 
+QDate otherReading(const QString &text, const QDate &read, const RegionalSettings &rs)
+{
+    if (!read.isValid() || read.day() > 12 || read.day() == read.month() ||
+        dateOrder(rs.shortDateFormat)[0] == u'y')
+        return QDate();
+    qsizetype pos = 0;
+    QDate scanned;
+    if (!scanDate(text, pos, rs, scanned) || scanned != read)
+        return QDate();
+    return QDate(read.year(), read.day(), read.month());
+}
+
 // Reads a time of hours with optional minutes, seconds, milliseconds and AM/PM marker.
 bool scanTime(const QString &text, qsizetype &pos, const RegionalSettings &rs, QTime &time)
 {

@@ -13,6 +13,12 @@
 namespace DateTexts {
 
 bool scanDate(const QString &text, qsizetype &pos, const RegionalSettings &rs, QDate &date);
+// For a date text that scanDate reads as read: the date it gives with day and month the
+// other way round, when both are at most 12 and differ ("1/2/2027" is 2 January under
+// M/d/yyyy, 1 February under dd/MM/yyyy). Invalid when the text cannot be meant another
+// way: the format starts with the year (as ISO dates do), the text names its month, or
+// the scan does not read it as read.
+QDate otherReading(const QString &text, const QDate &read, const RegionalSettings &rs);
 bool scanTime(const QString &text, qsizetype &pos, const RegionalSettings &rs, QTime &time);
 // Only blanks follow pos.
 bool atEnd(const QString &text, qsizetype pos);

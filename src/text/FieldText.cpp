@@ -238,6 +238,16 @@ bool tryPlainFloat(const QString &text, double &value, const RegionalSettings &r
 
 QString formatMoney(double value, const RegionalSettings &rs)
 {
+    // In full such an amount would fill a card, a total or a reminder with hundreds of digits.
+    if (!(std::fabs(value) < kLargestPlainMoney)) {
+        if (std::isnan(value))
+            return QStringLiteral("?");
+        if (std::isinf(value))
+            return value < 0 ? QStringLiteral("-\u221E") : QStringLiteral("\u221E");
+        QString text = QString::number(value, 'E', 2);
+        text.replace(u'.', rs.decimalSeparator);
+        return text;
+    }
     QString digits = QString::number(std::fabs(value), 'f', 2);
     const qsizetype dot = digits.indexOf(u'.');
     QString whole = digits.left(dot);

@@ -42,7 +42,11 @@ bool tryIsoDateTime(const QString &text, double &value);
 bool tryPlainFloat(const QString &text, double &value,
                    const RegionalSettings &rs = RegionalSettings::current());
 
-// Money: the pattern ",0.00;-,0.00" with the regional separators.
+// Money: the pattern ",0.00;-,0.00" with the regional separators. An amount of
+// kLargestPlainMoney or more either way, far beyond any bill, is shown in scientific
+// form with two decimals and the regional decimal separator ("1.00E+308"); a sum too
+// large for a number as the sign for infinity, and one that is no number as "?".
+inline constexpr double kLargestPlainMoney = 1e15;
 QString formatMoney(double value, const RegionalSettings &rs = RegionalSettings::current());
 
 // A text cut to at most maxChars characters, never inside a surrogate pair.

@@ -38,6 +38,11 @@ template<typename F> QString errorOf(F &&f)
     return u"(no error)"_s;
 }
 
+// The heading of the message after loading that names dates of files without their
+// date format whose day and month could be the other way round.
+inline const QString kDatesReadOneWay = u"These dates were read in your current regional "
+                                        u"format and could be meant the other way round:"_s;
+
 // A bill file with a payee and an amount of 5.
 inline QByteArray simpleBill(const QString &name)
 {

@@ -18,7 +18,27 @@ class TestHistoryCsv : public QObject {
 
 private Q_SLOTS:
     void writesEveryFieldPlainly();
+    void textThatReadsAsAFormulaStaysText_data();
+    void textThatReadsAsAFormulaStaysText();
 };
+
+namespace {
+
+void appendArchived(RecordTable &history, double amount, const QString &name, const QString &notes)
+{
+    history.Append();
+    const auto &f = history.Fields();
+    const double day = DateValue::fromDate(QDate(2024, 3, 1));
+    f[BillTables::HPaidOn]->SetAsDateTime(day);
+    f[BillTables::HDueDate]->SetAsDateTime(day);
+    f[BillTables::HAmount]->SetAsFloat(amount);
+    f[BillTables::HName]->SetAsString(name);
+    f[BillTables::HNotes]->SetAsString(notes);
+    f[BillTables::HFilename]->SetAsString(u"A.duelark"_s);
+    history.Post();
+}
+
+} // namespace
 
 void TestHistoryCsv::writesEveryFieldPlainly()
 {
@@ -53,7 +73,42 @@ void TestHistoryCsv::writesEveryFieldPlainly()
                              "2024-02-29,2024-02-29T18:00:00,1234.5,\"Müller, \"\"GmbH\"\"\","
                              "\"line one\nline two\",A.duelark,Y,Y\r\n"
                              ",2024-02-29,,Rent,,A.duelark,Y,Y\r\n"
-                             ",2024-02-29,-0.1,Far,=1+1,A.duelark,Y,Y\r\n"));
+                             ",2024-02-29,-0.1,Far,\"'=1+1\",A.duelark,Y,Y\r\n"));
+}
+
+void TestHistoryCsv::textThatReadsAsAFormulaStaysText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QByteArray>("cells"); // the Name and Notes cells as written
+
+    QTest::newRow("equals sign") << u"=HYPERLINK(\"http://x\",\"Pay\")"_s << u"ok"_s
+                                 << QByteArray("\"'=HYPERLINK(\"\"http://x\"\",\"\"Pay\"\")\",ok");
+    QTest::newRow("plus sign") << u"+1+cmd"_s << QString() << QByteArray("\"'+1+cmd\",");
+    QTest::newRow("minus sign") << u"Gas"_s << u"-2+3"_s << QByteArray("Gas,\"'-2+3\"");
+    QTest::newRow("at sign") << u"@SUM(A1)"_s << QString() << QByteArray("\"'@SUM(A1)\",");
+    QTest::newRow("tab") << u"\t=1"_s << QString() << QByteArray("\"'\t=1\",");
+    QTest::newRow("carriage return") << u"Rent"_s << u"\r=1"_s << QByteArray("Rent,\"'\r=1\"");
+    QTest::newRow("sign inside the text") << u"A=B"_s << u"x-1"_s << QByteArray("A=B,x-1");
+    QTest::newRow("leading blank") << u" =1"_s << QString() << QByteArray(" =1,");
+}
+
+// A spreadsheet runs a cell that starts like a formula: such a text is written with a
+// "'" in front and quoted. Amounts and dates come from numbers and stay as they are,
+// a negative amount a number.
+void TestHistoryCsv::textThatReadsAsAFormulaStaysText()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, notes);
+    QFETCH(QByteArray, cells);
+    RegionalGuard regional(TestSupport::usEnglish());
+    auto history = BillTables::createHistory();
+    history->Open();
+    appendArchived(*history, -12.5, name, notes);
+
+    const QByteArray csv = HistoryCsv::build(*history);
+    const QByteArray row = csv.mid(csv.indexOf("\r\n") + 2);
+    QCOMPARE(row, "2024-03-01,2024-03-01,-12.5," + cells + ",A.duelark,,\r\n");
 }
 
 QTEST_GUILESS_MAIN(TestHistoryCsv)

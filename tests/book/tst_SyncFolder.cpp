@@ -20,7 +20,7 @@ QByteArray billText(const QString &name, const QString &amount, const QString &n
                     const QByteArray &more = {})
 {
     QByteArray text = "[main]\r\nName=" + name.toUtf8() + "\r\nAmount=" + amount.toUtf8() +
-                      "\r\nDueDate=1/20/2013\r\n";
+                      "\r\nDueDate=1/20/2013\r\nRegional.ShortDate=M/d/yyyy\r\n";
     if (!notified.isEmpty())
         text += "LastNotified=" + notified.toUtf8() + "\r\n";
     return text + more;

@@ -152,7 +152,21 @@ class Desktop:
     def settings_file(self):
         return os.path.join(self.config, "duelark.ini")
 
-    def put_bill(self, name, text, folder=None):
+    # The short date format the program records under each locale the tests use.
+    SHORT_DATE = {"C.UTF-8": "MM/dd/yyyy", "de_DE.UTF-8": "dd.MM.yyyy"}
+
+    def put_bill(self, name, text, folder=None, formats=True):
+        """Writes a bill file. Unless formats is False, one whose [main] section records
+        no short date format gets the desktop's at the end of that section, as the
+        program's own files have it: a date without it whose day and month could be
+        swapped is named in a box at start-up."""
+        short_date = self.SHORT_DATE.get(self.env["LC_ALL"])
+        if formats and short_date and "Regional.ShortDate" not in text and "[main]\n" in text:
+            start = text.index("[main]\n") + len("[main]\n")
+            end = text.find("\n[", start - 1)
+            end = len(text) if end < 0 else end + 1
+            body = text[:end] if text[:end].endswith("\n") else text[:end] + "\n"
+            text = body + "Regional.ShortDate=%s\n" % short_date + text[end:]
         folder = folder or self.bills_folder()
         os.makedirs(folder, exist_ok=True)
         path = os.path.join(folder, name)

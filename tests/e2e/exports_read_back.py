@@ -49,8 +49,10 @@ try:
     for i, (payee, due, period, amount, before, notes) in enumerate(open_bills, start=1):
         name = "%032X" % i
         names[name] = (payee, due, period, amount, before, notes)
+        # Recorded as the program records it, so that no date reads two ways.
         text = ("[main]\nDueDate=%s\nAmount=%s\nName=%s\nNotes=%s\nRemindStartingDaysBefore=%d\n"
-                "Period=%d\nReceived=Y\nPaid=N\n" % (us(due), amount, payee, notes, before, period))
+                "Period=%d\nReceived=Y\nPaid=N\nRegional.ShortDate=MM/dd/yyyy\n"
+                % (us(due), amount, payee, notes, before, period))
         with open(os.path.join(bills, name + ".duelark"), "wb") as f:
             f.write(text.replace("\n", "\r\n").encode("utf-8"))
     with open(os.path.join(bills, "%032X.duelark" % 99), "wb") as f:
@@ -60,6 +62,9 @@ try:
         ("%032X" % 201, "01/05/2024", "01/03/2024", "1234.5", 'Müller, "GmbH"',
          "{lines}line one\\nline two", "Y", "Y"),
         ("%032X" % 202, "12/31/2023", "12/31/2023", "0.1", "Water", "", "N", "Y"),
+        # Texts a spreadsheet would run as formulas, and a negative amount.
+        ("%032X" % 203, "01/10/2024", "01/09/2024", "-12.50", '=HYPERLINK("http://x","Pay")',
+         "@SUM(A1)", "Y", "Y"),
     ]
     for name, paid_on, due, amount, payee, notes, received, paid in archived:
         text = ("[main]\nPaidOn=%s\nDueDate=%s\nAmount=%s\nName=%s\nNotes=%s\nReceived=%s\n"
@@ -89,9 +94,16 @@ try:
         ["2023-12-31", "2023-12-31", "0.1", "Water", "", "%032X.duelark" % 202, "N", "Y"],
         ["2024-01-05", "2024-01-03", "1234.5", 'Müller, "GmbH"', "line one\nline two",
          "%032X.duelark" % 201, "Y", "Y"],
+        ["2024-01-10", "2024-01-09", "-12.5", '\'=HYPERLINK("http://x","Pay")', "'@SUM(A1)",
+         "%032X.duelark" % 203, "Y", "Y"],
     ]
     if rows != expected:
         fail("CSV rows differ:\n%r\n%r" % (rows, expected))
+    # A cell a spreadsheet would take for a formula is quoted after its "'"; the
+    # negative amount is a plain number.
+    if (b'"\'=HYPERLINK(""http://x"",""Pay"")","\'@SUM(A1)"' not in raw
+            or b"2024-01-09,-12.5," not in raw):
+        fail("formula-like cells are not written as text, or the amount is quoted:\n%r" % raw)
 
     # ---------------------------------------------------------------- calendar
     def steps(due, period):

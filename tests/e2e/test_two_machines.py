@@ -369,6 +369,7 @@ with Desktop(program) as d:
                                               ("Water", 25), ("Gym", 40), ("Tax", 60)]):
             with open(os.path.join(a.bills, "%032X.duelark" % (i + 1)), "wb") as f:
                 f.write(("[main]\r\nDueDate=%s\r\nAmount=%d\r\nName=%s\r\nPeriod=1\r\n"
+                         "Regional.ShortDate=MM/dd/yyyy\r\n"
                          % (day(offset), 10 * (i + 1), payee)).encode())
             expected.add(payee)
         known = set(expected)

@@ -122,6 +122,12 @@ void tst_DefaultLanguage::installerChoiceFile()
     QFile::remove(choiceFile());
     QDir().mkpath(choiceFile());
     QCOMPARE(translator.GetInstallerLocale(), LOCALE_USER_DEFAULT);
+
+    // Nor can a named pipe, which is not waited on for a writer.
+    QDir(choiceFile()).removeRecursively();
+    TestSupport::NamedPipe pipe(choiceFile(), "1036\n"_ba);
+    QVERIFY(pipe.isValid());
+    QCOMPARE(translator.GetInstallerLocale(), LOCALE_USER_DEFAULT);
 }
 
 void tst_DefaultLanguage::languageForLocale_data()

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void translationType();
     void builtinFileTranslates();
     void fileName();
+    void namedPipeIsNoLanguageFile();
     void unsafeLanguageCode_data();
     void unsafeLanguageCode();
     void singleTranslator();
@@ -335,6 +336,33 @@ void tst_TVormelTranslator::fileName()
     QCOMPARE(empty.GetFileName(u"de"_s), QString());
     QCOMPARE(empty.GetPathToWrite(), QString());
     QCOMPARE(t.GetPathToWrite(), folder());
+}
+
+// A named pipe under a language file's name counts as no file: the next search folder
+// or the built-in file is used, and nothing waits for a writer.
+void tst_TVormelTranslator::namedPipeIsNoLanguageFile()
+{
+    const QString second = m_dir->path() + u"/second/"_s;
+    TestSupport::writeFile(second + u"de.lng"_s, "1=Ja (Datei)\n"_ba);
+    TVormelTranslator &t = *m_translator;
+    t.PathList() << second;
+    TestSupport::NamedPipe de(folder() + u"de.lng"_s, "1=Aus der Leitung\n"_ba);
+    TestSupport::NamedPipe pt(folder() + u"pt-br.lng"_s, "1=Do cano\n"_ba);
+    TestSupport::NamedPipe fr(folder() + u"fr.lng"_s, "1=Du tuyau\n"_ba);
+    QVERIFY(de.isValid() && pt.isValid() && fr.isValid());
+
+    QCOMPARE(t.GetTranslationType(u"fr"_s), tlftNotAvailable);
+    QCOMPARE(t.GetTranslationType(u"pt-br"_s), tlftResource);
+    FakeTranslatable window(u"Alpha"_s);
+    t.SetLanguage(u"de"_s);
+    t.Translate(&window);
+    t.SetLanguage(u"pt-br"_s);
+    t.SetLanguage(u"fr"_s);
+    QCOMPARE(window.log,
+             (QStringList{u"1=Ja (Datei)"_s, u"post"_s, u"1=Sim (Alpha)"_s, u"post"_s, u"post"_s}));
+    QStringList lines{u"untouched"_s};
+    t.GetLanguageFile(u"fr"_s, lines);
+    QCOMPARE(lines, QStringList{u"untouched"_s});
 }
 
 void tst_TVormelTranslator::unsafeLanguageCode_data()

@@ -3,19 +3,23 @@ times, under Xvfb with a private runtime folder. Each time exactly one runs and
 shows its window and the other ends with exit code 0. The running copy is then
 killed with SIGKILL, and nothing it leaves behind may stop the next start. Copies
 killed during start-up, and lock files such a kill can leave, must not stop the
-next start either.
+next start either. A runtime folder where no lock can be made is no running copy:
+the program says why, on stderr and in a box, and ends with a non-zero exit code.
 
 DUELARK_RELIABILITY_SEED repeats the start-up kill moments.
 """
 
 import os
 import random
+import resource
 import signal
+import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from duelark_e2e import Desktop, fail, wait_for  # noqa: E402
+from duelark_e2e import Desktop, fail, find, find_all, press, wait_for  # noqa: E402
 
 program = sys.argv[1]
 ROUNDS = 20
@@ -86,6 +90,40 @@ def start_one_and_check(d, why):
     return copies.pids[0]
 
 
+def refused_start(d, env, folder, reason, limit_file_size=False):
+    """Starts a copy that can make no lock: its box must name the folder and the reason,
+    answering it ends the copy with a non-zero exit code, and stderr says the same."""
+    def no_room():
+        # A full disk: not a byte may be written (the program ignores SIGXFSZ).
+        resource.setrlimit(resource.RLIMIT_FSIZE, (0, resource.RLIM_INFINITY))
+
+    process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.PIPE, start_new_session=True,
+                               preexec_fn=no_room if limit_file_size else None)
+    try:
+        app = d.application(timeout=60)
+        box = wait_for(lambda: (find_all(app, lambda n: n.getRoleName() in ("dialog", "alert"))
+                                or [None])[0], timeout=60, what="the box of a copy that cannot run")
+        text = " ".join(n.name or "" for n in find_all(box, lambda n: n.getRoleName() == "label"))
+        if folder not in text or reason not in text:
+            fail("the box does not name %s and %r: %r" % (folder, reason, text))
+        press(find(box, "push button", "OK"))
+        code = process.wait(timeout=30)
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+    said = process.stderr.read().decode("utf-8", "replace")
+    if code == 0:
+        fail("a copy that could make no lock ended with exit code 0")
+    line = [l for l in said.splitlines() if l.startswith("Duelark cannot start: the folder ")]
+    if not line or folder not in line[0] or reason not in line[0]:
+        fail("stderr does not name %s and %r: %r" % (folder, reason, said))
+    if main_windows(d):
+        fail("a copy that could make no lock showed its window")
+    print("refused with exit code %d: %s" % (code, line[0]), flush=True)
+
+
 with Desktop(program, keep=bool(os.environ.get("DUELARK_KEEP"))) as d:
     lock = os.path.join(d.runtime, "duelark.lock")
 
@@ -128,4 +166,16 @@ with Desktop(program, keep=bool(os.environ.get("DUELARK_KEEP"))) as d:
         kill_and_reap(d, start_one_and_check(d, state))
         print("started over %s" % state, flush=True)
 
-print("ok: %d double starts, 10 start-up kills, 3 stale lock files" % ROUNDS)
+    # No lock can be made: the runtime folder, and the temporary folder Qt would fall
+    # back to, are a plain file; then a usable folder on a disk that takes no byte.
+    plain = os.path.join(d.root, "not-a-folder")
+    with open(plain, "w") as f:
+        f.write("a plain file\n")
+    env = dict(d.env, XDG_RUNTIME_DIR=plain, TMPDIR=plain)
+    refused_start(d, env, plain, "it is not a folder")
+    full = tempfile.mkdtemp(prefix="runtime-", dir=d.root)
+    refused_start(d, dict(d.env, XDG_RUNTIME_DIR=full), full, "File too large",
+                  limit_file_size=True)
+
+print("ok: %d double starts, 10 start-up kills, 3 stale lock files, 2 unusable runtime folders"
+      % ROUNDS)

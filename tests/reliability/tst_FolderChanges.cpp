@@ -73,13 +73,14 @@ void tst_FolderChanges::editIsWritten()
         QVERIFY(QFile::remove(path));
         break;
     case Change::FileRewritten: {
-        // Another program changes the amount and adds a key of its own.
+        // Another program changes the amount and adds a key of its own after the
+        // fields, before the recorded formats.
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QByteArray bytes = file.readAll();
         file.close();
         bytes.replace("Amount=99999.99", "Amount=20.5");
-        bytes += "Colour=red\r\n";
+        bytes.replace("Regional.ShortDate=", "Colour=red\r\nRegional.ShortDate=");
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
         break;

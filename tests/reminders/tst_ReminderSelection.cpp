@@ -17,9 +17,11 @@ double day(int y, int m, int d)
     return DateValue::fromDate(QDate(y, m, d));
 }
 
+// A bill that records the date format of its dates, as the program's own files do.
 QByteArray bill(const QString &name, const QString &extraLines)
 {
-    return (u"[main]\r\nName="_s + name + u"\r\n"_s + extraLines).toUtf8();
+    return (u"[main]\r\nName="_s + name + u"\r\nRegional.ShortDate=M/d/yyyy\r\n"_s + extraLines)
+        .toUtf8();
 }
 
 } // namespace

@@ -9,7 +9,8 @@ using namespace BookTest;
 
 namespace {
 
-// A monthly bill due 31 January 2013 with every field that a next occurrence keeps.
+// A monthly bill due 31 January 2013 with every field that a next occurrence keeps, and
+// the date format it was written in.
 QByteArray monthlyRent(const QString &period = u"1"_s)
 {
     return (u"[main]\r\n"
@@ -28,7 +29,8 @@ QByteArray monthlyRent(const QString &period = u"1"_s)
             u"Paid=N\r\n"
             u"Archived=\r\n"
             u"PaidOn=1/2/2013\r\n"
-            u"LastNotified=1/3/2013\r\n"_s)
+            u"LastNotified=1/3/2013\r\n"
+            u"Regional.ShortDate=M/d/yyyy\r\n"_s)
         .toUtf8();
 }
 

@@ -56,6 +56,8 @@ private Q_SLOTS:
     void fileWithoutFormats_data();
     void fileWithoutFormats();
     void problemNamesPayeePathKeyAndValue();
+    void dateThatReadsBothWaysIsNamed_data();
+    void dateThatReadsBothWaysIsNamed();
     void recordedFormatsThatMakeNoSense_data();
     void recordedFormatsThatMakeNoSense();
 };
@@ -208,7 +210,10 @@ void tst_BillFileFormats::problemNamesPayeePathKeyAndValue()
     const QString withName = b.addBillFixture(hexName(1), u"bills/us-date.duelark"_s);
     const QByteArray nameless = "[main]\r\nAmount=lots\r\n";
     const QString withoutName = b.addBill(hexName(2), nameless);
+    // A date that reads both ways in a file that is not loaded is not named as well.
+    b.addBill(hexName(3), "[main]\r\nDueDate=03.04.2026\r\nAmount=lots\r\n");
     const QString error = errorOf([&] { b.book.OpenTables(); });
+    QVERIFY2(!error.contains(u"03.04.2026\": read as"_s), qPrintable(error));
     QVERIFY2(error.contains(u"\"Tax\" in "_s + withName +
                             u", key DueDate, value \"12/31/2013\": "
                             u"''12/31/2013'' is not a valid date and time. "
@@ -222,6 +227,80 @@ void tst_BillFileFormats::problemNamesPayeePathKeyAndValue()
     QCOMPARE(TestSupport::readFile(withoutName), nameless);
     QCOMPARE(TestSupport::readFile(withName),
              TestSupport::readFile(TestSupport::fixture(u"bills/us-date.duelark"_s)));
+}
+
+void tst_BillFileFormats::dateThatReadsBothWaysIsNamed_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("keys"); // after [main] and Name=Water
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QDate>("readAs");
+    // What the message says after the value; empty when the date is not named.
+    QTest::addColumn<QString>("said");
+
+    const QDate jan2(2027, 1, 2);
+    const QDate feb1(2027, 2, 1);
+    QTest::newRow("day first here, could be month first")
+        << u"fr_FR"_s << "DueDate=1/2/2027\r\n"_ba << u"DueDate"_s << feb1
+        << u"read as 1 February 2027, not 2 January 2027."_s;
+    QTest::newRow("month first here, could be day first")
+        << u"en_US"_s << "DueDate=01/02/2027\r\n"_ba << u"DueDate"_s << jan2
+        << u"read as 2 January 2027, not 1 February 2027."_s;
+    QTest::newRow("with a time of day")
+        << u"en_US"_s << "DueDate=01/02/2027 10:30:00 AM\r\n"_ba << u"DueDate"_s << jan2
+        << u"read as 2 January 2027, not 1 February 2027."_s;
+    QTest::newRow("paid-on date") << u"de_DE"_s << "PaidOn=3.4.2026\r\n"_ba << u"PaidOn"_s
+                                  << QDate(2026, 4, 3)
+                                  << u"read as 3 April 2026, not 4 March 2026."_s;
+    // A date written just as the current format writes it was most likely written under it.
+    QTest::newRow("written as here, month first")
+        << u"en_US"_s << "DueDate=1/2/2027\r\n"_ba << u"DueDate"_s << jan2 << QString();
+    QTest::newRow("written as here, day first")
+        << u"fr_FR"_s << "DueDate=01/02/2027\r\n"_ba << u"DueDate"_s << feb1 << QString();
+    QTest::newRow("written as here, with a time of day")
+        << u"en_US"_s << "DueDate=1/2/2027 10:30:00 AM\r\n"_ba << u"DueDate"_s << jan2 << QString();
+    QTest::newRow("only the decimal separator recorded")
+        << u"fr_FR"_s << "DueDate=1/2/2027\r\nRegional.Decimal=,\r\n"_ba << u"DueDate"_s << feb1
+        << u"read as 1 February 2027, not 2 January 2027."_s;
+    QTest::newRow("day above 12") << u"fr_FR"_s << "DueDate=13/2/2027\r\n"_ba << u"DueDate"_s
+                                  << QDate(2027, 2, 13) << QString();
+    QTest::newRow("day and month the same") << u"fr_FR"_s << "DueDate=2/2/2027\r\n"_ba
+                                            << u"DueDate"_s << QDate(2027, 2, 2) << QString();
+    QTest::newRow("ISO date") << u"fr_FR"_s << "DueDate=2027-01-02\r\n"_ba << u"DueDate"_s << jan2
+                              << QString();
+    QTest::newRow("year first here")
+        << u"ja_JP"_s << "DueDate=2027/01/02\r\n"_ba << u"DueDate"_s << jan2 << QString();
+    QTest::newRow("formats recorded")
+        << u"fr_FR"_s << "DueDate=1/2/2027\r\nRegional.ShortDate=M/d/yyyy\r\n"_ba << u"DueDate"_s
+        << jan2 << QString();
+}
+
+// A file without its date format is read in the current one, so a date whose day and
+// month could be the other way round loads as read and is named in the message after
+// loading, with its file, key and value and the date it was read as.
+void tst_BillFileFormats::dateThatReadsBothWaysIsNamed()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, keys);
+    QFETCH(QString, key);
+    QFETCH(QDate, readAs);
+    QFETCH(QString, said);
+    TestSupport::RegionalGuard regional(settingsOf(locale));
+    Book b;
+    const QString path = b.addBill(hexName(1), "[main]\r\nName=Water\r\nAmount=12\r\n" + keys);
+    const QString error = errorOf([&] { b.book.OpenTables(); });
+    QCOMPARE(b.bills.RecordCount(), 1);
+    QCOMPARE(DateValue::toDate(b.bills.FieldByName(key).AsDateTime()), readAs);
+    if (said.isEmpty()) {
+        QCOMPARE(error, u"(no error)"_s);
+        return;
+    }
+    QCOMPARE(error,
+             u"These dates were read in your current regional format and could be "
+             u"meant the other way round:\n\"Water\" in "_s +
+                 path + u", key "_s + key + u", value \""_s +
+                 QString::fromUtf8(keys.mid(key.size() + 1, keys.indexOf('\r') - key.size() - 1)) +
+                 u"\": "_s + said);
 }
 
 void tst_BillFileFormats::recordedFormatsThatMakeNoSense_data()

@@ -26,10 +26,12 @@ namespace {
 
 const QString kBillProblems = u"These bill files could not be read and were left untouched:"_s;
 
-// "DueDate=" with nothing after it is a bill without a due date.
+// "DueDate=" with nothing after it is a bill without a due date. The file records its
+// date format, as the program's own files do, so no date of it reads two ways.
 QByteArray billDue(const QString &name, const QString &dueDate)
 {
-    return simpleBill(name) + (u"DueDate="_s + dueDate + u"\r\n"_s).toUtf8();
+    return simpleBill(name) +
+           (u"DueDate="_s + dueDate + u"\r\nRegional.ShortDate=M/d/yyyy\r\n"_s).toUtf8();
 }
 
 // Cuts every write short past a few bytes for the guard's lifetime. Tests run as
@@ -315,7 +317,8 @@ void tst_BillStore::billArchivedAtLoadMovesToHistory()
     const QString open = hexName(0xB);
     b.addBillFixture(archived, u"bills/archived.duelark"_s);
     b.addBillFixture(open, u"bills/name-only.duelark"_s);
-    b.book.OpenTables();
+    // A file of an older version, its dates written as the current settings write them.
+    QCOMPARE(errorOf([&] { b.book.OpenTables(); }), u"(no error)"_s);
 
     QCOMPARE(filenames(b.bills), QStringList{open});
     QCOMPARE(b.billFiles(), QStringList{open});

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 namespace TestSupport {
 
@@ -41,6 +43,9 @@ struct FakeShell {
     };
     QList<Box> boxes;
     QStringList folderPrompts;
+    // Every box ("box: " and its text), folder dialog ("folder: " and its prompt) and
+    // error report ("error: " and its message) in the order they came.
+    QStringList asked;
     QStringList opened;
     QStringList errors;
     QList<int> answers;       // next answers of message boxes; 0 when empty
@@ -50,6 +55,23 @@ struct FakeShell {
     QStringList saveCaptions;
     QStringList saveAnswers; // next answers of the save-file dialog; empty = cancel
     ShellHandlers saved;
+};
+
+// A named pipe made at path for a reader that must never wait on one. Should the
+// reader open it to read all the same, a writer comes at once and hands it bytes, so
+// the fault shows in what was read instead of in a test that hangs.
+class NamedPipe {
+public:
+    NamedPipe(const QString &path, const QByteArray &bytes);
+    ~NamedPipe();
+    NamedPipe(const NamedPipe &) = delete;
+    NamedPipe &operator=(const NamedPipe &) = delete;
+    bool isValid() const { return m_made; }
+
+private:
+    bool m_made = false;
+    std::atomic<bool> m_stop{false};
+    std::thread m_writer;
 };
 
 // Path of a file below tests/fixtures.

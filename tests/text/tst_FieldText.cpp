@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -311,7 +312,16 @@ void tst_FieldText::formatMoney_data()
     QTest::newRow("millions") << u"de"_s << 1234567.891 << u"1.234.567,89"_s;
     QTest::newRow("a cent") << u"us"_s << 0.01 << u"0.01"_s;
     QTest::newRow("negative cent") << u"us"_s << -0.01 << u"-0.01"_s;
-    QTest::newRow("large") << u"us"_s << 1e15 << u"1,000,000,000,000,000.00"_s;
+    QTest::newRow("largest in full") << u"us"_s << 999999999999999.0 << u"999,999,999,999,999.00"_s;
+    // Beyond any bill: scientific, with the regional decimal separator.
+    QTest::newRow("from 1e15 in scientific form") << u"us"_s << 1e15 << u"1.00E+15"_s;
+    QTest::newRow("1e308") << u"us"_s << 1e308 << u"1.00E+308"_s;
+    QTest::newRow("1e308, de") << u"de"_s << 1e308 << u"1,00E+308"_s;
+    QTest::newRow("negative, large") << u"de"_s << -1.2345e20 << u"-1,23E+20"_s;
+    QTest::newRow("sum beyond any number")
+        << u"us"_s << std::numeric_limits<double>::infinity() << u"\u221E"_s;
+    QTest::newRow("negative sum beyond any number")
+        << u"us"_s << -std::numeric_limits<double>::infinity() << u"-\u221E"_s;
 }
 
 void tst_FieldText::formatMoney()
@@ -320,7 +330,11 @@ void tst_FieldText::formatMoney()
     QFETCH(double, value);
     QFETCH(QString, text);
 
-    QCOMPARE(FieldText::formatMoney(value, settingsNamed(settings)), text);
+    const RegionalSettings rs = settingsNamed(settings);
+    QCOMPARE(FieldText::formatMoney(value, rs), text);
+    // Only the display is short: the file keeps the amount as it reads back.
+    if (std::isfinite(value))
+        QCOMPARE(FieldText::textToFloat(FieldText::floatToText(value, rs), u"Amount"_s, rs), value);
 }
 
 void tst_FieldText::fromLocale_data()

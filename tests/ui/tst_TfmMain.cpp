@@ -27,7 +27,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -37,6 +39,9 @@
 #include <QTimer>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace TestSupport;
 using namespace Qt::Literals::StringLiterals;
@@ -165,6 +170,49 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(home->settings()));
         QVERIFY(shell->errors.isEmpty());
         QVERIFY(shell->folderPrompts.isEmpty());
+    }
+
+    // A bills folder that is there but cannot be read is named, with the reason, before
+    // any folder dialog: it would look empty and refuse every save. Root reads any
+    // folder, so the test runs itself again as nobody.
+    void unreadableBillsFolderIsNamedBeforeAnyDialog()
+    {
+        if (::geteuid() == 0) {
+            QTemporaryDir places;
+            QCOMPARE(::chown(QFile::encodeName(places.path()).constData(), 65534, 65534), 0);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                     "XDG_RUNTIME_DIR", "TMPDIR"})
+                env.insert(QString::fromLatin1(name), places.path());
+            QProcess self;
+            self.setProcessEnvironment(env);
+            self.setProcessChannelMode(QProcess::MergedChannels);
+            self.start(u"setpriv"_s, {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s,
+                                      QCoreApplication::applicationFilePath(),
+                                      QString::fromLatin1(QTest::currentTestFunction())});
+            QVERIFY(self.waitForFinished(60000));
+            QVERIFY2(self.exitStatus() == QProcess::NormalExit && self.exitCode() == 0,
+                     self.readAll().constData());
+            return;
+        }
+        addBill(u"12/24/2013"_s, u"Rent"_s);
+        const QString folder = home->dir.path() + u"/Duelark"_s;
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0), 0);
+        const auto readable =
+            qScopeGuard([&] { ::chmod(QFile::encodeName(folder).constData(), 0755); });
+        const QString chosen = home->dir.path() + u"/Chosen/"_s;
+        shell->folderAnswers = {chosen};
+
+        auto w = makeWindow();
+        QVERIFY(!shell->asked.isEmpty());
+        QCOMPARE(shell->asked.first(), u"box: The folder "_s + folder +
+                                           u" exists but cannot be read: Permission denied."_s);
+        QCOMPARE(shell->boxes.first().flags, quint16(MB_ICONEXCLAMATION));
+        // Another folder may be asked for, but only after the box.
+        for (const QString &asked : shell->asked.mid(1))
+            QVERIFY2(asked.startsWith(u"folder: "_s), qPrintable(asked));
+        QVERIFY(w->BillsFolder() != home->bills());
+        QCOMPARE(w->HistoryFolder(), w->BillsFolder() + u"History/"_s);
     }
 
     void keepMinimizedIsRead_data()

@@ -1,9 +1,12 @@
 #include "ui/desktop/SingleInstanceGuard.h"
 
+#include "util/AppInfo.h"
+
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -26,7 +29,7 @@ QByteArray processName(qint64 pid)
     return comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
 }
 
-enum class LockState { Held, Abandoned, Settling };
+enum class LockState { Held, Abandoned, Settling, NoFile };
 
 // QLockFile judges a lock by the process id written in it, and a lock that names no
 // process (a copy killed between creating the file and writing it) it honours for
@@ -36,12 +39,18 @@ enum class LockState { Held, Abandoned, Settling };
 LockState judgeLock(const QString &path, QLockFile &lock)
 {
     const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a named pipe in the lock's place must not wait for a writer.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return errno == ENOENT ? LockState::Settling : LockState::Held;
     LockState state = LockState::Held;
     struct stat opened {};
     struct stat named {};
+    // A folder or a pipe under the lock's name is no lock, and no copy can replace it.
+    if (::fstat(fd, &opened) == 0 && !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return LockState::NoFile;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
         ::stat(name.constData(), &named) == 0 && opened.st_ino == named.st_ino &&
         opened.st_dev == named.st_dev) {
@@ -59,6 +68,45 @@ LockState judgeLock(const QString &path, QLockFile &lock)
     }
     ::close(fd);
     return state;
+}
+
+// Why no lock file can be made in folder, in the system's words: a file that is not
+// there, not a folder, not writable, or full.
+QString whyNoFileIn(const QString &folder)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        return qt_error_string(errno);
+    if (!S_ISDIR(info.st_mode))
+        return QStringLiteral("it is not a folder");
+    const QByteArray probe = name + "/.duelark-probe-" + QByteArray::number(::getpid());
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return qt_error_string(errno);
+    // As many bytes as a lock holds: a full disk may still take a new name.
+    const QByteArray bytes(64, '\n');
+    QString reason;
+    const ssize_t written = ::write(fd, bytes.constData(), size_t(bytes.size()));
+    if (written < 0)
+        reason = qt_error_string(errno);
+    else if (written < bytes.size())
+        reason = qt_error_string(ENOSPC);
+    ::close(fd);
+    ::unlink(probe.constData());
+    return reason.isEmpty() ? QStringLiteral("the lock file could not be made") : reason;
+}
+
+// Why the socket could not listen at path, from what stands there and Qt's word.
+QString whyNoSocketAt(const QString &path, QString error)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISSOCK(info.st_mode))
+        return QStringLiteral("%1 is there and is not a socket").arg(path);
+    const QString prefix = QStringLiteral("QLocalServer::listen: ");
+    if (error.startsWith(prefix))
+        error.remove(0, prefix.size());
+    return QStringLiteral("the socket %1 cannot be made: %2").arg(path, error);
 }
 
 QString guardFolder(const QString &folder)
@@ -96,6 +144,7 @@ SingleInstanceGuard::SingleInstanceGuard(const QString &folder, QObject *parent)
     : QObject(parent)
 {
     const QString dir = guardFolder(folder);
+    m_folder = dir;
     QDir().mkpath(dir);
     m_lockPath = dir + QStringLiteral("/duelark.lock");
     m_socketPath = socketPathIn(dir);
@@ -110,17 +159,23 @@ SingleInstanceGuard::~SingleInstanceGuard()
         m_server->close();
 }
 
-bool SingleInstanceGuard::tryToRun()
+SingleInstanceGuard::Verdict SingleInstanceGuard::tryToRun()
 {
     // A lock still being created settles within a second; wait a little longer.
     for (int attempt = 0;; ++attempt) {
         if (m_lock->tryLock(0))
             break;
-        if (m_lock->error() != QLockFile::LockFailedError || attempt == 50)
-            return false;
+        // Anything but a lock that is there means no lock file can be made at all.
+        if (m_lock->error() != QLockFile::LockFailedError)
+            return cannotGuard(m_folder, whyNoFileIn(m_folder));
+        if (attempt == 50)
+            return Verdict::AnotherCopyRuns;
         const LockState state = judgeLock(m_lockPath, *m_lock);
         if (state == LockState::Held)
-            return false;
+            return Verdict::AnotherCopyRuns;
+        if (state == LockState::NoFile)
+            return cannotGuard(m_folder,
+                               QStringLiteral("%1 is there and is not a file").arg(m_lockPath));
         if (state == LockState::Settling)
             QThread::msleep(50);
     }
@@ -129,8 +184,24 @@ bool SingleInstanceGuard::tryToRun()
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstanceGuard::acceptConnection);
-    m_server->listen(m_socketPath);
-    return true;
+    if (!m_server->listen(m_socketPath)) {
+        // A later copy could never reach this one, and would end without a word.
+        const QString reason = whyNoSocketAt(m_socketPath, m_server->errorString());
+        delete m_server;
+        m_server = nullptr;
+        m_lock->unlock();
+        return cannotGuard(QFileInfo(m_socketPath).absolutePath(), reason);
+    }
+    return Verdict::First;
+}
+
+SingleInstanceGuard::Verdict SingleInstanceGuard::cannotGuard(const QString &folder,
+                                                              const QString &reason)
+{
+    m_problem = QStringLiteral("%1 cannot start: the folder %2, where it keeps the lock that "
+                               "lets only one copy run, cannot be used: %3.")
+                    .arg(AppTitle, QDir::toNativeSeparators(folder), reason);
+    return Verdict::CannotGuard;
 }
 
 bool SingleInstanceGuard::activateRunningCopy(const QStringList &arguments, int timeoutMs)
