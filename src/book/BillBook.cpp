@@ -76,11 +76,13 @@ public:
             // The action's own error is on its way out: it is the one to report.
         }
     }
-    // Adds the totals up now if a step asked for it.
+    // Adds the totals up now if a step asked for it. A pass over the bills would end a
+    // pending edit (a failed archive leaves the user's edit pending again), so then the
+    // totals wait for its post.
     void release()
     {
         m_released = true;
-        if (--m_book.m_totalsHeld == 0 && m_book.m_totalsPending)
+        if (--m_book.m_totalsHeld == 0 && m_book.m_totalsPending && !m_book.mtBills.IsEditing())
             m_book.CalculateTotals();
     }
     TotalsHold(const TotalsHold &) = delete;
