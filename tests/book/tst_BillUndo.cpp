@@ -136,6 +136,26 @@ private Q_SLOTS:
         QCOMPARE(b.book.Undo().nextKind(), BillUndo::Kind::None);
     }
 
+    // A history file changed by hand since the archive: the change comes back with the bill.
+    void undoKeepsAHandEditOfTheHistoryFile()
+    {
+        Book b;
+        b.book.OpenTables();
+        const QString name = addPaidLater(b, 0);
+        archive(b, name);
+        const QString history = b.historyPath(name);
+        QByteArray text = readFile(history);
+        QVERIFY(text.contains("Amount=30\r\n"));
+        writeFile(history, text.replace("Amount=30\r\n", "Amount=32.5\r\n"));
+
+        QVERIFY(b.book.UndoLast({}).done);
+        QVERIFY(moveTo(b.bills, name));
+        QCOMPARE(field(b.bills, u"Amount"_s), u"32.5"_s);
+        QCOMPARE(field(b.bills, u"Paid"_s), u"N"_s);
+        QVERIFY(fileLines(b.billPath(name)).contains(u"Amount=32.5"_s));
+        QCOMPARE(b.historyFiles(), QStringList());
+    }
+
     void deleteGoesToTheTrashAndUndoBringsItBack()
     {
         Book b;

@@ -81,6 +81,9 @@ private Q_SLOTS:
     void fileGoneBeforeASave();
     void reloadFollowsOtherPrograms();
     void reloadLeavesTheEditedBillAlone();
+    void mergeNeverWritesThroughALinkOutOfTheFolder();
+    void unreadableCopyIsNeverKeptOverAReadableBill_data();
+    void unreadableCopyIsNeverKeptOverAReadableBill();
 };
 
 void tst_SyncFolder::stampOnlyCopiesMergeAtOpen_data()
@@ -389,6 +392,58 @@ void tst_SyncFolder::reloadLeavesTheEditedBillAlone()
     QCOMPARE(valueIn(b.billPath(kRent), u"Amount"_s), u"8"_s);
     QCOMPARE(valueIn(b.billPath(kRent), u"Notes"_s), u"typed here"_s);
     QCOMPARE(b.billFiles().size(), 2);
+}
+
+// A bill that is a link to a file elsewhere is not loaded; a conflict copy beside it that
+// differs only in its stamp would be merged into that file: it is not, and waits.
+void tst_SyncFolder::mergeNeverWritesThroughALinkOutOfTheFolder()
+{
+    Book b;
+    const QString outside = m_home.filePath(u"elsewhere.txt"_s);
+    TestSupport::writeFile(outside, "[main]\nName=Rent\nAmount=5\nDueDate=1/20/2013\n"
+                                    "Regional.ShortDate=M/d/yyyy\nLastNotified=1/8/2013\n");
+    const QByteArray before = TestSupport::readFile(outside);
+    QVERIFY(QFile::link(outside, b.billPath(kRent)));
+    b.addBill(copyOf(kRent), billText(u"Rent"_s, u"5"_s, u"1/9/2013"_s));
+    errorOf([&] { b.book.OpenTables(); });
+    QCOMPARE(TestSupport::readFile(outside), before);
+    QVERIFY(QFileInfo::exists(b.billPath(copyOf(kRent))));
+}
+
+void tst_SyncFolder::unreadableCopyIsNeverKeptOverAReadableBill_data()
+{
+    QTest::addColumn<SyncConflictChoice>("choice");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("keep this one") << SyncConflictChoice::KeepThis << true;
+    QTest::newRow("keep the other") << SyncConflictChoice::KeepOther << false;
+    QTest::newRow("keep both") << SyncConflictChoice::KeepBoth << false;
+}
+
+void tst_SyncFolder::unreadableCopyIsNeverKeptOverAReadableBill()
+{
+    QFETCH(SyncConflictChoice, choice);
+    QFETCH(bool, applied);
+    Book b;
+    const QByteArray rent = billText(u"Rent"_s, u"5"_s, u"1/8/2013"_s);
+    b.addBill(kRent, rent);
+    b.addBill(copyOf(kRent), QByteArray("\0\x01\x02 not text", 13));
+    QList<SyncConflict> offered;
+    b.book.OnSyncConflicts = [&](const QList<SyncConflict> &conflicts) {
+        offered = conflicts;
+        return QList<SyncConflictChoice>{choice};
+    };
+    b.book.OpenTables();
+    const QString error = errorOf([&] { b.book.SettleConflicts(true); });
+    QCOMPARE(offered.size(), 1);
+    QCOMPARE(offered[0].copyProblem, u"the file does not hold text"_s);
+    QVERIFY(offered[0].originalProblem.isEmpty());
+    QCOMPARE(offered[0].allows(choice), applied);
+    // The readable bill is where it was, whatever was chosen.
+    QCOMPARE(TestSupport::readFile(b.billPath(kRent)), rent);
+    QCOMPARE(b.bills.RecordCount(), 1);
+    QCOMPARE(field(b.bills, u"Amount"_s), u"5"_s);
+    QCOMPARE(QFileInfo::exists(b.billPath(copyOf(kRent))), !applied);
+    QCOMPARE(error == u"(no error)"_s, applied);
 }
 
 QTEST_GUILESS_MAIN(tst_SyncFolder)

@@ -55,6 +55,8 @@ private Q_SLOTS:
     void loadingWritesNothing();
     void unreadableFileIsReportedAndLeftAlone();
     void failedHistoryWriteKeepsTheBillOpen();
+    void nothingInHistoryIsOverwritten_data();
+    void nothingInHistoryIsOverwritten();
 };
 
 void tst_HistoryStore::datesAreReadWhateverWroteThem_data()
@@ -226,6 +228,47 @@ void tst_HistoryStore::failedHistoryWriteKeepsTheBillOpen()
     QCOMPARE(filenames(b.history), (QStringList{hexName(2), bill}));
     QCOMPARE(b.historyFiles(), QStringList{bill});
     QVERIFY(b.billFiles().isEmpty());
+}
+
+void tst_HistoryStore::nothingInHistoryIsOverwritten_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a file dropped in already archived, found at start-up") << u"start"_s;
+    QTest::newRow("archived with the history not shown") << u"closed"_s;
+    QTest::newRow("archived with the history shown") << u"open"_s;
+}
+
+// A bill archived under the name of a history file that is there already: both are
+// kept, the newcomer under a free name.
+void tst_HistoryStore::nothingInHistoryIsOverwritten()
+{
+    QFETCH(QString, how);
+    Book b;
+    const QString name = hexName(1);
+    const QByteArray old = "[main]\r\nName=Old rent\r\nAmount=5\r\nPaid=Y\r\n";
+    b.addHistory(name, old);
+    b.addBill(name, how == u"start"_s ? "[main]\r\nName=Dropped\r\nArchived=Y\r\n"
+                                      : "[main]\r\nName=Dropped\r\n");
+    b.book.OpenTables();
+    if (how != u"start"_s) {
+        if (how == u"open"_s)
+            b.book.OpenHistory();
+        QVERIFY(moveTo(b.bills, name));
+        b.bills.Edit();
+        setField(b.bills, u"Archived"_s, u"Y"_s);
+        b.bills.Post();
+    }
+    QCOMPARE(b.bills.RecordCount(), 0);
+    QCOMPARE(b.billFiles(), QStringList());
+    const QStringList files = b.historyFiles();
+    QCOMPARE(files.size(), 2);
+    QCOMPARE(TestSupport::readFile(b.historyPath(name)), old);
+    const QString newcomer = files[0] == name ? files[1] : files[0];
+    QVERIFY(fileLines(b.historyPath(newcomer)).contains(u"Name=Dropped"_s));
+    b.book.OpenHistory();
+    QStringList listed = filenames(b.history);
+    listed.sort();
+    QCOMPARE(listed, files);
 }
 
 QTEST_GUILESS_MAIN(tst_HistoryStore)

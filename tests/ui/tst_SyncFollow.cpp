@@ -114,6 +114,7 @@ private Q_SLOTS:
     void followingCanBeTurnedOff();
     void conflictCopiesAreOfferedAfterStart();
     void boxShowsBothVersionsAndTheChoices();
+    void boxNeverTradesAReadableVersionForAnUnreadableOne();
 };
 
 void tst_SyncFollow::changesElsewhereShowWithinTwoSeconds()
@@ -245,6 +246,41 @@ void tst_SyncFollow::boxShowsBothVersionsAndTheChoices()
     const auto unknownRadios = groups[1]->findChildren<QRadioButton *>();
     QCOMPARE(unknownRadios[0]->text(), u"Let it &go"_s);
     QVERIFY(!unknownRadios[2]->isEnabled());
+}
+
+void tst_SyncFollow::boxNeverTradesAReadableVersionForAnUnreadableOne()
+{
+    SyncConflict brokenCopy;
+    brokenCopy.originalName = kRent;
+    brokenCopy.copyName = SyncConflictName::make(kRent, u"ABCDEFG"_s);
+    brokenCopy.program = u"Syncthing"_s;
+    brokenCopy.originalExists = true;
+    brokenCopy.copyProblem = u"the file does not hold text"_s;
+    brokenCopy.rows = {{u"Name"_s, u"Rent"_s, QString()}, {u"Amount"_s, u"100"_s, QString()}};
+    SyncConflict brokenOriginal = brokenCopy;
+    brokenOriginal.copyProblem.clear();
+    brokenOriginal.originalProblem = u"the file is too large to be a bill file"_s;
+    brokenOriginal.rows = {{u"Name"_s, QString(), u"Rent"_s}};
+    SyncConflictsBox box({brokenCopy, brokenOriginal});
+    const auto groups = box.findChildren<QGroupBox *>();
+    QCOMPARE(groups.size(), 2);
+    // Each says why a column is empty.
+    const QLabel *why = groups[0]->findChild<QLabel *>(u"laUnreadable"_s);
+    QVERIFY(why);
+    QVERIFY(why->text().contains(u"The other version cannot be read (the file does not hold "
+                                 u"text)"_s));
+    QVERIFY(groups[1]->findChild<QLabel *>(u"laUnreadable"_s)->text().contains(u"This version"_s));
+    // Only the choices that keep the readable version can be taken.
+    const auto copyRadios = groups[0]->findChildren<QRadioButton *>();
+    QVERIFY(copyRadios[0]->isEnabled());  // keep this one
+    QVERIFY(!copyRadios[1]->isEnabled()); // keep the other
+    QVERIFY(!copyRadios[2]->isEnabled()); // keep both
+    const auto originalRadios = groups[1]->findChildren<QRadioButton *>();
+    QVERIFY(!originalRadios[0]->isEnabled());
+    QVERIFY(originalRadios[1]->isEnabled());
+    box.choose(0, SyncConflictChoice::KeepOther);
+    box.choose(1, SyncConflictChoice::KeepThis);
+    QCOMPARE(box.choices(), QList<SyncConflictChoice>(2, SyncConflictChoice::Undecided));
 }
 
 QTEST_MAIN(tst_SyncFollow)

@@ -17,6 +17,7 @@
 #include "ui/views/BillListView.h"
 #include "util/AppInfo.h"
 #include "util/Clock.h"
+#include "util/FileFaults.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -38,6 +39,7 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <cerrno>
 #include <memory>
 
 #include <sys/stat.h>
@@ -332,6 +334,113 @@ private Q_SLOTS:
         part<QAction>(*w, "Keepminimized1")->setChecked(false);
         QVERIFY(w->close());
         QCOMPARE(home->billFiles().size(), 1);
+    }
+
+    // A save that fails (a full disk) is never forgotten: the card and the title say so,
+    // Save tries again and says how it went.
+    void failedSaveIsNeverForgotten()
+    {
+        addBill(u"12/30/2013"_s, u"Rent"_s);
+        auto w = makeWindow();
+        showAndSettle(*w);
+        const QString rent = home->bills() + home->billFiles().first();
+        const QByteArray before = readFile(rent);
+        bool full = true;
+        FileFaults::setHook([&](FileFaults::Step step, const QByteArray &) {
+            return full && step == FileFaults::Step::Write ? ENOSPC : 0;
+        });
+        const auto unhook = qScopeGuard([] { FileFaults::setHook(nullptr); });
+        auto *payee = part<DbLineEdit>(*w, "edPayee");
+        payee->setFocus();
+        payee->end(false);
+        QTest::keyClicks(payee, u" Co"_s);
+        part<QAction>(*w, "mnSave")->trigger();
+        QCOMPARE(shell->errors, QStringList{u"Unable to write to "_s + rent});
+        QCOMPARE(readFile(rent), before);
+        QCOMPARE(w->windowTitle(), u"Duelark (1.0.0.1) - 1 bill not saved"_s);
+        const QModelIndex card = part<BillListView>(*w, "grBillList")->model()->index(0, 0);
+        QVERIFY(card.data(Qt::AccessibleTextRole).toString().endsWith(u", not saved"_s));
+        QCOMPARE(payee->text(), u"Rent Co"_s);
+
+        // Saved again while the disk is still full: it says so again.
+        part<QAction>(*w, "mnSave")->trigger();
+        QCOMPARE(shell->errors.size(), 2);
+        // Room again: Save writes it and says that it did.
+        full = false;
+        part<QAction>(*w, "mnSave")->trigger();
+        QCOMPARE(shell->errors.size(), 2);
+        QVERIFY(readFile(rent).contains("Name=Rent Co\r\n"));
+        QCOMPARE(w->windowTitle(), u"Duelark (1.0.0.1)"_s);
+        QVERIFY(!card.data(Qt::AccessibleTextRole).toString().contains(u"not saved"_s));
+        QVERIFY(part<QLabel>(*w, "laNotice")->text().contains(u"saved now"_s));
+    }
+
+    // Exit with a bill not saved asks: retry, save it elsewhere, or quit without it.
+    void exitWithABillNotSavedAsks_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<bool>("savedElsewhere");
+        QTest::newRow("retry while the disk is full, then stay")
+            << QList<int>{0, -1} << false << false;
+        QTest::newRow("save elsewhere") << QList<int>{1} << true << true;
+        QTest::newRow("quit without it") << QList<int>{2} << true << false;
+    }
+    void exitWithABillNotSavedAsks()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(bool, ends);
+        QFETCH(bool, savedElsewhere);
+        addBill(u"12/30/2013"_s, u"Rent"_s);
+        QTemporaryDir elsewhere;
+        const QByteArray dataFolder = QFile::encodeName(home->bills());
+        FileFaults::setHook([&](FileFaults::Step step, const QByteArray &path) {
+            return step == FileFaults::Step::Write && path.startsWith(dataFolder) ? ENOSPC : 0;
+        });
+        const auto unhook = qScopeGuard([] { FileFaults::setHook(nullptr); });
+        auto w = makeWindow();
+        showAndSettle(*w);
+        const QString rent = home->bills() + home->billFiles().first();
+        const QByteArray before = readFile(rent);
+        w->mtBills().Edit();
+        w->mtBills().FieldByName(u"Amount"_s).SetAsString(u"12"_s);
+        part<QAction>(*w, "mnSave")->trigger();
+        QCOMPARE(w->windowTitle(), u"Duelark (1.0.0.1) - 1 bill not saved"_s);
+
+        shell->choiceAnswers = answers;
+        shell->folderAnswers = {elsewhere.path()};
+        w->Exit1Click();
+        QCOMPARE(shell->choicesOffered.size(), answers.size());
+        QCOMPARE(shell->choicesOffered.first(),
+                 (QStringList{u"&Retry"_s, u"Save &Elsewhere..."_s, u"&Quit Without Them"_s}));
+        QVERIFY(shell->boxes.last().detail.contains(u"Rent"_s));
+        QCOMPARE(w->isVisible(), !ends);
+        QCOMPARE(readFile(rent), before);
+        const QStringList copies = QDir(elsewhere.path()).entryList({u"*.duelark"_s}, QDir::Files);
+        QCOMPARE(copies.size(), savedElsewhere ? 1 : 0);
+        if (savedElsewhere)
+            QVERIFY(readFile(elsewhere.filePath(copies.first())).contains("Amount=12\r\n"));
+        if (!ends) {
+            // Staying, the bill is still there, still marked.
+            QCOMPARE(w->mtBills().FieldByName(u"Amount"_s).AsString(), u"12"_s);
+            QVERIFY(w->book().HasUnsaved());
+        }
+    }
+
+    // The kept calendar file is written through the bills folder's gate: a link there
+    // to a file elsewhere is refused, and the file it points to stays as it was.
+    void keptCalendarNeverFollowsALinkOutOfTheFolder()
+    {
+        addBill(u"12/30/2013"_s, u"Rent"_s);
+        const QString outside = home->dir.path() + u"/calendar.txt"_s;
+        writeFile(outside, "mine");
+        QVERIFY(QFile::link(outside, home->bills() + u"duelark.ics"_s));
+        auto w = makeWindow();
+        part<QAction>(*w, "mnKeepCalendarFile")->setChecked(true);
+        QCOMPARE(shell->errors.size(), 1);
+        QVERIFY(shell->errors.first().startsWith(
+            u"Unable to write to "_s + QDir::toNativeSeparators(home->bills()) + u"duelark.ics"_s));
+        QCOMPARE(readFile(outside), "mine"_ba);
     }
 
     void addNewTwiceAddsOneBill()

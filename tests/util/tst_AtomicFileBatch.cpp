@@ -222,6 +222,35 @@ private Q_SLOTS:
         // No temporary file is left behind.
         QCOMPARE(namesIn(dir.path()), (QStringList{u"a.duelark"_s, u"c.duelark"_s}));
     }
+
+    // A file that may only be new never replaces one that took its name, at once or by
+    // the time a batch is committed; every target that did not land is named.
+    void onlyNewNeverReplaces()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath(u"a.duelark"_s);
+        const QString b = dir.filePath(u"b.duelark"_s);
+        const QString c = dir.filePath(u"c.duelark"_s);
+        writeFile(a, "old a");
+        const auto onlyNew = AtomicFileBatch::Placing::OnlyNew;
+        QVERIFY(!AtomicFileBatch::replaceAtOnce(a, "new a", nullptr, onlyNew));
+        QCOMPARE(readFile(a), QByteArray("old a"));
+
+        AtomicFileBatch batch;
+        AtomicFileBatch::Hold held(batch);
+        QVERIFY(batch.replaceFile(b, "new b", nullptr, onlyNew));
+        QVERIFY(batch.replaceFile(c, "new c", nullptr, onlyNew));
+        writeFile(b, "taken meanwhile");
+        QString failed;
+        QStringList notPlaced;
+        QVERIFY(!batch.commit(&failed, nullptr, &notPlaced));
+        QCOMPARE(failed, b);
+        QCOMPARE(notPlaced, QStringList{b});
+        QCOMPARE(readFile(b), QByteArray("taken meanwhile"));
+        QCOMPARE(readFile(c), QByteArray("new c"));
+        QCOMPARE(namesIn(dir.path()),
+                 (QStringList{u"a.duelark"_s, u"b.duelark"_s, u"c.duelark"_s}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAtomicFileBatch)
