@@ -19,6 +19,7 @@
 
 #include <utility>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <utility>
@@ -358,6 +359,7 @@ bool BillStore::TextCutOnSave(const QString &fieldName) const
 
 void BillStore::DeleteFile()
 {
+    const bool mayErase = std::exchange(m_eraseUntrashable, false);
     const QString name = m_bills.Fields()[BillTables::Filename]->AsString();
     if (name.isEmpty()) {
         m_lastTrashed.clear();
@@ -368,10 +370,26 @@ void BillStore::DeleteFile()
     placeKeptFiles();
     m_lastTrashed.clear();
     const QString path = m_billsFolder + name;
+    const QByteArray native = NativeFileName(path);
     // The trash lets the user, or the file manager, bring a deleted bill back.
-    if (!std::exchange(m_eraseNext, false) && MoveToTrash(path, &m_lastTrashed))
-        return;
-    m_lastTrashed.clear();
+    QString why;
+    if (!std::exchange(m_eraseNext, false)) {
+        if (MoveToTrash(path, &m_lastTrashed, &why))
+            return;
+        m_lastTrashed.clear();
+        struct stat info {};
+        // The user was told this delete can be undone: the bill stays rather than vanish.
+        if (!mayErase && ::lstat(native.constData(), &info) == 0)
+            throw AppError(QStringLiteral("\"%1\" could not be moved to the trash: %2. Nothing was "
+                                          "deleted.")
+                               .arg(m_bills.Fields()[BillTables::Name]->AsString(), why));
+    }
     // A missing file, or one that cannot be removed, is no error.
-    ::unlink(NativeFileName(path).constData());
+    ::unlink(native.constData());
+}
+
+bool BillStore::CanTrashFile(QString *why) const
+{
+    const QString name = m_bills.Fields()[BillTables::Filename]->AsString();
+    return name.isEmpty() || TrashCanTake(m_billsFolder + name, why);
 }

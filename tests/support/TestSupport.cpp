@@ -51,11 +51,15 @@ FakeShell::FakeShell()
     ShellHandlers h;
     h.messageBox = [this](const QString &text, quint16 flags, const QString &caption) {
         boxes.append({text, flags, caption, QString()});
+        if (onBox)
+            onBox();
         return answers.isEmpty() ? 0 : answers.takeFirst();
     };
     h.detailedMessageBox = [this](const QString &text, const QString &detail, quint16 flags,
                                   const QString &caption) {
         boxes.append({text, flags, caption, detail});
+        if (onBox)
+            onBox();
         return answers.isEmpty() ? 0 : answers.takeFirst();
     };
     h.chooseFolder = [this](const QString &prompt, const QString &) {

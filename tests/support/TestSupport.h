@@ -43,8 +43,9 @@ struct FakeShell {
     QStringList folderPrompts;
     QStringList opened;
     QStringList errors;
-    QList<int> answers;        // next answers of message boxes; 0 when empty
-    QStringList folderAnswers; // next answers of the folder dialog; empty = cancel
+    QList<int> answers;          // next answers of message boxes; 0 when empty
+    std::function<void()> onBox; // runs while a box is shown, before it is answered
+    QStringList folderAnswers;   // next answers of the folder dialog; empty = cancel
     QStringList saveCaptions;
     QStringList saveAnswers; // next answers of the save-file dialog; empty = cancel
     ShellHandlers saved;
