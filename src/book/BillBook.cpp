@@ -344,8 +344,8 @@ bool BillBook::DeleteCurrent(bool orErase)
 {
     if (mtBills.Eof())
         return false;
-    if (orErase)
-        m_billStore.EraseUntrashableOnNextDelete();
+    if (!orErase)
+        m_billStore.KeepUntrashableOnNextDelete();
     const auto &f = mtBills.Fields();
     const QString name = f[BillTables::Filename]->AsString();
     const QString payee = f[BillTables::Name]->AsString();

@@ -359,7 +359,7 @@ bool BillStore::TextCutOnSave(const QString &fieldName) const
 
 void BillStore::DeleteFile()
 {
-    const bool mayErase = std::exchange(m_eraseUntrashable, false);
+    const bool keep = std::exchange(m_keepUntrashable, false);
     const QString name = m_bills.Fields()[BillTables::Filename]->AsString();
     if (name.isEmpty()) {
         m_lastTrashed.clear();
@@ -379,7 +379,7 @@ void BillStore::DeleteFile()
         m_lastTrashed.clear();
         struct stat info {};
         // The user was told this delete can be undone: the bill stays rather than vanish.
-        if (!mayErase && ::lstat(native.constData(), &info) == 0)
+        if (keep && ::lstat(native.constData(), &info) == 0)
             throw AppError(QStringLiteral("\"%1\" could not be moved to the trash: %2. Nothing was "
                                           "deleted.")
                                .arg(m_bills.Fields()[BillTables::Name]->AsString(), why));

@@ -69,16 +69,16 @@ public:
     // After a post: writes the bill's file, or moves an archived bill to the history
     // and deletes it from the table. Throws "Unable to write to <path>".
     void StoreRecord();
-    // Before a delete: moves the bill's file to the desktop trash. Where the trash
-    // cannot take it, the file is erased if the user agreed to a delete that cannot be
-    // undone (EraseUntrashableOnNextDelete); otherwise it is kept and the delete
-    // refused with an AppError. A file already gone is no error.
+    // Before a delete: moves the bill's file to the desktop trash, or where there
+    // is none, erases it; a failure is ignored. After KeepUntrashableOnNextDelete, a
+    // file the trash cannot take is kept instead and the delete refused with an
+    // AppError.
     void DeleteFile();
     // Whether the current bill's file can go to the trash now, so that its delete can
     // be undone; why not in why.
     bool CanTrashFile(QString *why = nullptr) const;
-    // The next delete may erase a file the trash cannot take.
-    void EraseUntrashableOnNextDelete() { m_eraseUntrashable = true; }
+    // The next delete is one the user was told can be undone: never an erase.
+    void KeepUntrashableOnNextDelete() { m_keepUntrashable = true; }
     // Where the file of the last delete went in the trash; empty when it was erased.
     const QString &LastTrashed() const { return m_lastTrashed; }
     // The next delete erases the file instead: it holds nothing the user made.
@@ -127,7 +127,7 @@ private:
     std::optional<FolderListing> m_billsListing;
     QString m_lastTrashed;
     bool m_eraseNext = false;
-    bool m_eraseUntrashable = false;
+    bool m_keepUntrashable = false;
     // By file name, the digest of the file as this program last read or wrote it.
     QHash<QString, size_t> m_digests;
     // Bills whose last save failed: their files hold an older version than the table.
