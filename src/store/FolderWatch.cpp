@@ -130,9 +130,10 @@ void FolderWatch::changed(const QString &folder)
     m_settle.start();
 }
 
-bool FolderWatch::list(const QString &folder, QHash<QString, FileStamp> &files)
+bool FolderWatch::list(const QString &folder, QHash<QString, FileStamp> &files, bool counted)
 {
-    ++m_listings;
+    if (counted)
+        ++m_listings;
     files.clear();
     const qint64 taken = FileStamp::now();
     DIR *listing = ::opendir(NativeFileName(folder).constData());
@@ -174,6 +175,7 @@ void FolderWatch::watch(const QStringList &folders, const QHash<QString, FolderL
             for (const ListedFile &file : *given)
                 state.files.insert(file.name, file.stamp);
             state.listAll = true;
+            state.compareWithRead = true;
             m_dirty.insert(folder);
             m_settle.start();
         } else if (!state.lost && list(folder, state.files)) {
@@ -217,7 +219,8 @@ QStringList FolderWatch::listedChanges(const QString &folder, Folder &state)
 {
     QStringList changed;
     QHash<QString, FileStamp> now;
-    if (!list(folder, now)) {
+    // Where watching began, not a cost of following the folder.
+    if (!list(folder, now, !std::exchange(state.compareWithRead, false))) {
         lose(folder, state);
         return changed;
     }
@@ -272,6 +275,7 @@ void FolderWatch::lose(const QString &folder, Folder &state)
 {
     // What was there is not gone, only out of reach: nothing is taken away.
     state.named.clear();
+    state.compareWithRead = false;
     if (state.lost)
         return;
     state.lost = true;

@@ -42,7 +42,8 @@ public:
     // Gives the names of a watched folder whose file was added, replaced, written or
     // removed since the last look, without passing them on.
     QStringList changesIn(const QString &folder);
-    // How often a folder was listed in full since watching began.
+    // How often a folder was listed in full since watching began, the comparison
+    // with a listing given left out.
     int listings() const { return m_listings; }
 
     // How long after the last change a folder is looked at, and how many names
@@ -63,15 +64,16 @@ private:
     struct Folder {
         QHash<QString, FileStamp> files; // by file name
         bool lost = false;
-        bool listAll = false; // the system could not say which files changed
-        QSet<QString> named;  // names the system reported since the last look
-        QStringList pending;  // changed names still to be passed on
+        bool listAll = false;         // the system could not say which files changed
+        bool compareWithRead = false; // the first look compares with a listing given
+        QSet<QString> named;          // names the system reported since the last look
+        QStringList pending;          // changed names still to be passed on
     };
     void reported(const QString &folder, const QStringList &names);
     void changed(const QString &folder);
     // The "*.duelark" names of a folder, each with a look at its file; false when it
     // cannot be listed.
-    bool list(const QString &folder, QHash<QString, FileStamp> &files);
+    bool list(const QString &folder, QHash<QString, FileStamp> &files, bool counted = true);
     // Whether the file at path differs from was, now being a look at it a moment ago;
     // now gets the digest of the file's bytes where its times cannot vouch for it.
     // With sameInode, a name was could tell nothing more of counts as the same file

@@ -316,8 +316,9 @@ void tst_FolderWatch::filesChangedBetweenTheReadAndTheWatchAreSeen()
     QCOMPARE(watch.listings(), 0);
     QCOMPARE(collect(spy), (QStringList{BookTest::hexName(1), BookTest::hexName(2),
                                         BookTest::hexName(3), BookTest::hexName(6)}));
-    // Once: from then on the watch follows the folder as it goes.
-    QCOMPARE(watch.listings(), 1);
+    // That comparison is where watching begins, not a listing that makes up for lost
+    // reports; from then on the watch follows the folder as it goes.
+    QCOMPARE(watch.listings(), 0);
     overwrite(b.billPath(BookTest::hexName(4)), BookTest::simpleBill(u"Payee 8"_s));
     watch.lookNow(folder);
     QCOMPARE(collect(spy), QStringList{BookTest::hexName(4)});
