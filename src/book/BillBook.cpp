@@ -392,10 +392,12 @@ void BillBook::SaveOrArchive()
     m_undo.recordArchive(std::move(archive));
 }
 
-bool BillBook::DeleteCurrent()
+bool BillBook::DeleteCurrent(bool orErase)
 {
     if (mtBills.Eof())
         return false;
+    if (!orErase)
+        m_billStore.KeepUntrashableOnNextDelete();
     const auto &f = mtBills.Fields();
     const QString name = f[BillTables::Filename]->AsString();
     const QString payee = f[BillTables::Name]->AsString();

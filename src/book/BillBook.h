@@ -83,7 +83,13 @@ public:
     void SaveOrArchive();
     // Deletes the current bill, its file going to the trash, from where an undo
     // brings it back. False when there is no bill to delete (the end of the table).
-    bool DeleteCurrent();
+    // Where the trash cannot take the file, it is erased when orErase (the user
+    // agreed that this delete cannot be undone); otherwise the bill and its file stay
+    // and an AppError says why.
+    bool DeleteCurrent(bool orErase = false);
+    // Whether the current bill's file can go to the trash now, so that its delete can
+    // be undone; why not in why.
+    bool CanTrashCurrent(QString *why = nullptr) const { return m_billStore.CanTrashFile(why); }
 
     // Acting on one bill, named by its file, from outside the window (a desktop
     // notification). A pending edit is saved first, as before every other post.

@@ -19,6 +19,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace BillFileReader {
 
 namespace {
@@ -56,6 +58,14 @@ QString linkProblem(const QString &path, const QString &canonicalFolder)
     if (!QFileInfo(target).isFile())
         return QStringLiteral("the link points to %1, which is not a file").arg(target);
     return QString();
+}
+
+// What a listing tells of a file's version: its inode number alone.
+FileStamp listedStamp(const dirent &entry)
+{
+    FileStamp stamp;
+    stamp.inode = quint64(entry.d_ino);
+    return stamp;
 }
 
 // Whether a name holds "conflict" in any case. Read as Latin-1, no byte beyond ASCII
@@ -101,7 +111,7 @@ void listNames(const QString &folder, QStringList &names, QStringList *leftovers
                                  name.last(suffix.size()).compare(suffix, Qt::CaseInsensitive) == 0;
         if (!name.isValidUtf8()) {
             if (listed && asciiSuffix)
-                listed->append({FileNameFromNative(name), quint64(entry->d_ino)});
+                listed->append({FileNameFromNative(name), listedStamp(*entry)});
             if (!asciiSuffix) {
                 QString text = FileNameFromNative(name);
                 if (leftovers && AtomicFileBatch::isLeftoverOf(text, kSuffix) &&
@@ -118,7 +128,7 @@ void listNames(const QString &folder, QStringList &names, QStringList *leftovers
         }
         QString text = QString::fromUtf8(name);
         if (listed && asciiSuffix)
-            listed->append({text, quint64(entry->d_ino)});
+            listed->append({text, listedStamp(*entry)});
         if (!asciiSuffix && !text.endsWith(kSuffix, Qt::CaseInsensitive)) {
             if (leftovers && AtomicFileBatch::isLeftoverOf(text, kSuffix) &&
                 entryType(native, *entry) == DT_REG)
@@ -268,8 +278,10 @@ Result resultOf(WholeFile file, bool withFormats = true)
         return result;
     }
     result.ini = IniFile::fromBytes(bytes);
-    result.digest = qHash(bytes);
     result.bytes = bytes;
+    result.stamp = file.stamp;
+    result.stamp.digest = result.digest = FileStamp::digestOf(bytes);
+    result.stamp.hasDigest = true;
     if (withFormats)
         result.formats = recordedFormats(result.ini);
     return result;
@@ -371,6 +383,31 @@ ReadAhead StartReadAhead(const QString &folder)
     return ReadAhead(new FolderReadAhead(folder));
 }
 
+namespace {
+
+// Gives each listed file that was read the stamp of that read, which tells more than
+// the inode number the listing gave: a file written in place keeps its inode. A file
+// whose read found another inode was replaced in between, or is a link, and keeps
+// what the listing said. names are in the order of the listing, a part of it.
+void stampListing(FolderListing &listed, const QStringList &names,
+                  const std::vector<FileStamp> &stamps)
+{
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        qsizetype found = at;
+        while (found < listed.size() && listed[found].name != names[i])
+            ++found;
+        if (found == listed.size())
+            continue; // a name the listing passed over; the next is looked for from here
+        at = found + 1;
+        const FileStamp &read = stamps[size_t(i)];
+        if (read.known() && read.inode == listed[found].stamp.inode)
+            listed[found].stamp = read;
+    }
+}
+
+} // namespace
+
 QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameField,
                        const RecordLoader &loader, QStringList *notes, QStringList *conflicts,
                        ReadAhead ahead, FolderListing *listed)
@@ -389,10 +426,17 @@ QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameFi
         *listed = std::move(ahead->listed);
     RemoveLeftovers(folder, ahead->leftovers);
     const IniFile::Keys keys = recordKeys(table);
+    std::vector<FileStamp> stamps;
+    if (listed)
+        stamps.resize(size_t(ahead->names.size()));
     ahead->files.consume([&](size_t i, Result read) {
+        if (listed)
+            stamps[i] = read.stamp;
         loadRead(table, folder, ahead->names[qsizetype(i)], std::move(read), keys, fileNameField,
                  loader, problems, notes);
     });
+    if (listed)
+        stampListing(*listed, ahead->names, stamps);
     return problems;
 }
 

@@ -36,6 +36,9 @@ struct Result {
     bool dateFormatRecorded = false;
     // Tells one version of the file's bytes from another.
     size_t digest = 0;
+    // The file as it was opened, with the digest of the bytes read; nothing but
+    // unknown where it was not read.
+    FileStamp stamp;
     // The settings to read the file's values with: its own, else the current ones.
     const RegionalSettings &settings() const
     {
@@ -50,7 +53,7 @@ struct Result {
 // (which a save would overwrite); and one for a folder that cannot be listed.
 // The conflict copies a synchronisation program made are never among the names;
 // with conflicts, they are listed there. With listed, every "*.duelark" name of the
-// folder, whatever it names, with its inode number.
+// folder, whatever it names, with its inode number (see ReadFolder).
 QStringList ListFolder(const QString &folder, QStringList *leftovers = nullptr,
                        QStringList *problems = nullptr, QStringList *conflicts = nullptr,
                        FolderListing *listed = nullptr);
@@ -108,7 +111,8 @@ using ReadAhead = std::unique_ptr<FolderReadAhead, FolderReadAheadDeleter>;
 ReadAhead StartReadAhead(const QString &folder);
 
 // The names of the conflict copies in the folder go to conflicts when given, and
-// the listing the files were read from, as ListFolder gives it, to listed. A read
+// the listing the files were read from, as ListFolder gives it, to listed, each
+// file read there with the stamp of that read. A read
 // ahead of the same folder is taken over instead of reading the folder again; the
 // caller drops one whose files may have changed since it started.
 QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameField,

@@ -664,6 +664,7 @@ BillStore::OwnKeysOnly::~OwnKeysOnly()
 
 void BillStore::DeleteFile()
 {
+    const bool keep = std::exchange(m_keepUntrashable, false);
     const QString name = m_bills.Fields()[BillTables::Filename]->AsString();
     if (name.isEmpty()) {
         m_lastTrashed.clear();
@@ -675,11 +676,26 @@ void BillStore::DeleteFile()
     markWritten(name);
     m_digests.remove(name);
     m_lastTrashed.clear();
+    const QByteArray native = NativeFileName(m_billsFolder + name);
     // The trash lets the user, or the file manager, bring a deleted bill back.
-    if (!std::exchange(m_eraseNext, false) &&
-        DataFolderGate::MoveToTrash(m_billsFolder, name, &m_lastTrashed))
-        return;
-    m_lastTrashed.clear();
+    QString why;
+    if (!std::exchange(m_eraseNext, false)) {
+        if (DataFolderGate::MoveToTrash(m_billsFolder, name, &m_lastTrashed, &why))
+            return;
+        m_lastTrashed.clear();
+        struct stat info {};
+        // The user was told this delete can be undone: the bill stays rather than vanish.
+        if (keep && ::lstat(native.constData(), &info) == 0)
+            throw AppError(QStringLiteral("\"%1\" could not be moved to the trash: %2. Nothing was "
+                                          "deleted.")
+                               .arg(m_bills.Fields()[BillTables::Name]->AsString(), why));
+    }
     // A missing file, or one that cannot be removed, is no error.
     DataFolderGate::Remove(m_billsFolder, name);
+}
+
+bool BillStore::CanTrashFile(QString *why) const
+{
+    const QString name = m_bills.Fields()[BillTables::Filename]->AsString();
+    return name.isEmpty() || DataFolderGate::CanTrash(m_billsFolder, name, why);
 }

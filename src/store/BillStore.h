@@ -79,8 +79,15 @@ public:
     // file could not be written stays in the table, marked as not saved.
     void StoreRecord();
     // Before a delete: moves the bill's file to the desktop trash, or where there
-    // is none, erases it; a failure is ignored.
+    // is none, erases it; a failure is ignored. After KeepUntrashableOnNextDelete, a
+    // file the trash cannot take is kept instead and the delete refused with an
+    // AppError.
     void DeleteFile();
+    // Whether the current bill's file can go to the trash now, so that its delete can
+    // be undone; why not in why.
+    bool CanTrashFile(QString *why = nullptr) const;
+    // The next delete is one the user was told can be undone: never an erase.
+    void KeepUntrashableOnNextDelete() { m_keepUntrashable = true; }
     // Where the file of the last delete went in the trash; empty when it was erased.
     const QString &LastTrashed() const { return m_lastTrashed; }
     // The next delete erases the file instead: it holds nothing the user made.
@@ -188,6 +195,7 @@ private:
     std::optional<FolderListing> m_billsListing;
     QString m_lastTrashed;
     bool m_eraseNext = false;
+    bool m_keepUntrashable = false;
     // By file name, the digest of the file as this program last read or wrote it.
     QHash<QString, size_t> m_digests;
     // Bills whose last save failed: their files hold an older version than the table.

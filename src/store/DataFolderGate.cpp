@@ -162,12 +162,29 @@ bool Remove(const QString &folder, const QString &name, QString *error)
     return true;
 }
 
-bool MoveToTrash(const QString &folder, const QString &name, QString *pathInTrash)
+bool CanTrash(const QString &folder, const QString &name, QString *why)
 {
-    if (folder.isEmpty() || !isPlainName(name) ||
-        FileFaults::injected(FileFaults::Step::Remove, NativeFileName(folder + name)))
+    if (folder.isEmpty() || !isPlainName(name)) {
+        if (why)
+            *why = QStringLiteral("not a plain name in the folder");
         return false;
-    return ::MoveToTrash(folder + name, pathInTrash);
+    }
+    return TrashCanTake(folder + name, why);
+}
+
+bool MoveToTrash(const QString &folder, const QString &name, QString *pathInTrash, QString *why)
+{
+    if (folder.isEmpty() || !isPlainName(name)) {
+        if (why)
+            *why = QStringLiteral("not a plain name in the folder");
+        return false;
+    }
+    if (FileFaults::injected(FileFaults::Step::Remove, NativeFileName(folder + name))) {
+        if (why)
+            *why = qt_error_string(errno);
+        return false;
+    }
+    return ::MoveToTrash(folder + name, pathInTrash, why);
 }
 
 bool RestoreFromTrash(const QString &pathInTrash, const QString &folder, const QString &name)

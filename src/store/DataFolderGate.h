@@ -45,8 +45,12 @@ bool Move(const QString &fromFolder, const QString &fromName, const QString &toF
 // already gone counts as removed.
 bool Remove(const QString &folder, const QString &name, QString *error = nullptr);
 
-// Moves the file to the desktop trash; pathInTrash receives where it went.
-bool MoveToTrash(const QString &folder, const QString &name, QString *pathInTrash = nullptr);
+// Whether MoveToTrash could take the file now; why says why not. Writes nothing.
+bool CanTrash(const QString &folder, const QString &name, QString *why = nullptr);
+// Moves the file to the desktop trash; pathInTrash receives where it went, why the
+// reason when it could not.
+bool MoveToTrash(const QString &folder, const QString &name, QString *pathInTrash = nullptr,
+                 QString *why = nullptr);
 // Brings a file back from the trash as folder + name, never over a file there.
 bool RestoreFromTrash(const QString &pathInTrash, const QString &folder, const QString &name);
 

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "util/FileStamp.h"
+
 #include <QList>
 #include <QString>
 
-// A "*.duelark" name a listing of a folder gave, with its inode number: what the
-// folder held when it was listed, for following its changes from there on.
+// A "*.duelark" name a listing of a folder gave, with what told its file's version
+// then: the inode number from the listing, or, for a file read after it, the stamp
+// of that read with the digest of the bytes read. What the folder held when it was
+// listed and read, for following its changes from there on.
 struct ListedFile {
     QString name;
-    quint64 inode = 0;
+    FileStamp stamp;
 };
 using FolderListing = QList<ListedFile>;

@@ -1,7 +1,9 @@
 #include "store/FolderWatch.h"
 
+#include "store/BillFileReader.h"
 #include "store/ListingFolderEvents.h"
 #include "util/NativeFileName.h"
+#include "util/WholeFile.h"
 
 #ifdef Q_OS_LINUX
 #include "store/InotifyFolderEvents.h"
@@ -10,6 +12,7 @@
 #include <QDir>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -28,13 +31,36 @@ bool isBillFileName(const QString &name)
            name.endsWith(QLatin1StringView(kSuffix), Qt::CaseInsensitive);
 }
 
+// Gives stamp the digest of the bytes of the file at path, where it can be read.
+void takeDigest(const QString &path, FileStamp &stamp)
+{
+    const WholeFile file = WholeFile::read(path, BillFileReader::kMaxFileSize);
+    if (file.status != WholeFile::Ok)
+        return;
+    stamp.digest = FileStamp::digestOf(file.bytes);
+    stamp.hasDigest = true;
+}
+
 } // namespace
 
-bool FolderWatch::Stamp::sameAs(const Stamp &other) const
+bool FolderWatch::differs(const QString &path, const FileStamp &was, FileStamp &now, bool sameInode)
 {
-    // An unknown time is not the same as any: the file is read once more.
-    return inode == other.inode && modified >= 0 && modified == other.modified &&
-           size == other.size;
+    bool changed = true;
+    if (!was.known()) {
+        changed = !sameInode || was.inode != now.inode;
+    } else if (was.sameTimes(now)) {
+        changed = false;
+        if (was.racy()) {
+            // Written again within the step of the times, the file may still have them:
+            // its bytes tell.
+            takeDigest(path, now);
+            changed = !was.hasDigest || !now.hasDigest || was.digest != now.digest;
+        }
+    }
+    // So recent a change leaves the next look the bytes to compare.
+    if (now.racy() && !now.hasDigest)
+        takeDigest(path, now);
+    return changed;
 }
 
 FolderWatch::FolderWatch(QObject *parent)
@@ -104,17 +130,23 @@ void FolderWatch::changed(const QString &folder)
     m_settle.start();
 }
 
-bool FolderWatch::list(const QString &folder, QHash<QString, Stamp> &files)
+bool FolderWatch::list(const QString &folder, QHash<QString, FileStamp> &files, bool counted)
 {
-    ++m_listings;
+    if (counted)
+        ++m_listings;
     files.clear();
+    const qint64 taken = FileStamp::now();
     DIR *listing = ::opendir(NativeFileName(folder).constData());
     if (!listing)
         return false;
+    const int listed = ::dirfd(listing);
     while (const dirent *entry = ::readdir(listing)) {
         const QByteArrayView name(entry->d_name);
-        if (isBillFileName(name))
-            files.insert(FileNameFromNative(name), Stamp{quint64(entry->d_ino)});
+        struct stat info {};
+        // A file removed since the listing named it is not there.
+        if (isBillFileName(name) &&
+            ::fstatat(listed, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0)
+            files.insert(FileNameFromNative(name), FileStamp::of(info, taken));
     }
     ::closedir(listing);
     return true;
@@ -135,12 +167,24 @@ void FolderWatch::watch(const QStringList &folders, const QHash<QString, FolderL
         state.lost = !m_events->add(folder);
         const auto given = listed.constFind(folder);
         if (!state.lost && given != listed.cend()) {
-            // Thousands of names the program has just listed are not listed again; a
-            // file changed since then differs from them at the next full listing.
+            // Thousands of names the program has just listed and read are not listed
+            // again now, which would hold up the window. Once it has drawn itself, the
+            // folder is compared with them, followed by then: what changed after the
+            // read, before watching began, is found.
             state.files.reserve(given->size());
             for (const ListedFile &file : *given)
-                state.files.insert(file.name, Stamp{file.inode});
-        } else if (!state.lost && !list(folder, state.files)) {
+                state.files.insert(file.name, file.stamp);
+            state.listAll = true;
+            state.compareWithRead = true;
+            m_dirty.insert(folder);
+            m_settle.start();
+        } else if (!state.lost && list(folder, state.files)) {
+            // A file changed a moment ago is compared by its bytes at the next look.
+            for (auto it = state.files.begin(); it != state.files.end(); ++it) {
+                if (it->racy())
+                    takeDigest(folder + it.key(), *it);
+            }
+        } else if (!state.lost) {
             m_events->remove(folder);
             state.lost = true;
         }
@@ -174,8 +218,9 @@ QStringList FolderWatch::changesIn(const QString &folder)
 QStringList FolderWatch::listedChanges(const QString &folder, Folder &state)
 {
     QStringList changed;
-    QHash<QString, Stamp> now;
-    if (!list(folder, now)) {
+    QHash<QString, FileStamp> now;
+    // Where watching began, not a cost of following the folder.
+    if (!list(folder, now, !std::exchange(state.compareWithRead, false))) {
         lose(folder, state);
         return changed;
     }
@@ -183,10 +228,9 @@ QStringList FolderWatch::listedChanges(const QString &folder, Folder &state)
     state.named.clear();
     for (auto it = now.begin(); it != now.end(); ++it) {
         const auto was = state.files.constFind(it.key());
-        if (was == state.files.cend() || was->inode != it->inode)
+        const bool added = was == state.files.cend();
+        if (differs(folder + it.key(), added ? FileStamp() : *was, *it, !added))
             changed << it.key();
-        else
-            *it = *was;
     }
     for (auto it = state.files.cbegin(); it != state.files.cend(); ++it) {
         if (!now.contains(it.key()))
@@ -207,25 +251,22 @@ QStringList FolderWatch::namedChanges(const QString &folder, Folder &state)
         lose(folder, state);
         return changed;
     }
+    const qint64 taken = FileStamp::now();
     for (const QString &name : named) {
+        const QString path = folder + name;
         const auto was = state.files.find(name);
-        if (::lstat(NativeFileName(folder + name).constData(), &info) != 0) {
+        if (::lstat(NativeFileName(path).constData(), &info) != 0) {
             if (was != state.files.end()) {
                 state.files.erase(was);
                 changed << name;
             }
             continue;
         }
-        const Stamp now{quint64(info.st_ino),
-                        qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
-                        qint64(info.st_size)};
-        if (was == state.files.end()) {
-            state.files.insert(name, now);
+        FileStamp now = FileStamp::of(info, taken);
+        // A name only a listing gave is looked at once more.
+        if (differs(path, was == state.files.end() ? FileStamp() : *was, now, false))
             changed << name;
-        } else if (!was->sameAs(now)) {
-            *was = now;
-            changed << name;
-        }
+        state.files.insert(name, now);
     }
     return changed;
 }
@@ -234,6 +275,7 @@ void FolderWatch::lose(const QString &folder, Folder &state)
 {
     // What was there is not gone, only out of reach: nothing is taken away.
     state.named.clear();
+    state.compareWithRead = false;
     if (state.lost)
         return;
     state.lost = true;

@@ -11,12 +11,14 @@
 class FolderEvents;
 
 // Follows what other programs do in the bills and history folders. A moment after the
-// last change, the files the system named are looked at (no file is opened), or, where
-// the system names none or lost count, the folder is listed again (names and inode
-// numbers only); the names whose file was added, replaced, written or removed are
-// passed on, a batch at a time so that a flood of changes never holds the event loop
-// for long. Synchronisation programs, like this program itself, replace a file by
-// renaming a new one over it, which gives it a new inode number.
+// last change, the files the system named are looked at, or, where the system names
+// none or lost count, the folder is listed again and each of its files looked at; the
+// names whose file was added, replaced, written or removed are passed on, a batch at a
+// time so that a flood of changes never holds the event loop for long. A look compares
+// a file's inode number, size and times with those of the last look (see FileStamp);
+// only a file changed within a time step of a look is opened, to compare its bytes.
+// Synchronisation programs, like this program itself, replace a file by renaming a new
+// one over it, which gives it a new inode number; others write it in place.
 class FolderWatch : public QObject {
     Q_OBJECT
 public:
@@ -30,8 +32,9 @@ public:
 
     // Starts watching the folders (each ending with a separator) from what they
     // hold now; an empty list stops watching. A folder listed gives its listing there,
-    // made a moment ago, which is where watching it starts instead of a new listing:
-    // what changed since it was made is found by the next full listing.
+    // made and read a moment ago, which is where watching it starts instead of a new
+    // listing: a moment later, once watching has begun, the folder is compared with it
+    // once, so that what changed in between is passed on too.
     void watch(const QStringList &folders, const QHash<QString, FolderListing> &listed = {});
     bool watching() const { return !m_folders.isEmpty(); }
     // Looks at a folder now instead of after the pause.
@@ -39,7 +42,8 @@ public:
     // Gives the names of a watched folder whose file was added, replaced, written or
     // removed since the last look, without passing them on.
     QStringList changesIn(const QString &folder);
-    // How often a folder was listed in full since watching began.
+    // How often a folder was listed in full since watching began, the comparison
+    // with a listing given left out.
     int listings() const { return m_listings; }
 
     // How long after the last change a folder is looked at, and how many names
@@ -57,25 +61,24 @@ Q_SIGNALS:
     void folderBack(const QString &folder);
 
 private:
-    // What tells one version of a file from the next. A listing gives the inode number
-    // only; the rest is known once the file was looked at.
-    struct Stamp {
-        quint64 inode = 0;
-        qint64 modified = -1; // ns since the epoch
-        qint64 size = -1;
-        bool sameAs(const Stamp &other) const;
-    };
     struct Folder {
-        QHash<QString, Stamp> files; // by file name
+        QHash<QString, FileStamp> files; // by file name
         bool lost = false;
-        bool listAll = false; // the system could not say which files changed
-        QSet<QString> named;  // names the system reported since the last look
-        QStringList pending;  // changed names still to be passed on
+        bool listAll = false;         // the system could not say which files changed
+        bool compareWithRead = false; // the first look compares with a listing given
+        QSet<QString> named;          // names the system reported since the last look
+        QStringList pending;          // changed names still to be passed on
     };
     void reported(const QString &folder, const QStringList &names);
     void changed(const QString &folder);
-    // The "*.duelark" names of a folder with their inode numbers; false when it cannot be listed.
-    bool list(const QString &folder, QHash<QString, Stamp> &files);
+    // The "*.duelark" names of a folder, each with a look at its file; false when it
+    // cannot be listed.
+    bool list(const QString &folder, QHash<QString, FileStamp> &files, bool counted = true);
+    // Whether the file at path differs from was, now being a look at it a moment ago;
+    // now gets the digest of the file's bytes where its times cannot vouch for it.
+    // With sameInode, a name was could tell nothing more of counts as the same file
+    // while its inode number is.
+    static bool differs(const QString &path, const FileStamp &was, FileStamp &now, bool sameInode);
     QStringList listedChanges(const QString &folder, Folder &state);
     QStringList namedChanges(const QString &folder, Folder &state);
     void lose(const QString &folder, Folder &state);

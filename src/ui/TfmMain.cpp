@@ -581,9 +581,17 @@ void TfmMain::btDeleteClick()
     guarded([this] {
         if (mtBills().Eof())
             return;
-        if (AppMessageBoxWithDetail(QStringLiteral("Delete record?"), ReminderLine(mtBills()),
+        // Told before, not after: a delete that Undo cannot take back says so.
+        QString why;
+        const bool undoable = m_book.CanTrashCurrent(&why);
+        QString question = QStringLiteral("Delete record?");
+        if (!undoable)
+            question += QStringLiteral("\n\nThis bill cannot be moved to the trash, so the delete "
+                                       "cannot be undone (%1).")
+                            .arg(why);
+        if (AppMessageBoxWithDetail(question, ReminderLine(mtBills()),
                                     MB_YESNO | MB_ICONQUESTION) == IDYES)
-            m_book.DeleteCurrent();
+            m_book.DeleteCurrent(!undoable);
     });
     updateUndoAction();
 }

@@ -111,6 +111,7 @@ WholeFile readOpened(int fd, qint64 maxSize)
     } closer{fd};
 
     struct stat info {};
+    const qint64 looked = FileStamp::now();
     if (::fstat(fd, &info) != 0)
         return failure(WholeFile::Failed, qt_error_string(errno));
     if (!S_ISREG(info.st_mode))
@@ -121,6 +122,7 @@ WholeFile readOpened(int fd, qint64 maxSize)
     // As much as the file holds and one byte more, to see whether it has grown
     // since; a file that has goes on being read up to one byte past the limit.
     WholeFile result;
+    result.stamp = FileStamp::of(info, looked);
     QByteArray &bytes = result.bytes;
     bytes.resize(qsizetype(info.st_size) + 1);
     qsizetype filled = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/FileStamp.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,6 +18,9 @@ struct WholeFile {
     Status status = Ok;
     QByteArray bytes;
     QString error; // for NotRegular and Failed
+    // The file as it was opened, for telling later whether it changed since; the
+    // digest is left to the caller.
+    FileStamp stamp;
 
     static WholeFile read(const QString &path, qint64 maxSize);
 

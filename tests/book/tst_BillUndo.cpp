@@ -193,6 +193,34 @@ private Q_SLOTS:
         QCOMPARE(b.bills.RecordCount(), 0);
     }
 
+    void aDeleteTheTrashRefusesKeepsTheBill()
+    {
+        // The user was not told this delete cannot be undone: the bill stays.
+        Book b;
+        const QString name = hexName(7);
+        b.addBill(name, simpleBill(u"Rent"_s));
+        b.book.OpenTables();
+        const QByteArray before = readFile(b.billPath(name));
+        writeFile(m_data->filePath(u"data"_s), "not a folder");
+        QString why;
+        QVERIFY(!b.book.CanTrashCurrent(&why));
+        QVERIFY2(why.contains(m_data->filePath(u"data"_s)), qPrintable(why));
+
+        const QString error = errorOf([&] { b.book.DeleteCurrent(); });
+        QVERIFY2(error.startsWith(u"\"Rent\" could not be moved to the trash: "_s),
+                 qPrintable(error));
+        QVERIFY2(error.endsWith(u"Nothing was deleted."_s), qPrintable(error));
+        QCOMPARE(readFile(b.billPath(name)), before);
+        QCOMPARE(b.bills.RecordCount(), 1);
+        QCOMPARE(b.book.Undo().nextKind(), BillUndo::Kind::None);
+
+        // Told, the user may still delete it: then it is erased, with nothing to undo.
+        QVERIFY(b.book.DeleteCurrent(true));
+        QCOMPARE(b.billFiles(), QStringList());
+        QCOMPARE(b.bills.RecordCount(), 0);
+        QCOMPARE(b.book.Undo().nextKind(), BillUndo::Kind::None);
+    }
+
     void theNewestIsTakenBackFirst()
     {
         Book b;

@@ -58,17 +58,24 @@ FakeShell::FakeShell()
     h.messageBox = [this](const QString &text, quint16 flags, const QString &caption) {
         boxes.append({text, flags, caption, QString()});
         asked << QStringLiteral("box: ") + text;
+        if (onBox)
+            onBox();
         return answers.isEmpty() ? 0 : answers.takeFirst();
     };
     h.detailedMessageBox = [this](const QString &text, const QString &detail, quint16 flags,
                                   const QString &caption) {
         boxes.append({text, flags, caption, detail});
         asked << QStringLiteral("box: ") + text;
+        if (onBox)
+            onBox();
         return answers.isEmpty() ? 0 : answers.takeFirst();
     };
     h.choiceBox = [this](const QString &text, const QString &detail, const QStringList &offered,
                          const QString &caption) {
         boxes.append({text, 0, caption, detail});
+        asked << QStringLiteral("box: ") + text;
+        if (onBox)
+            onBox();
         choicesOffered << offered;
         return choiceAnswers.isEmpty() ? -1 : choiceAnswers.takeFirst();
     };

@@ -51,6 +51,7 @@ struct FakeShell {
     QList<int> answers;       // next answers of message boxes; 0 when empty
     QList<int> choiceAnswers; // next answers of choice boxes, by place; -1 (Cancel) when empty
     QList<QStringList> choicesOffered; // the choices of each choice box asked
+    std::function<void()> onBox;       // runs while a box is shown, before it is answered
     QStringList folderAnswers;         // next answers of the folder dialog; empty = cancel
     QStringList saveCaptions;
     QStringList saveAnswers; // next answers of the save-file dialog; empty = cancel

@@ -509,6 +509,77 @@ private Q_SLOTS:
         QCOMPARE(home->billFiles().size(), 1);
     }
 
+    void deleteSaysAheadWhetherItCanBeUndone_data()
+    {
+        QTest::addColumn<QString>("trash");
+        QTest::newRow("trash takes the file") << u"usable"_s;
+        QTest::newRow("no trash: a plain file where the data folder should be") << u"none"_s;
+        QTest::newRow("trash broken while the question is open") << u"broken"_s;
+    }
+    void deleteSaysAheadWhetherItCanBeUndone()
+    {
+        QFETCH(QString, trash);
+        // The trash under a data folder of this test's own, and a working folder where
+        // no part of a trash may appear.
+        struct Places {
+            QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+            QString current = QDir::currentPath();
+            QTemporaryDir work;
+            ~Places()
+            {
+                qputenv("XDG_DATA_HOME", dataHome);
+                QDir::setCurrent(current);
+            }
+        } places;
+        QVERIFY(QDir::setCurrent(places.work.path()));
+        const QString data = home->dir.path() + u"/data"_s;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+        if (trash == u"none"_s)
+            writeFile(data, "not a folder");
+        if (trash == u"broken"_s)
+            shell->onBox = [&] { writeFile(data + u"/Trash/info"_s, "not a folder"); };
+        addBill(u"12/30/2013"_s, u"Rent"_s);
+        auto w = makeWindow();
+        const QString path = home->bills() + u"RENT"_s.leftJustified(32, u'0') + u".duelark"_s;
+        const QByteArray before = readFile(path);
+
+        shell->answers = {IDYES};
+        w->btDeleteClick();
+        QCOMPARE(shell->boxes.size(), 1);
+        const QString text = shell->boxes.at(0).text;
+        QAction *undo = part<QAction>(*w, "mnUndo");
+        if (trash == u"none"_s) {
+            QVERIFY2(text.startsWith(u"Delete record?\n\nThis bill cannot be moved to the trash, "
+                                     u"so the delete cannot be undone ("_s),
+                     qPrintable(text));
+            QVERIFY2(text.contains(data), qPrintable(text));
+            QVERIFY(!QFile::exists(path));
+            QCOMPARE(w->mtBills().RecordCount(), 0);
+            QVERIFY(!undo->isEnabled());
+            QVERIFY(shell->errors.isEmpty());
+        } else if (trash == u"broken"_s) {
+            // Asked as a delete that can be undone, it is not done at all.
+            QCOMPARE(text, u"Delete record?"_s);
+            QCOMPARE(readFile(path), before);
+            QCOMPARE(w->mtBills().RecordCount(), 1);
+            QVERIFY(!undo->isEnabled());
+            QCOMPARE(shell->errors.size(), 1);
+            QVERIFY2(shell->errors.at(0).startsWith(
+                         u"\"Rent\" could not be moved to the trash: "_s + data),
+                     qPrintable(shell->errors.at(0)));
+            QVERIFY2(shell->errors.at(0).endsWith(u"Nothing was deleted."_s),
+                     qPrintable(shell->errors.at(0)));
+        } else {
+            QCOMPARE(text, u"Delete record?"_s);
+            QVERIFY(!QFile::exists(path));
+            QVERIFY(undo->isEnabled());
+            QVERIFY(shell->errors.isEmpty());
+        }
+        QCOMPARE(QDir(places.work.path())
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+    }
+
     void paidToggledByAnAssistiveToolChangesTheBill()
     {
         addBill(u"12/30/2013"_s, u"Water"_s);
