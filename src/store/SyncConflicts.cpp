@@ -86,6 +86,7 @@ bool SyncConflict::allows(SyncConflictChoice choice) const
 
 void SyncConflicts::discard(const QString &folder, const QString &name)
 {
+    // A copy merged into its file holds nothing the file lacks: erased where no trash is.
     if (!DataFolderGate::MoveToTrash(folder, name))
         DataFolderGate::Remove(folder, name);
 }
@@ -174,15 +175,25 @@ QStringList SyncConflicts::apply(const SyncConflict &conflict, SyncConflictChoic
         return fail(QStringLiteral("%1 could not be renamed to %2: %3")
                         .arg(folder + conflict.copyName, name, reason));
     };
+    // What the user lets go goes to the trash, as the box says; where the trash cannot
+    // take it, it stays where it is and the error says so.
+    const auto toTrash = [&](const QString &name) {
+        QString why;
+        if (DataFolderGate::MoveToTrash(folder, name, nullptr, &why))
+            return true;
+        fail(QStringLiteral("%1 could not be moved to the trash (%2), so it was left where it is.")
+                 .arg(folder + name, why));
+        return false;
+    };
     switch (choice) {
     case SyncConflictChoice::Undecided:
         return {};
     case SyncConflictChoice::KeepThis:
-        discard(folder, conflict.copyName);
+        toTrash(conflict.copyName);
         return {};
     case SyncConflictChoice::KeepOther:
-        if (conflict.originalExists)
-            discard(folder, conflict.originalName);
+        if (conflict.originalExists && !toTrash(conflict.originalName))
+            return {};
         return moveTo(conflict.originalName);
     case SyncConflictChoice::KeepBoth:
         return moveTo(conflict.originalExists ? BillStore::NewFileName() : conflict.originalName);

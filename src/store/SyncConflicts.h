@@ -57,6 +57,6 @@ public:
     static QStringList apply(const SyncConflict &conflict, SyncConflictChoice choice,
                              QString *error = nullptr);
 
-    // Removes a file that is not kept: to the trash where there is one, else erased.
+    // Removes a merged copy: to the trash where there is one, else erased.
     static void discard(const QString &folder, const QString &name);
 };

@@ -6,6 +6,7 @@
 #include "store/SyncConflictName.h"
 #include "util/ShellServices.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void reloadFollowsOtherPrograms();
     void reloadLeavesTheEditedBillAlone();
     void mergeNeverWritesThroughALinkOutOfTheFolder();
+    void whatIsLetGoWithoutATrashStays();
     void unreadableCopyIsNeverKeptOverAReadableBill_data();
     void unreadableCopyIsNeverKeptOverAReadableBill();
 };
@@ -444,6 +446,27 @@ void tst_SyncFolder::unreadableCopyIsNeverKeptOverAReadableBill()
     QCOMPARE(field(b.bills, u"Amount"_s), u"5"_s);
     QCOMPARE(QFileInfo::exists(b.billPath(copyOf(kRent))), !applied);
     QCOMPARE(error == u"(no error)"_s, applied);
+}
+
+// The box says that what is not kept goes to the trash: where there is none, it stays.
+void tst_SyncFolder::whatIsLetGoWithoutATrashStays()
+{
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const QString blocked = m_home.filePath(u"not-a-folder"_s);
+    TestSupport::writeFile(blocked, "a file where the data folder should be");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(blocked));
+    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", dataHome); });
+    Book b;
+    b.addBill(kRent, billText(u"Rent"_s, u"5"_s, u"1/8/2013"_s));
+    b.addBill(copyOf(kRent), billText(u"Rent"_s, u"7"_s, u"1/9/2013"_s));
+    b.book.OnSyncConflicts = [](const QList<SyncConflict> &) {
+        return QList<SyncConflictChoice>{SyncConflictChoice::KeepThis};
+    };
+    b.book.OpenTables();
+    const QString error = errorOf([&] { b.book.SettleConflicts(true); });
+    QVERIFY2(error.contains(u"could not be moved to the trash"_s), qPrintable(error));
+    QVERIFY(QFileInfo::exists(b.billPath(copyOf(kRent))));
+    QCOMPARE(field(b.bills, u"Amount"_s), u"5"_s);
 }
 
 QTEST_GUILESS_MAIN(tst_SyncFolder)
