@@ -366,10 +366,10 @@ void BillBook::SaveOrArchive()
     // added to it; whatever happens, no later new bill does.
     struct NextCopy {
         BillStore &store;
-        ~NextCopy() { store.CopyNextFrom(QString()); }
+        ~NextCopy() { store.StartNextFrom(QString()); }
     } nextCopy{m_billStore};
     if (!name.isEmpty())
-        m_billStore.CopyNextFrom(name);
+        m_billStore.StartNextFrom(name);
     TotalsHold once(*this);
     ::SaveOrArchive(mtBills);
     once.release();

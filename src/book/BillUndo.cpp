@@ -208,6 +208,10 @@ BillUndo::undoArchive(const Archive &archive,
             DataFolderGate::NewFile::Written)
         throw AppError(DataFolderGate::UnableToWrite(billPath));
     try {
+        // The post changes only what differs from the file put back: an archive taken
+        // back unchanged leaves it byte for byte as it was.
+        if (archive.fileBefore)
+            m_store.StartNextFrom(archive.fileName);
         m_bills.Append();
         applyValues(m_bills, archive.archived);
         const auto &f = m_bills.Fields();
@@ -227,6 +231,7 @@ BillUndo::undoArchive(const Archive &archive,
         }
         m_bills.Post();
     } catch (...) {
+        m_store.StartNextFrom(QString());
         if (m_bills.GetState() == RecordTable::State::Insert)
             m_bills.Cancel();
         if (archive.fileBefore && rowOf(archive.fileName) < 0)

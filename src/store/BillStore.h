@@ -120,10 +120,10 @@ public:
     // Returns the first error, "Unable to write to <path>", or an empty text.
     QString UndoUnwrittenNotes();
 
-    // The next new bill posted is the next occurrence of the bill named name: its file
-    // starts as a copy of that bill's file, so that what other programs added to it
-    // carries over, and only the values that differ are written.
-    void CopyNextFrom(const QString &name) { m_copyFrom = name; }
+    // The next new bill posted starts from the file named name: the paid bill's file
+    // for its next occurrence, so that what other programs added to it carries over,
+    // or the file an undo has just put back. Only the values that differ are written.
+    void StartNextFrom(const QString &name) { m_copyFrom = name; }
 
     // Bills whose last save failed: the table holds more than their files. They stay
     // so until a save of them succeeds or they are deleted.

@@ -160,8 +160,9 @@ with Desktop(program, tray=False) as d:
     nxt = values(others[0])
     due = today + datetime.timedelta(days=3)
     month_later = (due.replace(day=1) + datetime.timedelta(days=32)).replace(day=1)
+    # A flag the paid bill's file never held reads as "N" in its next occurrence too.
     if nxt["Name"] != "Rent" or not nxt["DueDate"].startswith(month_later.strftime("%m/")) \
-            or nxt["Paid"] != "N":
+            or nxt.get("Paid", "N") != "N":
         fail("next occurrence %r" % nxt)
     if RENT in folder_bytes(d.bills_folder()):
         fail("the paid bill is still among the open bills")

@@ -101,7 +101,10 @@ with Desktop(program, tray=True) as d:
         fail("next occurrence files: %r" % successors)
     nxt = dict(read_ini(os.path.join(d.bills_folder(), successors[0])))
     due = add_month_keep_end(today + datetime.timedelta(days=3)).strftime("%m/%d/%Y")
-    if nxt["DueDate"] != due or nxt["Paid"] != "N" or nxt["Received"] != "N" or nxt["Notes"] != "":
+    # The next occurrence starts from the paid bill's file and changes only what differs:
+    # a flag that file never held reads as "N", the default.
+    if (nxt["DueDate"] != due or nxt.get("Paid", "N") != "N" or nxt.get("Received", "N") != "N"
+            or nxt.get("Notes", "") != ""):
         fail("next occurrence %r, expected due %s" % (nxt, due))
     if nxt["Amount"] != "10" or nxt["Period"] != "1":
         fail("next occurrence lost amount or period: %r" % nxt)
