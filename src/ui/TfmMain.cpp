@@ -723,7 +723,7 @@ bool TfmMain::mayEndWithUnsaved()
                       .arg(bills.size()),
             bills.join(u'\n'),
             {QStringLiteral("&Retry"), QStringLiteral("Save &Elsewhere..."),
-             QStringLiteral("&Quit Without Them")});
+             QStringLiteral("&Quit Without Saving")});
         switch (choice) {
         case Retry:
             guarded([this] { m_book.SaveUnsaved(); });

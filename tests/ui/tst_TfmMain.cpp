@@ -412,7 +412,7 @@ private Q_SLOTS:
         w->Exit1Click();
         QCOMPARE(shell->choicesOffered.size(), answers.size());
         QCOMPARE(shell->choicesOffered.first(),
-                 (QStringList{u"&Retry"_s, u"Save &Elsewhere..."_s, u"&Quit Without Them"_s}));
+                 (QStringList{u"&Retry"_s, u"Save &Elsewhere..."_s, u"&Quit Without Saving"_s}));
         QVERIFY(shell->boxes.last().detail.contains(u"Rent"_s));
         QCOMPARE(w->isVisible(), !ends);
         QCOMPARE(readFile(rent), before);

@@ -3,6 +3,7 @@
 #include "text/FieldText.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
 
@@ -92,17 +93,20 @@ void DbMemo::updateCutNotice()
         m_cutNotice->setMargin(2);
     }
     const QString text =
-        show ? QStringLiteral("These notes are longer than the %1 characters typed here; "
-                              "they are kept whole, and can be shortened but not lengthened.")
+        show ? QStringLiteral("Longer than %1 characters: kept whole. You can shorten these "
+                              "notes, not add to them.")
                    .arg(width)
              : QString();
     m_cutNotice->setText(text);
     setAccessibleDescription(text);
     m_cutNotice->setVisible(show);
+    // Beside the scroll bar, which runs the whole height of the box.
     const QRect inside = contentsRect();
-    const int height = show ? m_cutNotice->heightForWidth(inside.width()) : 0;
+    const int room =
+        inside.width() - (verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0);
+    const int height = show ? m_cutNotice->heightForWidth(room) : 0;
     setViewportMargins(0, 0, 0, height);
-    m_cutNotice->setGeometry(inside.left(), inside.bottom() + 1 - height, inside.width(), height);
+    m_cutNotice->setGeometry(inside.left(), inside.bottom() + 1 - height, room, height);
 }
 
 void DbMemo::resizeEvent(QResizeEvent *event)
