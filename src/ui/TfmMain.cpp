@@ -34,6 +34,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
@@ -85,6 +88,18 @@ TfmMain::TfmMain(const AppPlaces &places, QWidget *parent)
         grBillList->billModel()->unsavedChanged();
         updateTitle();
     };
+#if QT_CONFIG(sessionmanager)
+    // The desktop session ending (a log-out) ends the program as Exit would: bills not
+    // saved are asked about first, where the session lets the program ask.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &session) {
+        if (!m_book.HasUnsaved() || !session.allowsInteraction())
+            return;
+        const bool end = mayEndWithUnsaved();
+        session.release();
+        if (!end)
+            session.cancel();
+    });
+#endif
     m_book.OnSyncConflicts = [this](const QList<SyncConflict> &conflicts) {
         return SyncConflictsBox::ask(conflicts, this);
     };
