@@ -197,7 +197,7 @@ void BillStore::placeKeptFiles()
     for (const QString &path : std::as_const(notPlaced)) {
         const auto write = kept.constFind(path);
         if (write != kept.cend() && write->note) {
-            noteUnwritten(write->name, path);
+            noteUnwritten(write->name, path, write->notesBefore);
             continue;
         }
         onlyNotes = false;
@@ -475,7 +475,7 @@ void BillStore::writeOwnKeys(const QString &name)
 {
     const QString path = m_billsFolder + name;
     if (m_writes.keeps(path) && !m_writes.commit()) {
-        noteUnwritten(name, path);
+        noteUnwritten(name, path, m_notesBefore);
         return;
     }
     const BillFileReader::Result read = BillFileReader::Read(path);
@@ -484,7 +484,7 @@ void BillStore::writeOwnKeys(const QString &name)
     if (read.status == BillFileReader::Vanished && QFileInfo(m_billsFolder).isDir())
         return;
     if (read.status != BillFileReader::Ok) {
-        noteUnwritten(name, path);
+        noteUnwritten(name, path, m_notesBefore);
         return;
     }
     QList<IniKeyChange> changes;
@@ -499,11 +499,13 @@ void BillStore::writeOwnKeys(const QString &name)
     }
     const QByteArray bytes = PatchIniKeys(read.bytes, kMainSection, changes);
     if (!DataFolderGate::TryWrite(m_billsFolder, name, bytes, nullptr, &m_writes)) {
-        noteUnwritten(name, path);
+        noteUnwritten(name, path, m_notesBefore);
         return;
     }
+    // Put in place later, with the other notes of the pass: what this bill's keys held
+    // is kept with it, since the next post's replaces m_notesBefore.
     if (m_writes.keeps(path))
-        m_keptWrites.insert(path, {name, true});
+        m_keptWrites.insert(path, {name, true, m_notesBefore});
     // The file stays the version the bill stands on only if it was before: a change
     // made elsewhere and not yet read is merged by the next save.
     const auto known = m_digests.constFind(name);
@@ -622,11 +624,11 @@ void BillStore::markWritten(const QString &name)
         OnUnsavedChanged();
 }
 
-void BillStore::noteUnwritten(const QString &name, const QString &path)
+void BillStore::noteUnwritten(const QString &name, const QString &path, const KeyTexts &before)
 {
     // The earliest values count when one bill's notes failed twice in a pass.
     if (!m_unwrittenNotes.contains(name))
-        m_unwrittenNotes.insert(name, m_notesBefore);
+        m_unwrittenNotes.insert(name, before);
     if (m_unwrittenError.isEmpty())
         m_unwrittenError = DataFolderGate::UnableToWrite(path);
 }

@@ -6,6 +6,7 @@
 #include "util/AppError.h"
 #include "util/Clock.h"
 #include "util/DateValue.h"
+#include "util/FileFaults.h"
 #include "util/FileSizeSignal.h"
 
 #include <QRegularExpression>
@@ -56,6 +57,8 @@ struct FileSizeLimit {
 
 } // namespace
 
+Q_DECLARE_METATYPE(FileFaults::Step)
+
 class tst_BillStore : public QObject {
     Q_OBJECT
 
@@ -85,6 +88,8 @@ private Q_SLOTS:
     void failedWriteRaises_data();
     void failedWriteRaises();
     void failedWriteKeepsTheOldFile();
+    void stampsNotPutInPlaceGiveEachBillItsOwnStampBack_data();
+    void stampsNotPutInPlaceGiveEachBillItsOwnStampBack();
     void sizeLimitIsReportedNotFatal();
     void valuesSurviveSaveAndLoad_data();
     void valuesSurviveSaveAndLoad();
@@ -639,6 +644,52 @@ void tst_BillStore::failedWriteKeepsTheOldFile()
     b.bills.Edit();
     b.bills.Post();
     QVERIFY(fileLines(path).contains(u"Notes="_s + QString(200, u'n')));
+}
+
+void tst_BillStore::stampsNotPutInPlaceGiveEachBillItsOwnStampBack_data()
+{
+    QTest::addColumn<FileFaults::Step>("failing");
+    QTest::addColumn<QString>("failingFile");
+    // The stamps of one reminder check are put in place together, after the last is
+    // written: the sync before the renames fails them all, a rename only its own.
+    QTest::newRow("sync before the renames") << FileFaults::Step::Sync << QString();
+    QTest::newRow("rename of the first") << FileFaults::Step::Rename << hexName(1);
+    QTest::newRow("rename of the second") << FileFaults::Step::Rename << hexName(2);
+}
+
+void tst_BillStore::stampsNotPutInPlaceGiveEachBillItsOwnStampBack()
+{
+    QFETCH(FileFaults::Step, failing);
+    QFETCH(QString, failingFile);
+    Book b;
+    // Both due soon; Rent was announced a week ago, Gas never.
+    b.addBill(hexName(1), billDue(u"Rent"_s, u"1/12/2013"_s) + "LastNotified=1/3/2013\r\n");
+    b.addBill(hexName(2), billDue(u"Gas"_s, u"1/13/2013"_s));
+    b.book.OpenTables();
+    const QByteArray rentBefore = TestSupport::readFile(b.billPath(hexName(1)));
+    const QByteArray gasBefore = TestSupport::readFile(b.billPath(hexName(2)));
+    FileFaults::setHook([&](FileFaults::Step step, const QByteArray &path) {
+        return step == failing && (failingFile.isEmpty() || path.endsWith(failingFile.toUtf8()))
+                   ? EIO
+                   : 0;
+    });
+    QString failure;
+    const QList<Announcement> announced = b.book.Announce(&failure);
+    FileFaults::setHook(nullptr);
+
+    QCOMPARE(announced.size(), 2);
+    QVERIFY2(failure.startsWith(u"Unable to write to "_s), qPrintable(failure));
+    // Each bill shows the stamp its own file holds: the one written, or its old one.
+    const bool rentWritten = failingFile == hexName(2);
+    const bool gasWritten = failingFile == hexName(1);
+    QVERIFY(moveTo(b.bills, hexName(1)));
+    QCOMPARE(field(b.bills, u"LastNotified"_s), rentWritten ? u"1/10/2013"_s : u"1/3/2013"_s);
+    QVERIFY(moveTo(b.bills, hexName(2)));
+    QCOMPARE(field(b.bills, u"LastNotified"_s), gasWritten ? u"1/10/2013"_s : QString());
+    if (!rentWritten)
+        QCOMPARE(TestSupport::readFile(b.billPath(hexName(1))), rentBefore);
+    if (!gasWritten)
+        QCOMPARE(TestSupport::readFile(b.billPath(hexName(2))), gasBefore);
 }
 
 void tst_BillStore::sizeLimitIsReportedNotFatal()
