@@ -448,6 +448,15 @@ void BillStore::StoreRecord()
     } else if (!m_ownKeys.isEmpty() && !adding && !m_notWritten.contains(name)) {
         m_readBeforePost.reset();
         writeOwnKeys(name);
+    } else if (!m_ownKeys.isEmpty() && !adding) {
+        // A bill whose last save failed is written whole; failing again, it stays marked,
+        // and the pass of notes goes on to the other bills and says so at its end.
+        try {
+            writeWhole(name);
+        } catch (const AppError &error) {
+            if (m_unwrittenError.isEmpty())
+                m_unwrittenError = error.message();
+        }
     } else {
         writeWhole(name);
     }
