@@ -201,6 +201,19 @@ BillUndo::undoArchive(const Archive &archive,
             handEdited = std::move(now);
     }
 
+    const auto outOfHistory = [&] {
+        DataFolderGate::Remove(m_historyFolder, historyName);
+        if (!m_history.Active())
+            return;
+        for (int row = 0; row < m_history.RecordCount(); ++row) {
+            if (m_history.TextAt(row, BillTables::HFilename) == historyName) {
+                m_history.MoveTo(row);
+                m_history.Delete();
+                break;
+            }
+        }
+    };
+
     // The file as it was before the archive keeps the lines other programs added;
     // the post then writes the bill's values over it.
     if (archive.fileBefore &&
@@ -236,18 +249,13 @@ BillUndo::undoArchive(const Archive &archive,
             m_bills.Cancel();
         if (archive.fileBefore && rowOf(archive.fileName) < 0)
             DataFolderGate::Remove(m_billsFolder, archive.fileName);
+        // Open again, only its save failed: it stays marked as not saved, and is no
+        // longer archived as well.
+        if (rowOf(archive.fileName) >= 0)
+            outOfHistory();
         throw;
     }
-    DataFolderGate::Remove(m_historyFolder, historyName);
-    if (m_history.Active()) {
-        for (int row = 0; row < m_history.RecordCount(); ++row) {
-            if (m_history.TextAt(row, BillTables::HFilename) == historyName) {
-                m_history.MoveTo(row);
-                m_history.Delete();
-                break;
-            }
-        }
-    }
+    outOfHistory();
     if (deleteNext) {
         const int row = rowOf(archive.nextFileName);
         if (row >= 0) {

@@ -3,6 +3,7 @@
 #include "model/BillTables.h"
 #include "support/TestSupport.h"
 #include "util/Clock.h"
+#include "util/FileFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,6 +116,36 @@ private Q_SLOTS:
         QCOMPARE(b.billFiles().contains(next), !agree);
         QVERIFY(b.billFiles().contains(name));
         QCOMPARE(trashed(), agree ? QStringList{next} : QStringList());
+    }
+
+    // The bill is back in the window but its file cannot be written: it is open, marked
+    // as not saved, and no longer also in the history, where a later start or Save
+    // again would list it a second time.
+    void anUndoWhoseSaveFailsLeavesTheBillOnce()
+    {
+        Book b;
+        b.book.OpenTables();
+        const QString name = addPaidLater(b, 0);
+        archive(b, name);
+        QCOMPARE(b.historyFiles(), QStringList{name});
+        const QByteArray path = QFile::encodeName(b.billPath(name));
+        int written = 0;
+        FileFaults::setHook([&](FileFaults::Step step, const QByteArray &at) {
+            // The file as it was comes back first; the bill's own save after it fails.
+            return step == FileFaults::Step::CreateTemporary && at == path && ++written == 2 ? EIO
+                                                                                             : 0;
+        });
+        const QString error = errorOf([&] { b.book.UndoLast({}); });
+        FileFaults::setHook(nullptr);
+
+        QCOMPARE(error, u"Unable to write to "_s + b.billPath(name));
+        QCOMPARE(b.historyFiles(), QStringList());
+        QCOMPARE(b.billFiles(), QStringList{name});
+        QVERIFY(moveTo(b.bills, name));
+        QVERIFY(b.book.IsUnsaved(name));
+        QCOMPARE(b.book.SaveUnsaved(), 1);
+        QVERIFY(fileLines(b.billPath(name)).contains(u"Paid=N"_s));
+        QCOMPARE(b.bills.RecordCount(), 1);
     }
 
     void undoAfterTheHistoryFileWasRemovedChangesNothing()
