@@ -201,10 +201,12 @@ BillUndo::undoArchive(const Archive &archive,
             handEdited = std::move(now);
     }
 
+    // False when the history file stays.
     const auto outOfHistory = [&] {
-        DataFolderGate::Remove(m_historyFolder, historyName);
+        if (!DataFolderGate::Remove(m_historyFolder, historyName))
+            return false;
         if (!m_history.Active())
-            return;
+            return true;
         for (int row = 0; row < m_history.RecordCount(); ++row) {
             if (m_history.TextAt(row, BillTables::HFilename) == historyName) {
                 m_history.MoveTo(row);
@@ -212,6 +214,7 @@ BillUndo::undoArchive(const Archive &archive,
                 break;
             }
         }
+        return true;
     };
 
     // The file as it was before the archive keeps the lines other programs added;
@@ -255,7 +258,16 @@ BillUndo::undoArchive(const Archive &archive,
             outOfHistory();
         throw;
     }
-    outOfHistory();
+    if (!outOfHistory()) {
+        // Still archived, so it is not open as well: the file just written goes again.
+        const int row = rowOf(archive.fileName);
+        if (row >= 0) {
+            m_bills.MoveTo(row);
+            m_store.EraseOnNextDelete();
+            m_bills.Delete();
+        }
+        throw AppError(DataFolderGate::UnableToWrite(historyPath));
+    }
     if (deleteNext) {
         const int row = rowOf(archive.nextFileName);
         if (row >= 0) {

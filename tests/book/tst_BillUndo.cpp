@@ -148,6 +148,30 @@ private Q_SLOTS:
         QCOMPARE(b.bills.RecordCount(), 1);
     }
 
+    // The history file cannot be taken away: the bill stays archived, and is not open
+    // as well.
+    void anUndoThatCannotRemoveTheHistoryFileChangesNothing()
+    {
+        Book b;
+        b.book.OpenTables();
+        b.book.OpenHistory();
+        const QString name = addPaidLater(b, 0);
+        archive(b, name);
+        const QByteArray history = QFile::encodeName(b.historyPath(name));
+        FileFaults::setHook([&](FileFaults::Step step, const QByteArray &at) {
+            return step == FileFaults::Step::Remove && at == history ? EIO : 0;
+        });
+        const QString error = errorOf([&] { b.book.UndoLast({}); });
+        FileFaults::setHook(nullptr);
+
+        QCOMPARE(error, u"Unable to write to "_s + b.historyPath(name));
+        QCOMPARE(b.historyFiles(), QStringList{name});
+        QCOMPARE(b.history.RecordCount(), 1);
+        QCOMPARE(b.billFiles(), QStringList());
+        QCOMPARE(b.bills.RecordCount(), 0);
+        QVERIFY(!b.book.HasUnsaved());
+    }
+
     void undoAfterTheHistoryFileWasRemovedChangesNothing()
     {
         Book b;
