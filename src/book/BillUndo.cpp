@@ -250,12 +250,20 @@ BillUndo::undoArchive(const Archive &archive,
         m_store.StartNextFrom(QString());
         if (m_bills.GetState() == RecordTable::State::Insert)
             m_bills.Cancel();
-        if (archive.fileBefore && rowOf(archive.fileName) < 0)
+        // The bill stays archived. A post whose save failed has put it in the window
+        // already: it goes again, with the file written for it, so that it is not open
+        // and archived at once.
+        if (const int row = rowOf(archive.fileName); row >= 0) {
+            try {
+                m_bills.MoveTo(row);
+                m_store.EraseOnNextDelete();
+                m_bills.Delete();
+            } catch (...) {
+                // The save's own error is the one to report.
+            }
+        } else if (archive.fileBefore) {
             DataFolderGate::Remove(m_billsFolder, archive.fileName);
-        // Open again, only its save failed: it stays marked as not saved, and is no
-        // longer archived as well.
-        if (rowOf(archive.fileName) >= 0)
-            outOfHistory();
+        }
         throw;
     }
     if (!outOfHistory()) {

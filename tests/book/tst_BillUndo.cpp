@@ -118,10 +118,9 @@ private Q_SLOTS:
         QCOMPARE(trashed(), agree ? QStringList{next} : QStringList());
     }
 
-    // The bill is back in the window but its file cannot be written: it is open, marked
-    // as not saved, and no longer also in the history, where a later start or Save
-    // again would list it a second time.
-    void anUndoWhoseSaveFailsLeavesTheBillOnce()
+    // The bill's file cannot be written when it comes back: it stays archived, and is
+    // not open as well, where a later start or Save again would list it a second time.
+    void anUndoWhoseSaveFailsLeavesTheBillArchived()
     {
         Book b;
         b.book.OpenTables();
@@ -139,13 +138,12 @@ private Q_SLOTS:
         FileFaults::setHook(nullptr);
 
         QCOMPARE(error, u"Unable to write to "_s + b.billPath(name));
-        QCOMPARE(b.historyFiles(), QStringList());
-        QCOMPARE(b.billFiles(), QStringList{name});
-        QVERIFY(moveTo(b.bills, name));
-        QVERIFY(b.book.IsUnsaved(name));
-        QCOMPARE(b.book.SaveUnsaved(), 1);
-        QVERIFY(fileLines(b.billPath(name)).contains(u"Paid=N"_s));
-        QCOMPARE(b.bills.RecordCount(), 1);
+        QCOMPARE(b.historyFiles(), QStringList{name});
+        QCOMPARE(b.billFiles(), QStringList());
+        QCOMPARE(b.bills.RecordCount(), 0);
+        QVERIFY(!b.book.HasUnsaved());
+        QCOMPARE(b.book.SaveUnsaved(), 0);
+        QCOMPARE(b.billFiles(), QStringList());
     }
 
     // The history file cannot be taken away: the bill stays archived, and is not open
