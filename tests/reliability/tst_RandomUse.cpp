@@ -84,18 +84,14 @@ constexpr bool kFailTheTrashMoveOfADelete = false;
 // of it that takes a name out of a folder fails.
 constexpr bool kFailTheCleanUpOfAFailedArchiveOrUndo = false;
 // Keeping the other version of a conflict moves the bill's file to the trash before
-// the copy takes its place: when that move fails, the bill is in neither folder, only
-// its conflict copy is, until the copy is settled again. With this off, no rename of a
-// follow that keeps the other versions fails.
+// the copy takes its place: when the copy's rename then fails, the bill is in neither
+// folder, only its conflict copy is, until the copy is settled again. With this off,
+// no rename of a follow that keeps the other versions fails.
 constexpr bool kFailPuttingAKeptCopyInPlace = false;
 
 // With DUELARK_RANDOM_USE_TRACE=1 the shortest failing sequence is played once more,
 // printing every step, what it reported, and the bills after it.
 bool g_tracing = false;
-bool tracing()
-{
-    return g_tracing;
-}
 
 int envNumber(const char *name, int fallback)
 {
@@ -329,6 +325,9 @@ struct ModelBill {
     bool archivedFlag = false;       // dropped in with Archived=Y: any post archives it
     bool removedElsewhere = false;   // another program removed its file
     QString historyName;             // its file's name in the history folder, once there
+    // The window's version is an edit still pending, not a save that failed: its post
+    // merges with a file changed elsewhere meanwhile.
+    bool pendingOnly = false;
 };
 
 // What a step may do to a bill: where it may go and which versions its file may hold.
@@ -847,7 +846,7 @@ QString Run::play()
             break;
         const Action a = m_replay ? m_replay->at(m_step) : next();
         played << a;
-        if (tracing())
+        if (g_tracing)
             qInfo().noquote() << u"step %1: %2"_s.arg(m_step + 1).arg(a.describe());
         m_expect.clear();
         try {
@@ -900,7 +899,7 @@ template<typename F> QString Run::programStep(const FaultPlan &faults, F &&step)
     m_faultsOn = false;
     if (!error.isEmpty())
         ++figures.failedSteps;
-    if (tracing()) {
+    if (g_tracing) {
         qInfo().noquote() << u"  reported: %1 (%2 write steps)"_s
                                  .arg(error.isEmpty() ? u"-"_s : error)
                                  .arg(m_writeSteps);
@@ -1017,7 +1016,9 @@ void Run::editBill(const Action &a)
         return;
     }
     const bool removedElsewhere = b->loc == Loc::Gone && b->removedElsewhere;
-    BillText version = *current(*b);
+    // A bill whose file another program removed is written again as the window shows
+    // it: what was in the file last is gone with the file.
+    BillText version = removedElsewhere ? textOfRow(m_book->mtBills, rowOf(b->file)) : *current(*b);
     m_shell.answers = {a.yes ? IDYES : IDNO};
     const QString error = programStep(a.faults, [&] {
         if (!m_book->MakeCurrent(b->file))
@@ -1171,6 +1172,7 @@ void Run::deleteBill(const Action &a)
 void Run::undo(const Action &a)
 {
     const BillUndo::Kind kind = m_book->Undo().nextKind();
+    const QString payee = m_book->Undo().nextPayee();
     int restored = -1;
     if (kind == BillUndo::Kind::Archive && m_lastArchive) {
         restored = m_lastArchive->bill;
@@ -1186,9 +1188,12 @@ void Run::undo(const Action &a)
     const QString error = programStep(
         a.faults, [&] { result = m_book->UndoLast([&](const QString &) { return a.yes; }); });
     m_archiving = false;
-    if (kind == BillUndo::Kind::Archive)
+    // Taken back or not, the program forgets what it tried; a step that failed before
+    // (saving the edit pending) leaves it.
+    const bool taken = m_book->Undo().nextKind() != kind || m_book->Undo().nextPayee() != payee;
+    if (kind == BillUndo::Kind::Archive && taken)
         m_lastArchive.reset();
-    else if (kind == BillUndo::Kind::Delete)
+    else if (kind == BillUndo::Kind::Delete && taken)
         m_lastDelete.reset();
     if (restored >= 0 && result.done && error.isEmpty())
         require(restored, Loc::Open);
@@ -1380,7 +1385,9 @@ void Run::follow(const Action &a)
         }
     }
     m_answer = a.answer;
-    const QString error = programStep(a.faults, [&] {
+    // As the folder watch would: the names whose file was added, replaced, written or
+    // removed since the last look, each folder on its own. What failed is counted.
+    programStep(a.faults, [&] {
         QString failures;
         for (const QString &folder : {m_billsFolder, m_historyFolder}) {
             const QHash<QString, Stamp> now = stampsOf(folder);
@@ -1409,7 +1416,6 @@ void Run::follow(const Action &a)
             throw AppError(failures);
     });
     m_answer = Answer::Later;
-    Q_UNUSED(error);
 }
 
 void Run::settle()
@@ -1504,13 +1510,18 @@ void Run::checkBills()
         if (b.archivedFlag && !e.strictLoc)
             locs.insert(Loc::History);
         // What the window holds of a bill whose save failed is the version to be saved.
-        if (programHolds(b) && programUnsaved(b))
+        if (programHolds(b) && programUnsaved(b)) {
             b.unsaved = textOfRow(m_book->mtBills, rowOf(b.file));
-        // The program says a bill that failed before is saved now: its file holds that.
+            b.pendingOnly = !m_book->IsUnsaved(b.file);
+        }
+        // The program says a bill that failed before is saved now: its file holds that,
+        // or for an edit that was only pending, that merged with the file.
         const bool nowSaved = b.unsaved && programHolds(b) && !programUnsaved(b);
         QList<BillText> versions = e.versions;
         if (nowSaved && !e.strictVersion) {
             versions = {*b.unsaved};
+            if (b.pendingOnly && b.saved)
+                versions << *b.saved;
         } else if (!e.strictVersion) {
             if (b.saved)
                 versions << *b.saved;
