@@ -684,15 +684,21 @@ void BillStore::DeleteFile()
     }
     // Whatever a batch keeps was saved before this delete, so it lands first.
     placeKeptFiles();
-    markWritten(name);
-    m_digests.remove(name);
     m_lastTrashed.clear();
+    // Forgotten once the delete goes ahead: a bill the trash refuses stays as it was,
+    // still marked when its last save failed.
+    const auto forget = [&] {
+        markWritten(name);
+        m_digests.remove(name);
+    };
     const QByteArray native = NativeFileName(m_billsFolder + name);
     // The trash lets the user, or the file manager, bring a deleted bill back.
     QString why;
     if (!std::exchange(m_eraseNext, false)) {
-        if (DataFolderGate::MoveToTrash(m_billsFolder, name, &m_lastTrashed, &why))
+        if (DataFolderGate::MoveToTrash(m_billsFolder, name, &m_lastTrashed, &why)) {
+            forget();
             return;
+        }
         m_lastTrashed.clear();
         struct stat info {};
         // The user was told this delete can be undone: the bill stays rather than vanish.
@@ -701,6 +707,7 @@ void BillStore::DeleteFile()
                                           "deleted.")
                                .arg(m_bills.Fields()[BillTables::Name]->AsString(), why));
     }
+    forget();
     // A missing file, or one that cannot be removed, is no error.
     DataFolderGate::Remove(m_billsFolder, name);
 }

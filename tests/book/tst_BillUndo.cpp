@@ -274,6 +274,31 @@ private Q_SLOTS:
         QCOMPARE(b.book.Undo().nextKind(), BillUndo::Kind::None);
     }
 
+    // The bill that stays when the trash refuses it is what the window held: an edit
+    // whose save failed is still marked as not saved, and Save again writes it.
+    void aBillTheTrashRefusesStaysUnsaved()
+    {
+        Book b;
+        const QString name = hexName(7);
+        b.addBill(name, simpleBill(u"Rent"_s));
+        b.book.OpenTables();
+        FileFaults::setHook([&](FileFaults::Step, const QByteArray &at) {
+            return at.endsWith(name.toUtf8()) ? EIO : 0;
+        });
+        b.bills.Edit();
+        setField(b.bills, u"Amount"_s, u"9"_s);
+        QCOMPARE(errorOf([&] { b.bills.Post(); }), u"Unable to write to "_s + b.billPath(name));
+        QVERIFY(b.book.IsUnsaved(name));
+        const QString error = errorOf([&] { b.book.DeleteCurrent(); });
+        FileFaults::setHook(nullptr);
+
+        QVERIFY2(error.endsWith(u"Nothing was deleted."_s), qPrintable(error));
+        QCOMPARE(b.bills.RecordCount(), 1);
+        QVERIFY(b.book.IsUnsaved(name));
+        QCOMPARE(b.book.SaveUnsaved(), 1);
+        QVERIFY(fileLines(b.billPath(name)).contains(u"Amount=9"_s));
+    }
+
     void theNewestIsTakenBackFirst()
     {
         Book b;
