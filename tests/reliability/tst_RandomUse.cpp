@@ -75,7 +75,7 @@ constexpr bool kTypeTextsEndingInABlank = false;
 // A delete whose move to the trash fails erases the bill's file instead: the bill is
 // then neither in its folder nor in the trash, and Undo cannot bring it back. With this
 // off, no step of a delete that takes a name out of a folder fails.
-constexpr bool kFailTheTrashMoveOfADelete = false;
+constexpr bool kFailTheTrashMoveOfADelete = true;
 // A failed archive takes its next occurrence back by deleting it, ignoring a delete
 // that fails: the next occurrence's file stays in the bills folder, unknown to the
 // window, and the next start lists it as a second bill. A failed archive or undo whose
@@ -1017,15 +1017,20 @@ void Run::editBill(const Action &a)
     }
     const bool removedElsewhere = b->loc == Loc::Gone && b->removedElsewhere;
     // A bill whose file another program removed is written again as the window shows
-    // it: what was in the file last is gone with the file.
-    BillText version = removedElsewhere ? textOfRow(m_book->mtBills, rowOf(b->file)) : *current(*b);
+    // it: what was in the file last is gone with the file. An edit only pending (left
+    // by a failed archive) is merged with the file first.
+    BillText version = removedElsewhere             ? textOfRow(m_book->mtBills, rowOf(b->file))
+                       : b->pendingOnly && b->saved ? *b->saved
+                                                    : *current(*b);
     m_shell.answers = {a.yes ? IDYES : IDNO};
+    bool edited = false;
     const QString error = programStep(a.faults, [&] {
         if (!m_book->MakeCurrent(b->file))
             return;
         RecordTable &t = m_book->mtBills;
         const auto &f = t.Fields();
         t.Edit();
+        edited = true;
         // Typing what the window shows already changes nothing: the file's value stays.
         const BillText shown = textOfFields(t);
         const auto typed = [&](QString &into, const QString &now, const QString &before) {
@@ -1053,6 +1058,9 @@ void Run::editBill(const Action &a)
         m_book->SaveChanges();
     });
     m_shell.answers.clear();
+    // Saving the edit pending on another bill failed before this one was reached.
+    if (!edited)
+        return;
     // The version typed is the one the window holds now, saved or not.
     const bool wasUnsaved = b->unsaved.has_value();
     if (programUnsaved(*b)) {
