@@ -72,10 +72,6 @@ constexpr bool kDropArchivedFilesWhileRunning = false;
 // A text typed with a blank at its end is written as it is and read back without the
 // blank: the window shows what the file no longer holds.
 constexpr bool kTypeTextsEndingInABlank = false;
-// A delete whose move to the trash fails erases the bill's file instead: the bill is
-// then neither in its folder nor in the trash, and Undo cannot bring it back. With this
-// off, no step of a delete that takes a name out of a folder fails.
-constexpr bool kFailTheTrashMoveOfADelete = true;
 // A failed archive takes its next occurrence back by deleting it, ignoring a delete
 // that fails: the next occurrence's file stays in the bills folder, unknown to the
 // window, and the next start lists it as a second bill. A failed archive or undo whose
@@ -474,7 +470,6 @@ private:
 
     FaultPlan m_faults;
     bool m_faultsOn = false;
-    bool m_deleting = false;
     bool m_archiving = false;
     int m_writeSteps = 0;
 
@@ -510,9 +505,8 @@ Run::Run(quint32 seed, const QList<Action> *replay, int steps, qint64 deadlineMs
         if (!m_faultsOn || m_faults.at <= 0)
             return 0;
         ++m_writeSteps;
-        if (step == FileFaults::Step::Remove &&
-            ((!kFailTheTrashMoveOfADelete && m_deleting) ||
-             (!kFailTheCleanUpOfAFailedArchiveOrUndo && m_archiving && m_writeSteps > m_faults.at)))
+        if (step == FileFaults::Step::Remove && !kFailTheCleanUpOfAFailedArchiveOrUndo &&
+            m_archiving && m_writeSteps > m_faults.at)
             return 0;
         if (step == FileFaults::Step::Rename && !kFailPuttingAKeptCopyInPlace &&
             m_answer == Answer::KeepOther)
@@ -1161,12 +1155,10 @@ void Run::deleteBill(const Action &a)
     }
     const QString name = b->file;
     const QString payee = m_book->mtBills.TextAt(rowOf(name), BillTables::Name);
-    m_deleting = true;
     const QString error = programStep(a.faults, [&] {
         if (m_book->MakeCurrent(name))
             m_book->DeleteCurrent();
     });
-    m_deleting = false;
     // A bill whose first save failed has no file to go to the trash.
     expect(b->id, {Loc::Open, Loc::Trash});
     if (!b->saved)
