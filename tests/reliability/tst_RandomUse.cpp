@@ -381,7 +381,6 @@ public:
     QString play();
     QList<Action> played;
     Figures figures;
-    int failedAt = -1;
 
 private:
     // Setting up.
@@ -439,7 +438,7 @@ private:
     const QList<Action> *m_replay;
     int m_steps;
     qint64 m_deadlineMs;
-    QElapsedTimer m_clockTime;
+    QElapsedTimer m_wallTime;
 
     QTemporaryDir m_root;
     QString m_billsFolder;
@@ -486,7 +485,7 @@ Run::Run(quint32 seed, const QList<Action> *replay, int steps, qint64 deadlineMs
     , m_deadlineMs(deadlineMs)
     , m_regional(seed % 2 ? TestSupport::usEnglish() : TestSupport::german())
 {
-    m_clockTime.start();
+    m_wallTime.start();
     m_billsFolder = m_root.filePath(u"Duelark/"_s);
     m_historyFolder = m_billsFolder + u"History/"_s;
     m_outside = m_root.filePath(u"outside/"_s);
@@ -836,7 +835,7 @@ QString Run::play()
 {
     const int count = m_replay ? int(m_replay->size()) : m_steps;
     for (m_step = 0; m_step < count && m_failure.isEmpty(); ++m_step) {
-        if (!m_replay && m_deadlineMs > 0 && m_clockTime.elapsed() > m_deadlineMs)
+        if (!m_replay && m_deadlineMs > 0 && m_wallTime.elapsed() > m_deadlineMs)
             break;
         const Action a = m_replay ? m_replay->at(m_step) : next();
         played << a;
@@ -865,8 +864,6 @@ QString Run::play()
         if (m_failure.isEmpty())
             checkSettled();
     }
-    if (!m_failure.isEmpty())
-        failedAt = m_step;
     return m_failure;
 }
 
@@ -1055,7 +1052,9 @@ void Run::editBill(const Action &a)
     // Saving the edit pending on another bill failed before this one was reached.
     if (!edited)
         return;
-    // The version typed is the one the window holds now, saved or not.
+    // The version typed is the one the window holds now, saved or not. The one it held
+    // before may have reached the file first, when moving to the bill saved it.
+    const std::optional<BillText> unsavedBefore = b->unsaved;
     const bool wasUnsaved = b->unsaved.has_value();
     if (programUnsaved(*b)) {
         b->unsaved = version;
@@ -1084,6 +1083,8 @@ void Run::editBill(const Action &a)
         ++figures.saved;
     } else {
         expect(b->id, {}, version);
+        if (unsavedBefore)
+            expect(b->id, {}, unsavedBefore);
     }
 }
 
