@@ -37,6 +37,7 @@
 #include "util/FileFaults.h"
 #include "util/ShellServices.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -1806,5 +1807,18 @@ void tst_RandomUse::randomUseKeepsEveryPromise()
                              .arg(all.describe());
 }
 
-QTEST_GUILESS_MAIN(tst_RandomUse)
+int main(int argc, char **argv)
+{
+    // A long run outlasts the test library's watchdog of five minutes: it waits for the
+    // run's own time and the time to cut a failure down, with room to spare.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        const qint64 seconds = envNumber("DUELARK_RANDOM_USE_SECONDS", 60) +
+                               envNumber("DUELARK_RANDOM_USE_SHRINK", 120) + 300;
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(seconds * 1000));
+    }
+    QCoreApplication app(argc, argv);
+    tst_RandomUse test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_RandomUse.moc"
