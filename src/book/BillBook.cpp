@@ -290,6 +290,14 @@ QList<Announcement> BillBook::Announce(QString *failure)
     PassDay day(*this);
     QList<Announcement> announced;
     QString error;
+    // What the user is typing is saved whole first, as a move to another bill saves it:
+    // the pass writes no more than its stamp of each bill it posts.
+    try {
+        SaveChanges();
+    } catch (const AppError &e) {
+        // It stays marked as not saved.
+        error = e.message();
+    }
     {
         // The stamp is the program's own note: it changes that one key of each file.
         BillStore::OwnKeysOnly stamp(m_billStore,
@@ -299,10 +307,17 @@ QList<Announcement> BillBook::Announce(QString *failure)
         AtomicFileBatch::Hold together(m_billStore.Writes());
         try {
             announced = SelectAnnouncements(mtBills, day.today());
+        } catch (const AppError &e) {
+            if (error.isEmpty())
+                error = e.message();
+        }
+        // Also after a failure: the stamps written so far are put in place, or named as
+        // not written, so that each bill shows what its file holds.
+        try {
             m_billStore.placeKeptFiles();
         } catch (const AppError &e) {
-            // A pending edit that could not be saved; it stays marked as not saved.
-            error = e.message();
+            if (error.isEmpty())
+                error = e.message();
         }
     }
     // A stamp that did not reach its file leaves the bill as the file has it; one

@@ -201,6 +201,22 @@ BillUndo::undoArchive(const Archive &archive,
             handEdited = std::move(now);
     }
 
+    // False when the history file stays.
+    const auto outOfHistory = [&] {
+        if (!DataFolderGate::Remove(m_historyFolder, historyName))
+            return false;
+        if (!m_history.Active())
+            return true;
+        for (int row = 0; row < m_history.RecordCount(); ++row) {
+            if (m_history.TextAt(row, BillTables::HFilename) == historyName) {
+                m_history.MoveTo(row);
+                m_history.Delete();
+                break;
+            }
+        }
+        return true;
+    };
+
     // The file as it was before the archive keeps the lines other programs added;
     // the post then writes the bill's values over it.
     if (archive.fileBefore &&
@@ -234,19 +250,31 @@ BillUndo::undoArchive(const Archive &archive,
         m_store.StartNextFrom(QString());
         if (m_bills.GetState() == RecordTable::State::Insert)
             m_bills.Cancel();
-        if (archive.fileBefore && rowOf(archive.fileName) < 0)
+        // The bill stays archived. A post whose save failed has put it in the window
+        // already: it goes again, with the file written for it, so that it is not open
+        // and archived at once.
+        if (const int row = rowOf(archive.fileName); row >= 0) {
+            try {
+                m_bills.MoveTo(row);
+                m_store.EraseOnNextDelete();
+                m_bills.Delete();
+            } catch (...) {
+                // The save's own error is the one to report.
+            }
+        } else if (archive.fileBefore) {
             DataFolderGate::Remove(m_billsFolder, archive.fileName);
+        }
         throw;
     }
-    DataFolderGate::Remove(m_historyFolder, historyName);
-    if (m_history.Active()) {
-        for (int row = 0; row < m_history.RecordCount(); ++row) {
-            if (m_history.TextAt(row, BillTables::HFilename) == historyName) {
-                m_history.MoveTo(row);
-                m_history.Delete();
-                break;
-            }
+    if (!outOfHistory()) {
+        // Still archived, so it is not open as well: the file just written goes again.
+        const int row = rowOf(archive.fileName);
+        if (row >= 0) {
+            m_bills.MoveTo(row);
+            m_store.EraseOnNextDelete();
+            m_bills.Delete();
         }
+        throw AppError(DataFolderGate::UnableToWrite(historyPath));
     }
     if (deleteNext) {
         const int row = rowOf(archive.nextFileName);

@@ -443,6 +443,16 @@ QStringList ReadFolder(RecordTable &table, const QString &folder, int fileNameFi
 bool ReadFile(RecordTable &table, const QString &folder, const QString &name, int fileNameField,
               const RecordLoader &loader, QStringList &problems, QStringList *notes)
 {
+    // A link is read only where the listing would read it: a file another program links
+    // in while the program runs is no more a bill than one linked in before it started.
+    struct stat info {};
+    if (::lstat(NativeFileName(folder + name).constData(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        const QString reason = linkProblem(folder + name, QFileInfo(folder).canonicalFilePath());
+        if (!reason.isEmpty()) {
+            problems << Problem(folder + name, QString(), reason);
+            return false;
+        }
+    }
     return loadRead(table, folder, name, Read(folder + name), recordKeys(table), fileNameField,
                     loader, problems, notes);
 }

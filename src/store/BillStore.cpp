@@ -197,7 +197,7 @@ void BillStore::placeKeptFiles()
     for (const QString &path : std::as_const(notPlaced)) {
         const auto write = kept.constFind(path);
         if (write != kept.cend() && write->note) {
-            noteUnwritten(write->name, path);
+            noteUnwritten(write->name, path, write->notesBefore);
             continue;
         }
         onlyNotes = false;
@@ -448,6 +448,15 @@ void BillStore::StoreRecord()
     } else if (!m_ownKeys.isEmpty() && !adding && !m_notWritten.contains(name)) {
         m_readBeforePost.reset();
         writeOwnKeys(name);
+    } else if (!m_ownKeys.isEmpty() && !adding) {
+        // A bill whose last save failed is written whole; failing again, it stays marked,
+        // and the pass of notes goes on to the other bills and says so at its end.
+        try {
+            writeWhole(name);
+        } catch (const AppError &error) {
+            if (m_unwrittenError.isEmpty())
+                m_unwrittenError = error.message();
+        }
     } else {
         writeWhole(name);
     }
@@ -475,7 +484,7 @@ void BillStore::writeOwnKeys(const QString &name)
 {
     const QString path = m_billsFolder + name;
     if (m_writes.keeps(path) && !m_writes.commit()) {
-        noteUnwritten(name, path);
+        noteUnwritten(name, path, m_notesBefore);
         return;
     }
     const BillFileReader::Result read = BillFileReader::Read(path);
@@ -484,7 +493,7 @@ void BillStore::writeOwnKeys(const QString &name)
     if (read.status == BillFileReader::Vanished && QFileInfo(m_billsFolder).isDir())
         return;
     if (read.status != BillFileReader::Ok) {
-        noteUnwritten(name, path);
+        noteUnwritten(name, path, m_notesBefore);
         return;
     }
     QList<IniKeyChange> changes;
@@ -499,11 +508,13 @@ void BillStore::writeOwnKeys(const QString &name)
     }
     const QByteArray bytes = PatchIniKeys(read.bytes, kMainSection, changes);
     if (!DataFolderGate::TryWrite(m_billsFolder, name, bytes, nullptr, &m_writes)) {
-        noteUnwritten(name, path);
+        noteUnwritten(name, path, m_notesBefore);
         return;
     }
+    // Put in place later, with the other notes of the pass: what this bill's keys held
+    // is kept with it, since the next post's replaces m_notesBefore.
     if (m_writes.keeps(path))
-        m_keptWrites.insert(path, {name, true});
+        m_keptWrites.insert(path, {name, true, m_notesBefore});
     // The file stays the version the bill stands on only if it was before: a change
     // made elsewhere and not yet read is merged by the next save.
     const auto known = m_digests.constFind(name);
@@ -622,11 +633,11 @@ void BillStore::markWritten(const QString &name)
         OnUnsavedChanged();
 }
 
-void BillStore::noteUnwritten(const QString &name, const QString &path)
+void BillStore::noteUnwritten(const QString &name, const QString &path, const KeyTexts &before)
 {
     // The earliest values count when one bill's notes failed twice in a pass.
     if (!m_unwrittenNotes.contains(name))
-        m_unwrittenNotes.insert(name, m_notesBefore);
+        m_unwrittenNotes.insert(name, before);
     if (m_unwrittenError.isEmpty())
         m_unwrittenError = DataFolderGate::UnableToWrite(path);
 }
@@ -673,15 +684,21 @@ void BillStore::DeleteFile()
     }
     // Whatever a batch keeps was saved before this delete, so it lands first.
     placeKeptFiles();
-    markWritten(name);
-    m_digests.remove(name);
     m_lastTrashed.clear();
+    // Forgotten once the delete goes ahead: a bill the trash refuses stays as it was,
+    // still marked when its last save failed.
+    const auto forget = [&] {
+        markWritten(name);
+        m_digests.remove(name);
+    };
     const QByteArray native = NativeFileName(m_billsFolder + name);
     // The trash lets the user, or the file manager, bring a deleted bill back.
     QString why;
     if (!std::exchange(m_eraseNext, false)) {
-        if (DataFolderGate::MoveToTrash(m_billsFolder, name, &m_lastTrashed, &why))
+        if (DataFolderGate::MoveToTrash(m_billsFolder, name, &m_lastTrashed, &why)) {
+            forget();
             return;
+        }
         m_lastTrashed.clear();
         struct stat info {};
         // The user was told this delete can be undone: the bill stays rather than vanish.
@@ -690,6 +707,7 @@ void BillStore::DeleteFile()
                                           "deleted.")
                                .arg(m_bills.Fields()[BillTables::Name]->AsString(), why));
     }
+    forget();
     // A missing file, or one that cannot be removed, is no error.
     DataFolderGate::Remove(m_billsFolder, name);
 }

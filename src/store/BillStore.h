@@ -152,6 +152,9 @@ public:
     void placeKeptFiles();
 
 private:
+    // By bill, the texts its own keys had before the post in progress, and those of the
+    // notes that could not be written.
+    using KeyTexts = QList<QPair<int, QString>>;
     // withDigests: the digest of each file read is kept as the version the bill
     // stands on; a look at a file for comparison only leaves it alone.
     BillFileReader::RecordLoader loader(bool withDigests = true);
@@ -169,7 +172,7 @@ private:
     QString freeHistoryName(const QString &name) const;
     void markUnsaved(const QString &name);
     void markWritten(const QString &name);
-    void noteUnwritten(const QString &name, const QString &path);
+    void noteUnwritten(const QString &name, const QString &path, const KeyTexts &before);
     // The loader of start-up: a bill found archived is moved to the history.
     BillFileReader::RecordLoader loaderMovingArchived();
     // Notes the date field was given from text when the text could be meant another way.
@@ -181,10 +184,12 @@ private:
     const QString &m_billsFolder;
     const QString &m_historyFolder;
     AtomicFileBatch m_writes;
-    // The replacements the batch keeps, by path: the bill's name and whether it is a note.
+    // The replacements the batch keeps, by path: the bill's name, whether it is a note
+    // and, for a note, what its keys held before it.
     struct KeptWrite {
         QString name;
         bool note = false;
+        KeyTexts notesBefore;
     };
     QHash<QString, KeptWrite> m_keptWrites;
     QStringList m_ignored;
@@ -202,9 +207,6 @@ private:
     QSet<QString> m_notWritten;
     // Keys a post writes alone while an OwnKeysOnly lives; empty otherwise.
     QStringList m_ownKeys;
-    // By bill, the texts its own keys had before the post in progress, and those of the
-    // notes that could not be written.
-    using KeyTexts = QList<QPair<int, QString>>;
     KeyTexts m_notesBefore;
     QHash<QString, KeyTexts> m_unwrittenNotes;
     QStringList m_notedChangedFiles;

@@ -3,6 +3,7 @@
 #include "model/BillTables.h"
 #include "support/TestSupport.h"
 #include "util/Clock.h"
+#include "util/FileFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,6 +118,58 @@ private Q_SLOTS:
         QCOMPARE(trashed(), agree ? QStringList{next} : QStringList());
     }
 
+    // The bill's file cannot be written when it comes back: it stays archived, and is
+    // not open as well, where a later start or Save again would list it a second time.
+    void anUndoWhoseSaveFailsLeavesTheBillArchived()
+    {
+        Book b;
+        b.book.OpenTables();
+        const QString name = addPaidLater(b, 0);
+        archive(b, name);
+        QCOMPARE(b.historyFiles(), QStringList{name});
+        const QByteArray path = QFile::encodeName(b.billPath(name));
+        int written = 0;
+        FileFaults::setHook([&](FileFaults::Step step, const QByteArray &at) {
+            // The file as it was comes back first; the bill's own save after it fails.
+            return step == FileFaults::Step::CreateTemporary && at == path && ++written == 2 ? EIO
+                                                                                             : 0;
+        });
+        const QString error = errorOf([&] { b.book.UndoLast({}); });
+        FileFaults::setHook(nullptr);
+
+        QCOMPARE(error, u"Unable to write to "_s + b.billPath(name));
+        QCOMPARE(b.historyFiles(), QStringList{name});
+        QCOMPARE(b.billFiles(), QStringList());
+        QCOMPARE(b.bills.RecordCount(), 0);
+        QVERIFY(!b.book.HasUnsaved());
+        QCOMPARE(b.book.SaveUnsaved(), 0);
+        QCOMPARE(b.billFiles(), QStringList());
+    }
+
+    // The history file cannot be taken away: the bill stays archived, and is not open
+    // as well.
+    void anUndoThatCannotRemoveTheHistoryFileChangesNothing()
+    {
+        Book b;
+        b.book.OpenTables();
+        b.book.OpenHistory();
+        const QString name = addPaidLater(b, 0);
+        archive(b, name);
+        const QByteArray history = QFile::encodeName(b.historyPath(name));
+        FileFaults::setHook([&](FileFaults::Step step, const QByteArray &at) {
+            return step == FileFaults::Step::Remove && at == history ? EIO : 0;
+        });
+        const QString error = errorOf([&] { b.book.UndoLast({}); });
+        FileFaults::setHook(nullptr);
+
+        QCOMPARE(error, u"Unable to write to "_s + b.historyPath(name));
+        QCOMPARE(b.historyFiles(), QStringList{name});
+        QCOMPARE(b.history.RecordCount(), 1);
+        QCOMPARE(b.billFiles(), QStringList());
+        QCOMPARE(b.bills.RecordCount(), 0);
+        QVERIFY(!b.book.HasUnsaved());
+    }
+
     void undoAfterTheHistoryFileWasRemovedChangesNothing()
     {
         Book b;
@@ -219,6 +272,31 @@ private Q_SLOTS:
         QCOMPARE(b.billFiles(), QStringList());
         QCOMPARE(b.bills.RecordCount(), 0);
         QCOMPARE(b.book.Undo().nextKind(), BillUndo::Kind::None);
+    }
+
+    // The bill that stays when the trash refuses it is what the window held: an edit
+    // whose save failed is still marked as not saved, and Save again writes it.
+    void aBillTheTrashRefusesStaysUnsaved()
+    {
+        Book b;
+        const QString name = hexName(7);
+        b.addBill(name, simpleBill(u"Rent"_s));
+        b.book.OpenTables();
+        FileFaults::setHook([&](FileFaults::Step, const QByteArray &at) {
+            return at.endsWith(name.toUtf8()) ? EIO : 0;
+        });
+        b.bills.Edit();
+        setField(b.bills, u"Amount"_s, u"9"_s);
+        QCOMPARE(errorOf([&] { b.bills.Post(); }), u"Unable to write to "_s + b.billPath(name));
+        QVERIFY(b.book.IsUnsaved(name));
+        const QString error = errorOf([&] { b.book.DeleteCurrent(); });
+        FileFaults::setHook(nullptr);
+
+        QVERIFY2(error.endsWith(u"Nothing was deleted."_s), qPrintable(error));
+        QCOMPARE(b.bills.RecordCount(), 1);
+        QVERIFY(b.book.IsUnsaved(name));
+        QCOMPARE(b.book.SaveUnsaved(), 1);
+        QVERIFY(fileLines(b.billPath(name)).contains(u"Amount=9"_s));
     }
 
     void theNewestIsTakenBackFirst()

@@ -2,10 +2,12 @@
 #include "schedule/DueTotals.h"
 #include "store/BillFileReader.h"
 #include "store/BillStore.h"
+#include "store/IniFile.h"
 #include "text/FieldText.h"
 #include "util/AppError.h"
 #include "util/Clock.h"
 #include "util/DateValue.h"
+#include "util/FileFaults.h"
 #include "util/FileSizeSignal.h"
 
 #include <QRegularExpression>
@@ -54,7 +56,17 @@ struct FileSizeLimit {
     void (*previousHandler)(int) = nullptr;
 };
 
+// The text of a key in a bill file, empty when it has none.
+QString valueOfKey(const QString &path, const QString &key)
+{
+    IniFile ini;
+    ini.load(path);
+    return ini.readString(kMainSection, key, QString());
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(FileFaults::Step)
 
 class tst_BillStore : public QObject {
     Q_OBJECT
@@ -85,6 +97,12 @@ private Q_SLOTS:
     void failedWriteRaises_data();
     void failedWriteRaises();
     void failedWriteKeepsTheOldFile();
+    void stampsNotPutInPlaceGiveEachBillItsOwnStampBack_data();
+    void stampsNotPutInPlaceGiveEachBillItsOwnStampBack();
+    void anEditPendingAtAReminderCheckIsSavedWhole_data();
+    void anEditPendingAtAReminderCheckIsSavedWhole();
+    void aBillNotSavedBeforeDoesNotStopAReminderCheck_data();
+    void aBillNotSavedBeforeDoesNotStopAReminderCheck();
     void sizeLimitIsReportedNotFatal();
     void valuesSurviveSaveAndLoad_data();
     void valuesSurviveSaveAndLoad();
@@ -639,6 +657,144 @@ void tst_BillStore::failedWriteKeepsTheOldFile()
     b.bills.Edit();
     b.bills.Post();
     QVERIFY(fileLines(path).contains(u"Notes="_s + QString(200, u'n')));
+}
+
+void tst_BillStore::stampsNotPutInPlaceGiveEachBillItsOwnStampBack_data()
+{
+    QTest::addColumn<FileFaults::Step>("failing");
+    QTest::addColumn<QString>("failingFile");
+    // The stamps of one reminder check are put in place together, after the last is
+    // written: the sync before the renames fails them all, a rename only its own.
+    QTest::newRow("sync before the renames") << FileFaults::Step::Sync << QString();
+    QTest::newRow("rename of the first") << FileFaults::Step::Rename << hexName(1);
+    QTest::newRow("rename of the second") << FileFaults::Step::Rename << hexName(2);
+}
+
+void tst_BillStore::stampsNotPutInPlaceGiveEachBillItsOwnStampBack()
+{
+    QFETCH(FileFaults::Step, failing);
+    QFETCH(QString, failingFile);
+    Book b;
+    // Both due soon; Rent was announced a week ago, Gas never.
+    b.addBill(hexName(1), billDue(u"Rent"_s, u"1/12/2013"_s) + "LastNotified=1/3/2013\r\n");
+    b.addBill(hexName(2), billDue(u"Gas"_s, u"1/13/2013"_s));
+    b.book.OpenTables();
+    const QByteArray rentBefore = TestSupport::readFile(b.billPath(hexName(1)));
+    const QByteArray gasBefore = TestSupport::readFile(b.billPath(hexName(2)));
+    FileFaults::setHook([&](FileFaults::Step step, const QByteArray &path) {
+        return step == failing && (failingFile.isEmpty() || path.endsWith(failingFile.toUtf8()))
+                   ? EIO
+                   : 0;
+    });
+    QString failure;
+    const QList<Announcement> announced = b.book.Announce(&failure);
+    FileFaults::setHook(nullptr);
+
+    QCOMPARE(announced.size(), 2);
+    QVERIFY2(failure.startsWith(u"Unable to write to "_s), qPrintable(failure));
+    // Each bill shows the stamp its own file holds: the one written, or its old one.
+    const bool rentWritten = failingFile == hexName(2);
+    const bool gasWritten = failingFile == hexName(1);
+    QVERIFY(moveTo(b.bills, hexName(1)));
+    QCOMPARE(field(b.bills, u"LastNotified"_s), rentWritten ? u"1/10/2013"_s : u"1/3/2013"_s);
+    QVERIFY(moveTo(b.bills, hexName(2)));
+    QCOMPARE(field(b.bills, u"LastNotified"_s), gasWritten ? u"1/10/2013"_s : QString());
+    if (!rentWritten)
+        QCOMPARE(TestSupport::readFile(b.billPath(hexName(1))), rentBefore);
+    if (!gasWritten)
+        QCOMPARE(TestSupport::readFile(b.billPath(hexName(2))), gasBefore);
+}
+
+void tst_BillStore::anEditPendingAtAReminderCheckIsSavedWhole_data()
+{
+    QTest::addColumn<bool>("announced");
+    QTest::newRow("the bill edited is announced") << true;
+    QTest::newRow("another bill is announced") << false;
+}
+
+// The hourly check comes while the user is typing: the edit is saved as any other move
+// to another bill saves it, all of it, and not only the check's stamp.
+void tst_BillStore::anEditPendingAtAReminderCheckIsSavedWhole()
+{
+    QFETCH(bool, announced);
+    Book b;
+    b.addBill(hexName(1), billDue(u"Rent"_s, announced ? u"1/12/2013"_s : u"2/28/2013"_s));
+    b.addBill(hexName(2), billDue(u"Gas"_s, u"1/13/2013"_s));
+    b.book.OpenTables();
+    QVERIFY(moveTo(b.bills, hexName(1)));
+    b.bills.Edit();
+    setField(b.bills, u"Amount"_s, u"7"_s);
+    setField(b.bills, u"Notes"_s, u"typed"_s);
+
+    QString failure;
+    QCOMPARE(b.book.Announce(&failure).size(), announced ? 2 : 1);
+    QCOMPARE(failure, QString());
+    const QStringList lines = fileLines(b.billPath(hexName(1)));
+    QVERIFY2(lines.contains(u"Amount=7"_s), qPrintable(lines.join(u' ')));
+    QVERIFY2(lines.contains(u"Notes=typed"_s), qPrintable(lines.join(u' ')));
+    QCOMPARE(lines.contains(u"LastNotified=1/10/2013"_s), announced);
+    QVERIFY(!b.book.IsUnsaved(hexName(1)));
+    QVERIFY(moveTo(b.bills, hexName(1)));
+    QCOMPARE(field(b.bills, u"Amount"_s), u"7"_s);
+}
+
+void tst_BillStore::aBillNotSavedBeforeDoesNotStopAReminderCheck_data()
+{
+    QTest::addColumn<bool>("diskStaysFull");
+    QTest::newRow("its file alone fails again") << false;
+    QTest::newRow("every write fails from its file on") << true;
+}
+
+// Rent is announced and stamped first; Gas, whose last save failed, is written whole
+// and fails again. The check goes on, announces both, and each bill shows what its
+// file holds, or stays marked as not saved.
+void tst_BillStore::aBillNotSavedBeforeDoesNotStopAReminderCheck()
+{
+    QFETCH(bool, diskStaysFull);
+    Book b;
+    b.addBill(hexName(1), billDue(u"Rent"_s, u"1/12/2013"_s));
+    const QString gas = b.addBill(hexName(2), billDue(u"Gas"_s, u"1/13/2013"_s));
+    b.book.OpenTables();
+    bool failing = false;
+    FileFaults::setHook([&](FileFaults::Step step, const QByteArray &path) {
+        if (path.endsWith(hexName(2).toUtf8()))
+            failing = true;
+        return failing && (step != FileFaults::Step::Remove) ? ENOSPC : 0;
+    });
+    QVERIFY(moveTo(b.bills, hexName(2)));
+    b.bills.Edit();
+    setField(b.bills, u"Amount"_s, u"9"_s);
+    QCOMPARE(errorOf([&] { b.bills.Post(); }), u"Unable to write to "_s + gas);
+    QVERIFY(b.book.IsUnsaved(hexName(2)));
+    QVERIFY(moveTo(b.bills, hexName(1)));
+
+    failing = false;
+    if (!diskStaysFull) {
+        FileFaults::setHook([&](FileFaults::Step step, const QByteArray &path) {
+            return step == FileFaults::Step::CreateTemporary && path.endsWith(hexName(2).toUtf8())
+                       ? ENOSPC
+                       : 0;
+        });
+    }
+    QString failure;
+    const QList<Announcement> announced = b.book.Announce(&failure);
+    FileFaults::setHook(nullptr);
+
+    QCOMPARE(announced.size(), 2);
+    QCOMPARE(failure, u"Unable to write to "_s + gas);
+    QVERIFY(b.book.IsUnsaved(hexName(2)));
+    const QString rentStamp = valueOfKey(b.billPath(hexName(1)), u"LastNotified"_s);
+    QCOMPARE(rentStamp, diskStaysFull ? QString() : u"1/10/2013"_s);
+    QVERIFY(moveTo(b.bills, hexName(1)));
+    QCOMPARE(field(b.bills, u"LastNotified"_s), rentStamp);
+    QVERIFY(moveTo(b.bills, hexName(2)));
+    QCOMPARE(field(b.bills, u"Amount"_s), u"9"_s);
+    QVERIFY(!fileLines(gas).contains(u"Amount=9"_s));
+
+    // Save again writes what the window holds.
+    QCOMPARE(b.book.SaveUnsaved(), 1);
+    QVERIFY(fileLines(gas).contains(u"Amount=9"_s));
+    QVERIFY(fileLines(gas).contains(u"LastNotified=1/10/2013"_s));
 }
 
 void tst_BillStore::sizeLimitIsReportedNotFatal()

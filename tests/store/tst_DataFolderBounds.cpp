@@ -3,6 +3,7 @@
 
 #include "book/BillBookFixture.h"
 #include "store/BillFileReader.h"
+#include "store/SyncConflictName.h"
 #include "util/AppError.h"
 #include "util/Clock.h"
 
@@ -44,6 +45,8 @@ class tst_DataFolderBounds : public QObject {
 
 private Q_SLOTS:
     void linkOutsideTheFolderIsNeverLoadedNorWritten();
+    void linkOutsideTheFolderIsNotFollowed_data();
+    void linkOutsideTheFolderIsNotFollowed();
     void linkInsideTheFolderKeepsWorking();
     void entriesThatAreNotReadAreNamed();
     void nameThatIsNotUtf8LoadsAndKeepsIt();
@@ -117,6 +120,54 @@ void tst_DataFolderBounds::linkOutsideTheFolderIsNeverLoadedNorWritten()
     b.bills.Delete();
     QVERIFY(unchanged());
     QCOMPARE(b.bills.RecordCount(), 0);
+}
+
+void tst_DataFolderBounds::linkOutsideTheFolderIsNotFollowed_data()
+{
+    QTest::addColumn<bool>("history");
+    QTest::addColumn<bool>("withCopy");
+    QTest::newRow("bills folder, a link added") << false << false;
+    QTest::newRow("bills folder, a link and a conflict copy of it") << false << true;
+    QTest::newRow("history folder, a link added") << true << false;
+}
+
+// A link that another program adds while the program runs is read no more than one
+// there at start: following the folder must not bring a file from elsewhere into the
+// window, where every save of it would be refused.
+void tst_DataFolderBounds::linkOutsideTheFolderIsNotFollowed()
+{
+    QFETCH(bool, history);
+    QFETCH(bool, withCopy);
+    Book b;
+    const QString outside = b.dir.path() + u"/x.conf"_s;
+    TestSupport::writeFile(outside, simpleBill(u"Secret"_s) + "LastNotified=1/8/2013\r\n");
+    b.addBill(hexName(1), simpleBill(u"Rent"_s));
+    b.book.OpenTables();
+    b.book.OpenHistory();
+    const QByteArray before = TestSupport::readFile(outside);
+
+    const QString folder = history ? b.book.HistoryFolder : b.book.BillsFolder;
+    QVERIFY(QFile::link(outside, folder + hexName(9)));
+    QStringList changed{hexName(9)};
+    if (withCopy) {
+        // Differs only in the stamp: merging it would write through the link.
+        const QString copy = SyncConflictName::make(hexName(9), u"ABCDEFG"_s);
+        TestSupport::writeFile(folder + copy,
+                               simpleBill(u"Secret"_s) + "LastNotified=1/9/2013\r\n");
+        changed << copy;
+    }
+    const QStringList problems = b.book.FilesChanged(folder, changed);
+
+    QCOMPARE(filenames(b.bills), QStringList{hexName(1)});
+    QCOMPARE(b.history.RecordCount(), 0);
+    if (!withCopy) {
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems.first().contains(folder + hexName(9) + u": the link points to "_s +
+                                           outside + u", outside the folder"_s),
+                 qPrintable(problems.first()));
+    }
+    QCOMPARE(TestSupport::readFile(outside), before);
+    QVERIFY(QFileInfo(folder + hexName(9)).isSymLink());
 }
 
 void tst_DataFolderBounds::linkInsideTheFolderKeepsWorking()
