@@ -86,20 +86,24 @@ void SaveOrArchive(RecordTable &bills)
         bills.Post();
     } catch (...) {
         // A bill that is still open gets no next occurrence: take it back, file and all.
+        // Where its file cannot be removed it stays, so that the list shows what the
+        // folder holds. The first error is the one to report.
         try {
             if (bills.IsEditing())
                 bills.Cancel();
             if (bills.GotoBookmark(next))
                 bills.Delete();
-            // The user's edit, pending again as before the click, so that it is saved; a
-            // failed archive leaves the bill as open as it was.
+        } catch (...) {
+        }
+        // The user's edit, pending again as before the click, so that it is saved; a
+        // failed archive leaves the bill as open as it was.
+        try {
             if (bills.GotoBookmark(paidBill)) {
                 bills.Edit();
                 f[Paid]->SetAsString(QStringLiteral("Y"));
                 f[Archived]->SetAsString(snapshot.value(f[Archived]->FieldName()));
             }
         } catch (...) {
-            // The first error is the one to report.
         }
         throw;
     }

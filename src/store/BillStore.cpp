@@ -104,12 +104,15 @@ BillFileReader::RecordLoader BillStore::loaderMovingArchived()
         if (!m_bills.Fields()[BillTables::Archived]->IsFlagSet())
             return;
         // Posted with the store's steps detached, so move it by hand. If the
-        // history file cannot be written the bill stays where it is.
+        // history file cannot be written the bill stays where it is, marked, so that
+        // Save, or the question at exit, tries again.
         const QString payee = m_bills.Fields()[BillTables::Name]->AsString();
+        const QString name = m_bills.Fields()[BillTables::Filename]->AsString();
         try {
             StoreRecord();
         } catch (const AppError &error) {
             problems << BillFileReader::Problem(path, payee, error.message());
+            markUnsaved(name);
         }
     };
     return loader;
@@ -293,6 +296,8 @@ BillFileReader::Reloaded BillStore::ReloadFile(const QString &name, QStringList 
         return BillFileReader::Reloaded::Unchanged;
     const auto result = BillFileReader::ReloadRecord(m_bills, scratch(), m_billsFolder, name,
                                                      BillTables::Filename, loader(), problems);
+    if (result == BillFileReader::Reloaded::Added || result == BillFileReader::Reloaded::Changed)
+        moveArchivedToHistory(name, problems);
     if (result != BillFileReader::Reloaded::Edited)
         return result;
     if (!QFileInfo::exists(m_billsFolder + name)) {
@@ -306,6 +311,34 @@ BillFileReader::Reloaded BillStore::ReloadFile(const QString &name, QStringList 
                               "saving it merges the two."));
     }
     return result;
+}
+
+void BillStore::moveArchivedToHistory(const QString &name, QStringList &problems)
+{
+    const int row = m_bills.FindRow(BillTables::Filename, name);
+    if (row < 0 || m_bills.TextAt(row, BillTables::Archived) != u"Y")
+        return;
+    // A bill file that says it is archived goes to the history, as at start-up. It is
+    // read once more on its own, so that a bill being edited meanwhile stays as it is.
+    RecordTable &disk = scratch();
+    BillFileReader::RecordLoader quiet = loader();
+    quiet.posted = nullptr;
+    if (!BillFileReader::ReadFile(disk, m_billsFolder, name, BillTables::Filename, quiet, problems))
+        return;
+    const auto emptied = qScopeGuard([&] {
+        if (disk.RecordCount() > 0)
+            disk.Delete();
+    });
+    try {
+        moveToHistory(disk, name);
+    } catch (const AppError &error) {
+        // Still open, and marked so, so that Save, or the question at exit, tries again.
+        problems << BillFileReader::Problem(
+            m_billsFolder + name, disk.Fields()[BillTables::Name]->AsString(), error.message());
+        markUnsaved(name);
+        return;
+    }
+    m_bills.RemoveRow(m_bills.FindRow(BillTables::Filename, name));
 }
 
 bool BillStore::fileDiffersFromEdit(const QString &name)
@@ -475,7 +508,7 @@ void BillStore::writeWhole(const QString &name)
         throw;
     }
     if (m_writes.keeps(path))
-        m_keptWrites.insert(path, {name, false});
+        m_keptWrites.insert(path, {name, false, {}});
     m_digests.insert(name, digest);
     markWritten(name);
 }
@@ -564,7 +597,7 @@ void BillStore::writeCopyOf(const QString &from, const QString &name)
     }
     const QString path = m_billsFolder + name;
     if (m_writes.keeps(path))
-        m_keptWrites.insert(path, {name, false});
+        m_keptWrites.insert(path, {name, false, {}});
     m_digests.insert(name, qHash(bytes));
     markWritten(name);
 }
@@ -580,12 +613,19 @@ QString BillStore::freeHistoryName(const QString &name) const
 
 void BillStore::archive(const QString &name)
 {
+    m_lastHistoryName = moveToHistory(m_bills, name);
+    m_eraseNext = true;
+    m_bills.Delete();
+}
+
+QString BillStore::moveToHistory(RecordTable &bill, const QString &name)
+{
     // A history file is never replaced: a bill whose name one has already takes a new one.
     const QString historyName = freeHistoryName(name);
     Bookmark added;
     if (m_history.Active()) {
         m_history.Append();
-        m_history.CopyFields(m_bills);
+        m_history.CopyFields(bill);
         m_history.Fields()[BillTables::HFilename]->SetAsString(historyName);
         added = m_history.GetBookmark();
         try {
@@ -599,7 +639,7 @@ void BillStore::archive(const QString &name)
             throw;
         }
     } else {
-        WriteRecord(m_bills, m_historyFolder, historyName, m_writes, nullptr, nullptr,
+        WriteRecord(bill, m_historyFolder, historyName, m_writes, nullptr, nullptr,
                     AtomicFileBatch::Placing::OnlyNew);
         placeKeptFiles();
     }
@@ -611,11 +651,9 @@ void BillStore::archive(const QString &name)
             m_history.Delete();
         throw AppError(DataFolderGate::UnableToWrite(m_billsFolder + name));
     }
-    m_lastHistoryName = historyName;
     markWritten(name);
     m_digests.remove(name);
-    m_eraseNext = true;
-    m_bills.Delete();
+    return historyName;
 }
 
 void BillStore::markUnsaved(const QString &name)
@@ -707,9 +745,12 @@ void BillStore::DeleteFile()
                                           "deleted.")
                                .arg(m_bills.Fields()[BillTables::Name]->AsString(), why));
     }
+    // A missing file is no error. One that cannot be removed keeps its bill: gone from
+    // the window, it would come back at the next start.
+    QString error;
+    if (!DataFolderGate::Remove(m_billsFolder, name, &error))
+        throw AppError(DataFolderGate::UnableToWrite(m_billsFolder + name));
     forget();
-    // A missing file, or one that cannot be removed, is no error.
-    DataFolderGate::Remove(m_billsFolder, name);
 }
 
 bool BillStore::CanTrashFile(QString *why) const

@@ -163,11 +163,16 @@ private:
     // True when the file of the bill being edited holds other values than the bill
     // held when the edit began.
     bool fileDiffersFromEdit(const QString &name);
+    // A bill read again whose file says it is archived leaves the open bills.
+    void moveArchivedToHistory(const QString &name, QStringList &problems);
     // The ways a post writes the bill named name.
     void writeWhole(const QString &name);
     void writeOwnKeys(const QString &name);
     void writeCopyOf(const QString &from, const QString &name);
     void archive(const QString &name);
+    // Writes the current record of bill into the history and takes the bill file named
+    // name out of the bills folder; gives the history file's name.
+    QString moveToHistory(RecordTable &bill, const QString &name);
     // A name in the history folder that no file has.
     QString freeHistoryName(const QString &name) const;
     void markUnsaved(const QString &name);

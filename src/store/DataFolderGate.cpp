@@ -145,6 +145,29 @@ bool Move(const QString &fromFolder, const QString &fromName, const QString &toF
     return done == 0 || fail(qt_error_string(errno));
 }
 
+bool Swap(const QString &folder, const QString &first, const QString &second, bool *unsupported,
+          QString *error)
+{
+    if (unsupported)
+        *unsupported = false;
+    if (folder.isEmpty() || !isPlainName(first) || !isPlainName(second)) {
+        if (error)
+            *error = QStringLiteral("not a plain name in the folder");
+        return false;
+    }
+    const QByteArray a = NativeFileName(folder + first);
+    const QByteArray b = NativeFileName(folder + second);
+    if (FileFaults::injected(FileFaults::Step::Rename, b) ||
+        ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE) != 0) {
+        if (unsupported)
+            *unsupported = errno == EINVAL || errno == ENOSYS;
+        if (error)
+            *error = qt_error_string(errno);
+        return false;
+    }
+    return true;
+}
+
 bool Remove(const QString &folder, const QString &name, QString *error)
 {
     if (folder.isEmpty() || !isPlainName(name)) {

@@ -41,6 +41,12 @@ NewFile WriteNew(const QString &folder, const QString &name, const QByteArray &b
 bool Move(const QString &fromFolder, const QString &fromName, const QString &toFolder,
           const QString &toName, bool replace, QString *error = nullptr);
 
+// Gives the files of two names in one folder each other's name in one step, so that
+// both stay there whatever happens. False, changing nothing, where the file system
+// cannot (unsupported says so) or a name is not there.
+bool Swap(const QString &folder, const QString &first, const QString &second,
+          bool *unsupported = nullptr, QString *error = nullptr);
+
 // Takes the name out of the folder (a link itself, never its file). A name that is
 // already gone counts as removed.
 bool Remove(const QString &folder, const QString &name, QString *error = nullptr);

@@ -177,9 +177,9 @@ QStringList SyncConflicts::apply(const SyncConflict &conflict, SyncConflictChoic
     };
     // What the user lets go goes to the trash, as the box says; where the trash cannot
     // take it, it stays where it is and the error says so.
-    const auto toTrash = [&](const QString &name) {
+    const auto toTrash = [&](const QString &name, QString *pathInTrash = nullptr) {
         QString why;
-        if (DataFolderGate::MoveToTrash(folder, name, nullptr, &why))
+        if (DataFolderGate::MoveToTrash(folder, name, pathInTrash, &why))
             return true;
         fail(QStringLiteral("%1 could not be moved to the trash (%2), so it was left where it is.")
                  .arg(folder + name, why));
@@ -191,10 +191,31 @@ QStringList SyncConflicts::apply(const SyncConflict &conflict, SyncConflictChoic
     case SyncConflictChoice::KeepThis:
         toTrash(conflict.copyName);
         return {};
-    case SyncConflictChoice::KeepOther:
-        if (conflict.originalExists && !toTrash(conflict.originalName))
+    case SyncConflictChoice::KeepOther: {
+        if (!conflict.originalExists)
+            return moveTo(conflict.originalName);
+        // The two swap names in one step, then the bill's old version, now under the
+        // copy's name, goes to the trash; where that fails it stays a conflict copy.
+        bool unsupported = false;
+        QString error;
+        if (DataFolderGate::Swap(folder, conflict.copyName, conflict.originalName, &unsupported,
+                                 &error)) {
+            toTrash(conflict.copyName);
+            return {conflict.originalName};
+        }
+        if (!unsupported)
+            return fail(QStringLiteral("%1 could not take the place of %2: %3")
+                            .arg(folder + conflict.copyName, conflict.originalName, error));
+        // A file system that cannot swap: the old version to the trash first, and back
+        // from there when the copy cannot take its place.
+        QString inTrash;
+        if (!toTrash(conflict.originalName, &inTrash))
             return {};
-        return moveTo(conflict.originalName);
+        const QStringList moved = moveTo(conflict.originalName);
+        if (moved.isEmpty())
+            DataFolderGate::RestoreFromTrash(inTrash, folder, conflict.originalName);
+        return moved;
+    }
     case SyncConflictChoice::KeepBoth:
         return moveTo(conflict.originalExists ? BillStore::NewFileName() : conflict.originalName);
     }

@@ -4,10 +4,13 @@
 
 #include "book/BillBookFixture.h"
 #include "store/SyncConflictName.h"
+#include "util/FileFaults.h"
 #include "util/ShellServices.h"
 
 #include <QScopeGuard>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace BookTest;
@@ -86,6 +89,9 @@ private Q_SLOTS:
     void whatIsLetGoWithoutATrashStays();
     void unreadableCopyIsNeverKeptOverAReadableBill_data();
     void unreadableCopyIsNeverKeptOverAReadableBill();
+    void archivedFileDroppedInGoesToTheHistory_data();
+    void archivedFileDroppedInGoesToTheHistory();
+    void keptCopyThatCannotTakeThePlaceLeavesBoth();
 };
 
 void tst_SyncFolder::stampOnlyCopiesMergeAtOpen_data()
@@ -466,6 +472,62 @@ void tst_SyncFolder::whatIsLetGoWithoutATrashStays()
     const QString error = errorOf([&] { b.book.SettleConflicts(true); });
     QVERIFY2(error.contains(u"could not be moved to the trash"_s), qPrintable(error));
     QVERIFY(QFileInfo::exists(b.billPath(copyOf(kRent))));
+    QCOMPARE(field(b.bills, u"Amount"_s), u"5"_s);
+}
+
+void tst_SyncFolder::archivedFileDroppedInGoesToTheHistory_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::newRow("nothing being edited") << false;
+    QTest::newRow("another bill being edited") << true;
+}
+
+// A file that says it is archived, put in the bills folder by another machine while
+// the program runs, goes to the history as it would at start-up: it is no open bill.
+void tst_SyncFolder::archivedFileDroppedInGoesToTheHistory()
+{
+    QFETCH(bool, editing);
+    Book b;
+    b.addBill(kRent, billText(u"Rent"_s, u"5"_s, {}));
+    b.book.OpenTables();
+    if (editing) {
+        b.bills.Edit();
+        setField(b.bills, u"Notes"_s, u"typed here"_s);
+    }
+    const QByteArray archived = billText(u"Gas"_s, u"3"_s, {}, "Paid=Y\r\nArchived=Y\r\n");
+    b.addBill(kGas, archived);
+    QVERIFY(b.book.ReloadBillFiles({kGas}).isEmpty());
+    QCOMPARE(filenames(b.bills), QStringList{kRent});
+    QCOMPARE(b.billFiles(), QStringList{kRent});
+    QCOMPARE(b.historyFiles(), QStringList{kGas});
+    QCOMPARE(valueIn(b.historyPath(kGas), u"Name"_s), u"Gas"_s);
+    QCOMPARE(b.book.Totals().amount[DueDays30], 5.0);
+    QCOMPARE(b.bills.IsEditing(), editing);
+    if (editing)
+        QCOMPARE(field(b.bills, u"Notes"_s), u"typed here"_s);
+}
+
+// Keeping the other version swaps the two names in one step; where that fails, the
+// bill and its copy both stay as they were.
+void tst_SyncFolder::keptCopyThatCannotTakeThePlaceLeavesBoth()
+{
+    Book b;
+    const QByteArray rent = billText(u"Rent"_s, u"5"_s, u"1/8/2013"_s);
+    const QByteArray copy = billText(u"Rent"_s, u"7"_s, u"1/9/2013"_s);
+    b.addBill(kRent, rent);
+    b.addBill(copyOf(kRent), copy);
+    b.book.OnSyncConflicts = [](const QList<SyncConflict> &) {
+        return QList<SyncConflictChoice>{SyncConflictChoice::KeepOther};
+    };
+    b.book.OpenTables();
+    FileFaults::setHook([](FileFaults::Step step, const QByteArray &) {
+        return step == FileFaults::Step::Rename ? EIO : 0;
+    });
+    const auto unhook = qScopeGuard([] { FileFaults::setHook(nullptr); });
+    const QString error = errorOf([&] { b.book.SettleConflicts(true); });
+    QVERIFY2(error.contains(u"could not take the place of"_s), qPrintable(error));
+    QCOMPARE(TestSupport::readFile(b.billPath(kRent)), rent);
+    QCOMPARE(TestSupport::readFile(b.billPath(copyOf(kRent))), copy);
     QCOMPARE(field(b.bills, u"Amount"_s), u"5"_s);
 }
 

@@ -7,6 +7,8 @@
 #include "support/RegionalPresets.h"
 #include "util/FileFaults.h"
 
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
@@ -49,6 +51,9 @@ private Q_SLOTS:
     void failedStampLeavesTheBillAsItsFileHasIt();
     void failedSnoozeLeavesTheBillNotSnoozed();
     void failedArchiveLeavesTheBillOpen();
+    void archivedFileThatCannotMoveStaysUntilSaved_data();
+    void archivedFileThatCannotMoveStaysUntilSaved();
+    void deleteThatCannotRemoveTheFileKeepsTheBill();
 };
 
 void tst_UnsavedBills::failedSaveIsKeptUntilASaveWorks_data()
@@ -200,6 +205,64 @@ void tst_UnsavedBills::failedArchiveLeavesTheBillOpen()
     QVERIFY(!b.bills.FieldByName(u"Archived"_s).IsFlagSet());
     QCOMPARE(b.billFiles(), QStringList{hexName(1)});
     QCOMPARE(b.historyFiles(), QStringList());
+    QCOMPARE(TestSupport::readFile(path), kRent);
+}
+
+void tst_UnsavedBills::archivedFileThatCannotMoveStaysUntilSaved_data()
+{
+    QTest::addColumn<bool>("atStart");
+    QTest::newRow("found at start") << true;
+    QTest::newRow("dropped in while running") << false;
+}
+
+// A file that says it is archived but cannot be moved to the history stays an open
+// bill, marked, until Save moves it.
+void tst_UnsavedBills::archivedFileThatCannotMoveStaysUntilSaved()
+{
+    QFETCH(bool, atStart);
+    Book b;
+    b.addBill(hexName(1), kRent);
+    const auto dropIn = [&] {
+        b.addBill(hexName(2),
+                  QByteArray(kRent).replace("Rent", "Gas") + "Paid=Y\r\nArchived=Y\r\n");
+    };
+    if (!atStart)
+        b.book.OpenTables();
+    {
+        FullDisk full("/History/");
+        dropIn();
+        const QString error = atStart ? errorOf([&] { b.book.OpenTables(); })
+                                      : b.book.ReloadBillFiles({hexName(2)}).join(u'\n');
+        QVERIFY2(error.contains(u"Unable to write to "_s), qPrintable(error));
+    }
+    QCOMPARE(b.bills.RecordCount(), 2);
+    QVERIFY(b.book.IsUnsaved(hexName(2)));
+    QCOMPARE(b.billFiles(), (QStringList{hexName(1), hexName(2)}));
+    QCOMPARE(b.book.SaveUnsaved(), 1);
+    QVERIFY(!b.book.HasUnsaved());
+    QCOMPARE(b.billFiles(), QStringList{hexName(1)});
+    QCOMPARE(b.historyFiles(), QStringList{hexName(2)});
+    QCOMPARE(b.bills.RecordCount(), 1);
+    QCOMPARE(field(b.bills, u"Name"_s), u"Rent"_s);
+}
+
+// A delete that can neither use the trash nor remove the file says so and keeps the
+// bill: gone from the window only, it would be back at the next start.
+void tst_UnsavedBills::deleteThatCannotRemoveTheFileKeepsTheBill()
+{
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    QTemporaryDir home;
+    const QString blocked = home.filePath(u"not-a-folder"_s);
+    TestSupport::writeFile(blocked, "a file where the data folder should be");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(blocked));
+    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", dataHome); });
+    Book b;
+    const QString path = b.addBill(hexName(1), kRent);
+    b.book.OpenTables();
+    FullDisk refused(hexName(1).toUtf8(), FileFaults::Step::Remove, EACCES);
+    QCOMPARE(errorOf([&] { b.book.DeleteCurrent(true); }), u"Unable to write to "_s + path);
+    QCOMPARE(b.bills.RecordCount(), 1);
+    QCOMPARE(field(b.bills, u"Name"_s), u"Rent"_s);
     QCOMPARE(TestSupport::readFile(path), kRent);
 }
 

@@ -63,28 +63,17 @@ using namespace RandomUse;
 
 namespace {
 
-// Steps switched off because the test found a fault of the program there that is not
-// mended yet. Turn one on to see its fault again.
+// Steps switched off where the program keeps a known limit. Turn one on to see it.
 //
-// A file with Archived=Y that another program drops into the bills folder while the
-// program runs is followed as an open bill, counted in the totals, where the next start
-// moves it to the history.
-constexpr bool kDropArchivedFilesWhileRunning = false;
 // A text typed with a blank at its end is written as it is and read back without the
-// blank: the window shows what the file no longer holds.
+// blank, as the bill file's format trims blanks around a value: the window shows what
+// the file no longer holds.
 constexpr bool kTypeTextsEndingInABlank = false;
-// A failed archive takes its next occurrence back by deleting it, ignoring a delete
-// that fails: the next occurrence's file stays in the bills folder, unknown to the
-// window, and the next start lists it as a second bill. A failed archive or undo whose
-// taking back of a file fails as well leaves the bill in both folders, without a word.
-// With this off, once a fault was injected into an archive or an undo, no later step
-// of it that takes a name out of a folder fails.
+// A failed archive or undo whose taking back of a file fails as well leaves the bill in
+// both folders, with the first error reported: two names cannot change in one step
+// across two folders. With this off, once a fault was injected into an archive or an
+// undo, no later step of it that takes a name out of a folder fails.
 constexpr bool kFailTheCleanUpOfAFailedArchiveOrUndo = false;
-// Keeping the other version of a conflict moves the bill's file to the trash before
-// the copy takes its place: when the copy's rename then fails, the bill is in neither
-// folder, only its conflict copy is, until the copy is settled again. With this off,
-// no rename of a follow that keeps the other versions fails.
-constexpr bool kFailPuttingAKeptCopyInPlace = false;
 
 // With DUELARK_RANDOM_USE_TRACE=1 the shortest failing sequence is played once more,
 // printing every step, what it reported, and the bills after it.
@@ -501,15 +490,15 @@ Run::Run(quint32 seed, const QList<Action> *replay, int steps, qint64 deadlineMs
     addStartingBills();
     m_outsideBefore = snapshotOf(m_outside);
 
-    FileFaults::setHook([this](FileFaults::Step step, const QByteArray &) {
+    const QByteArray historyPath = QFile::encodeName(m_historyFolder);
+    FileFaults::setHook([this, historyPath](FileFaults::Step step, const QByteArray &path) {
         if (!m_faultsOn || m_faults.at <= 0)
             return 0;
         ++m_writeSteps;
+        // A history file taken out again is the clean-up of an archive, also of one a
+        // follow makes of a file dropped in archived.
         if (step == FileFaults::Step::Remove && !kFailTheCleanUpOfAFailedArchiveOrUndo &&
-            m_archiving && m_writeSteps > m_faults.at)
-            return 0;
-        if (step == FileFaults::Step::Rename && !kFailPuttingAKeptCopyInPlace &&
-            m_answer == Answer::KeepOther)
+            (m_archiving || path.startsWith(historyPath)) && m_writeSteps > m_faults.at)
             return 0;
         if (m_writeSteps == m_faults.at || (m_faults.sticky && m_writeSteps > m_faults.at)) {
             ++figures.faults;
@@ -704,26 +693,26 @@ Action Run::next()
     const int openBills = int(billsWhere(open).size());
     // Weights of the kinds, in their order.
     const QList<int> weights{
-        openBills < 40 ? 10 : 0,                // add bill
-        14,                                     // edit bill
-        8,                                      // archive
-        5,                                      // delete
-        5,                                      // undo
-        4,                                      // snooze
-        6,                                      // announce
-        5,                                      // save again
-        1,                                      // show history
-        5,                                      // replace file
-        4,                                      // rewrite in place
-        openBills < 40 ? 4 : 0,                 // add file
-        3,                                      // remove file
-        3,                                      // stamp copy
-        3,                                      // amount copy
-        1,                                      // link out
-        2,                                      // linked copy
-        kDropArchivedFilesWhileRunning ? 2 : 0, // archived over history
-        12,                                     // follow
-        3,                                      // settle
+        openBills < 40 ? 10 : 0, // add bill
+        14,                      // edit bill
+        8,                       // archive
+        5,                       // delete
+        5,                       // undo
+        4,                       // snooze
+        6,                       // announce
+        5,                       // save again
+        1,                       // show history
+        5,                       // replace file
+        4,                       // rewrite in place
+        openBills < 40 ? 4 : 0,  // add file
+        3,                       // remove file
+        3,                       // stamp copy
+        3,                       // amount copy
+        1,                       // link out
+        2,                       // linked copy
+        2,                       // archived over history
+        12,                      // follow
+        3,                       // settle
     };
     int total = 0;
     for (const int w : weights)
@@ -907,6 +896,11 @@ template<typename F> QString Run::programStep(const FaultPlan &faults, F &&step)
                     name, m_reader.values(m_billsFolder, name)
                               .value_or(QMap<int, QString>{})
                               .value(BillTables::LastNotified));
+        }
+        for (const QString &name : entriesOf(m_trash)) {
+            const auto text = m_reader.text(m_trash, name);
+            qInfo().noquote() << u"  trash: %1 %2"_s.arg(name, text ? text->describe()
+                                                                    : u"(not a bill)"_s);
         }
     }
     return error;
@@ -1144,7 +1138,8 @@ void Run::archive(const Action &a)
     }
     if (m_book->Undo().nextIsArchiveOf(name))
         m_lastArchive = ArchiveDone{b->id, next};
-    if (error.isEmpty() && next < 0 && current(*b)->period != u"0"_s)
+    // A bill whose file already says it is archived goes to the history as it is.
+    if (error.isEmpty() && next < 0 && current(*b)->period != u"0"_s && !b->archivedFlag)
         fail(u"the archive of the recurring %1 added no next occurrence"_s.arg(name));
 }
 
@@ -1197,7 +1192,11 @@ void Run::undo(const Action &a)
         m_lastArchive.reset();
     else if (kind == BillUndo::Kind::Delete && taken)
         m_lastDelete.reset();
-    if (restored >= 0 && result.done && error.isEmpty())
+    // A file that says it is archived goes on to the history once it is back.
+    const ModelBill *back = restored >= 0 ? bill(restored) : nullptr;
+    if (back && back->archivedFlag)
+        expect(restored, {Loc::History});
+    else if (restored >= 0 && result.done && error.isEmpty())
         require(restored, Loc::Open);
     if (kind == BillUndo::Kind::None)
         ++figures.skipped;
@@ -1358,9 +1357,17 @@ void Run::archivedOverHistory(const Action &a)
         return;
     }
     const QString historyName = h->historyName;
-    if (historyName.isEmpty() || QFileInfo::exists(m_billsFolder + historyName)) {
+    // Not over a name the window holds, nor that of a bill Undo may still bring back.
+    const ModelBill *undoable = m_lastArchive ? bill(m_lastArchive->bill) : nullptr;
+    if (historyName.isEmpty() || QFileInfo::exists(m_billsFolder + historyName) ||
+        rowOf(historyName) >= 0 || (undoable && undoable->file == historyName)) {
         ++figures.skipped;
         return;
+    }
+    // The name is the new file's now, no longer that of a bill that had it before.
+    for (ModelBill &other : m_bills) {
+        if (other.file == historyName)
+            other.file.clear();
     }
     writeBytes(m_billsFolder + historyName,
                billBytes(a.text, Clock::today() + 2, 4200, 1, {}, true));
@@ -1368,7 +1375,8 @@ void Run::archivedOverHistory(const Action &a)
     ModelBill &b = adopt(a.creates, historyName);
     b.archivedFlag = true;
     b.saved = m_reader.text(m_billsFolder, historyName);
-    require(b.id, Loc::Open, b.saved);
+    // Open until the program follows the folder, which moves it to the history.
+    expect(b.id, {Loc::Open, Loc::History}, b.saved);
 }
 
 void Run::follow(const Action &a)
@@ -1543,7 +1551,10 @@ void Run::checkBills()
         for (Found &f : found) {
             if (settled)
                 break;
-            if (f.loc == Loc::Open ? f.name == b.file
+            // A bills folder name is the bill's only while it may be open: a history
+            // bill's old name may have been taken by a file dropped in since.
+            if (f.loc == Loc::Open
+                    ? f.name == b.file && (locs.contains(Loc::Open) || b.loc == Loc::Open)
                 : b.loc == Loc::History && !b.historyName.isEmpty()
                     ? f.name == b.historyName
                     : locs.contains(Loc::History) && !namedHistory.contains(f.name) &&
@@ -1594,6 +1605,14 @@ void Run::checkBills()
             inTrash = inTrash || trashed.contains(v.identity());
         if (locs.contains(Loc::Trash) && inTrash) {
             b.loc = Loc::Trash;
+            // A save reported as failed may have put its file in place all the same:
+            // the version in the trash is the one to look for there from now on.
+            for (const BillText &v : std::as_const(versions)) {
+                if (trashed.contains(v.identity())) {
+                    b.saved = v;
+                    break;
+                }
+            }
             b.unsaved.reset();
         } else if (b.loc == Loc::Trash && !e.strictLoc) {
             if (!inTrash) {
