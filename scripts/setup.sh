@@ -12,6 +12,7 @@ mode=${1:-run}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${DUELARK_BUILD_DIR:-$here/build}
 asan_build=${DUELARK_ASAN_BUILD_DIR:-$here/build-asan}
+tsan_build=${DUELARK_TSAN_BUILD_DIR:-$here/build-tsan}
 
 packages=(
     # compiler and build
@@ -60,6 +61,10 @@ test)
     cmake --preset asan -B "$asan_build" -DDUELARK_BUILD_BENCH=OFF
     cmake --build "$asan_build" --target duelark_unit_tests
     ctest --preset asan --test-dir "$asan_build" -L '^(util|text|i18n|model|store|schedule|reminders|book|ui|fuzz)$'
+    # The thread sanitizer run: the tests of the program's own threads only.
+    cmake --preset tsan -B "$tsan_build" -DDUELARK_BUILD_BENCH=OFF
+    cmake --build "$tsan_build" --target duelark_thread_tests
+    ctest --preset tsan --test-dir "$tsan_build" -L '^threads$'
     ;;
 *)
     echo "usage: $0 run|test" >&2
