@@ -201,7 +201,13 @@ def answer_dialogs(side, keep_payees):
                                  and n.name.replace("&", "") in ("Keep this one", "Let it go"))
                 if radio:
                     press(radio[0])
-            press(find(dialog, "push button", "Apply"))
+            # A box that closed meanwhile, or whose buttons the accessibility bus has
+            # not shown yet on a busy machine, is answered in a later round.
+            apply = find_all(dialog, lambda n: n.getRoleName() == "push button"
+                             and n.name == "Apply", 1)
+            if not apply:
+                continue
+            press(apply[0])
             answered = True
         else:
             labels = " ".join(n.name for n in find_all(dialog, lambda n: n.getRoleName() == "label"))
