@@ -9,9 +9,10 @@ like the fields of a bill (payee, amount, due date, period ...) is a private cop
 that shape: adding a field to bills would have to touch it too. It should hold a
 Bill, or the one value it needs, instead.
 """
-import os
 import re
 import sys
+
+import structure_check
 
 # Member names (lower case, without an m_ prefix) that name a field of a bill.
 BILL_FIELDS = {
@@ -99,27 +100,21 @@ def main():
         return 2
     src = sys.argv[1]
     found = []
-    for root, _dirs, files in os.walk(src):
-        for name in sorted(files):
-            if not name.endswith((".h", ".cpp")):
-                continue
-            path = os.path.join(root, name)
-            relative = os.path.relpath(path, src).replace(os.sep, "/")
-            if relative.startswith("model/"):
-                continue
-            with open(path, encoding="utf-8") as f:
-                code = plain_code(f.read())
-            for head in TYPE_HEAD.finditer(code):
-                members = [m for m in data_members(body_at(code, head.end() - 1)) if field_like(m)]
-                if len(members) >= 2 and f"{relative}: {head.group(1)}" not in DERIVED:
-                    found.append(f"{relative}: {head.group(1)} holds {', '.join(members)}")
-    if found:
-        print("These types copy the fields of a bill; hold a model/Bill (read through "
-              "model/BillCodec) or only the one value needed instead:")
-        print("\n".join(found))
-        return 1
-    print(f"No type under {src} outside model/ copies the fields of a bill.")
-    return 0
+    for relative, path in structure_check.cpp_files(src):
+        if relative.startswith("model/"):
+            continue
+        with open(path, encoding="utf-8") as f:
+            code = plain_code(f.read())
+        for head in TYPE_HEAD.finditer(code):
+            members = [m for m in data_members(body_at(code, head.end() - 1)) if field_like(m)]
+            if len(members) >= 2 and f"{relative}: {head.group(1)}" not in DERIVED:
+                found.append(f"{relative}: {head.group(1)} holds {', '.join(members)}")
+    return structure_check.report(
+        found,
+        "These types copy the fields of a bill; hold a model/Bill (read through "
+        "model/BillCodec) or only the one value needed instead:",
+        f"No type under {src} outside model/ copies the fields of a bill.",
+    )
 
 
 if __name__ == "__main__":
