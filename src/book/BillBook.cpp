@@ -1,5 +1,6 @@
 #include "book/BillBook.h"
 
+#include "model/BillCodec.h"
 #include "model/BillTables.h"
 #include "model/TableGuards.h"
 #include "reminders/ReminderSelection.h"
@@ -196,9 +197,9 @@ void BillBook::mtBillsBeforePost(RecordTable &)
 
 void BillBook::mtBillsAfterPost(RecordTable &)
 {
-    std::optional<BillUndo::Values> archived;
+    std::optional<Bill> archived;
     if (mtBills.Fields()[BillTables::Archived]->IsFlagSet())
-        archived = BillUndo::valuesOf(mtBills);
+        archived = BillCodec::currentBill(mtBills);
     m_billStore.StoreRecord();
     if (archived)
         m_archivedNow = std::move(archived);
@@ -391,7 +392,7 @@ void BillBook::SaveOrArchive()
     if (!m_archivedNow)
         return;
     archive.archived = *std::exchange(m_archivedNow, std::nullopt);
-    archive.fileName = archive.archived.value(Filename).toString();
+    archive.fileName = archive.archived.fileName;
     archive.historyName = m_billStore.LastHistoryName();
     // What the history file holds now, to tell a later change made by hand.
     const WholeFile history =
@@ -399,10 +400,10 @@ void BillBook::SaveOrArchive()
     if (history.status == WholeFile::Ok)
         archive.historyDigest = qHash(history.bytes);
     // A recurring bill's next occurrence is the current bill now.
-    if (archive.archived.value(Period).toInt() != 0 && mtBills.CurrentRow() >= 0 &&
+    if (archive.archived.period.value_or(0) != 0 && mtBills.CurrentRow() >= 0 &&
         !mtBills.IsEditing()) {
         archive.nextFileName = f[Filename]->AsString();
-        archive.next = BillUndo::valuesOf(mtBills);
+        archive.next = BillCodec::currentBill(mtBills);
     }
     m_undo.recordArchive(std::move(archive));
 }

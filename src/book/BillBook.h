@@ -1,6 +1,7 @@
 #pragma once
 
 #include "book/BillUndo.h"
+#include "model/Bill.h"
 #include "model/RecordTable.h"
 #include "reminders/ReminderSelection.h"
 #include "schedule/DueTotals.h"
@@ -186,7 +187,7 @@ private:
     std::optional<double> m_passDay;
     BillUndo m_undo;
     // The bill the last archiving post moved to the history, as it was.
-    std::optional<BillUndo::Values> m_archivedNow;
+    std::optional<Bill> m_archivedNow;
     QString m_removing;
     ConflictFigures m_conflicts;
     QSet<QString> m_offered; // paths of the copies already asked about

@@ -1,6 +1,6 @@
 #include "book/BillCalendar.h"
 
-#include "model/BillTables.h"
+#include "model/BillCodec.h"
 #include "model/RecordTable.h"
 #include "schedule/PeriodArithmetic.h"
 #include "text/FieldText.h"
@@ -45,39 +45,9 @@ QByteArray utf8(const QString &text)
     return text.toUtf8();
 }
 
-struct Bill {
-    QString payee;
-    QString notes;
-    QString file;
-    double due = 0;
-    bool hasDue = false;
-    double amount = 0;
-    bool hasAmount = false;
-    int period = 0;
-    int daysBefore = 0;
-};
-
-Bill readBill(RecordTable &bills, int row)
-{
-    Bill bill;
-    bills.WithRow(row, [&] {
-        const auto &f = bills.Fields();
-        bill.payee = f[BillTables::Name]->AsString();
-        bill.notes = f[BillTables::Notes]->AsString();
-        bill.file = f[BillTables::Filename]->AsString();
-        bill.hasDue = !f[BillTables::DueDate]->IsNull();
-        bill.due = f[BillTables::DueDate]->AsDateTime();
-        bill.hasAmount = !f[BillTables::Amount]->IsNull();
-        bill.amount = f[BillTables::Amount]->AsFloat();
-        bill.period = f[BillTables::Period]->AsInteger();
-        bill.daysBefore = f[BillTables::RemindStartingDaysBefore]->AsInteger();
-    });
-    return bill;
-}
-
 QString summaryOf(const Bill &bill)
 {
-    const QString amount = bill.hasAmount ? FieldText::formatMoney(bill.amount) : QString();
+    const QString amount = bill.amount ? FieldText::formatMoney(*bill.amount) : QString();
     if (bill.payee.isEmpty())
         return amount;
     return amount.isEmpty() ? bill.payee : bill.payee + QStringLiteral(": ") + amount;
@@ -85,7 +55,7 @@ QString summaryOf(const Bill &bill)
 
 void addEvent(icalcomponent *calendar, const Bill &bill, QDate date, int row, icaltimetype stamp)
 {
-    QString id = bill.file;
+    QString id = bill.fileName;
     if (id.endsWith(QStringLiteral(".duelark")))
         id.chop(8);
     if (id.isEmpty())
@@ -109,7 +79,7 @@ void addEvent(icalcomponent *calendar, const Bill &bill, QDate date, int row, ic
     icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
     icaltriggertype trigger{};
     trigger.time = icaltime_null_time();
-    trigger.duration = icaldurationtype_from_int(-bill.daysBefore * kDaySeconds);
+    trigger.duration = icaldurationtype_from_int(-bill.remindDaysBefore.value_or(0) * kDaySeconds);
     icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
     icalcomponent_add_property(alarm, icalproperty_new_description(summary.constData()));
     icalcomponent_add_component(event, alarm);
@@ -152,14 +122,15 @@ BillCalendar::Result BillCalendar::build(RecordTable &bills, QDate today, const 
     icalcomponent_add_property(calendar, name);
 
     for (int row = 0; row < bills.RecordCount(); ++row) {
-        const Bill bill = readBill(bills, row);
-        const bool dueOk = bill.hasDue && std::isfinite(bill.due) &&
-                           bill.due >= DateValue::minimum() && bill.due <= DateValue::maximum();
-        if (!dueOk || (bill.hasAmount && !std::isfinite(bill.amount))) {
+        const Bill bill = BillCodec::billAt(bills, row);
+        const double due = bill.dueDate.value_or(0);
+        const bool dueOk = bill.dueDate && std::isfinite(due) && due >= DateValue::minimum() &&
+                           due <= DateValue::maximum();
+        if (!dueOk || (bill.amount && !std::isfinite(*bill.amount))) {
             ++result.leftOut;
             continue;
         }
-        const auto dates = occurrences(bill.due, quint8(bill.period & 0xFF), today, end);
+        const auto dates = occurrences(due, quint8(bill.period.value_or(0) & 0xFF), today, end);
         for (const QDate &date : dates) {
             addEvent(calendar, bill, date, row, stampTime);
             ++result.events;

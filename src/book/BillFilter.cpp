@@ -1,7 +1,6 @@
 #include "book/BillFilter.h"
 
-#include "model/BillTables.h"
-#include "model/RecordTable.h"
+#include "model/BillCodec.h"
 #include "text/FieldText.h"
 
 #include <cmath>
@@ -97,11 +96,11 @@ bool BillFilter::passesView(const Bill &bill) const
     case All:
         return true;
     case Overdue:
-        return !bill.paid && bill.dueDate < m_today;
+        return !bill.paid.isSet() && bill.dueDate.value_or(0) < m_today;
     case DueWithin7Days:
-        return !bill.paid && bill.dueDate < m_today + 7;
+        return !bill.paid.isSet() && bill.dueDate.value_or(0) < m_today + 7;
     case NotReceived:
-        return !bill.received;
+        return !bill.received.isSet();
     }
     return true;
 }
@@ -117,47 +116,41 @@ bool BillFilter::matchesText(QStringView haystack, bool folded) const
     return fold(haystack).contains(m_needle);
 }
 
+BillFilter::FoldedTexts BillFilter::foldedTexts(const Bill &bill)
+{
+    return {fold(bill.payee), fold(bill.notes)};
+}
+
 bool BillFilter::accepts(const Bill &bill) const
+{
+    return accepts(bill, bill.payee, bill.notes, false);
+}
+
+bool BillFilter::accepts(const Bill &bill, const FoldedTexts &folded) const
+{
+    return accepts(bill, folded.payee, folded.notes, true);
+}
+
+bool BillFilter::accepts(const Bill &bill, QStringView payee, QStringView notes, bool folded) const
 {
     if (!passesView(bill))
         return false;
     if (m_needle.isEmpty())
         return true;
-    if (m_isNumber && bill.hasAmount && std::isfinite(bill.amount)) {
-        const double cents = std::round(bill.amount * 100);
-        if (m_wholeNumber ? std::trunc(bill.amount) == m_number
-                          : cents == std::round(m_number * 100))
+    if (m_isNumber && bill.amount && std::isfinite(*bill.amount)) {
+        const double amount = *bill.amount;
+        const double cents = std::round(amount * 100);
+        if (m_wholeNumber ? std::trunc(amount) == m_number : cents == std::round(m_number * 100))
             return true;
     }
-    return matchesText(bill.payee, bill.folded) || matchesText(bill.notes, bill.folded);
-}
-
-BillFilter::Bill BillFilter::readRow(RecordTable &bills, int row, bool folded)
-{
-    Bill bill;
-    bills.WithRow(row, [&] {
-        const auto &f = bills.Fields();
-        bill.payee = f[BillTables::Name]->AsString();
-        bill.notes = f[BillTables::Notes]->AsString();
-        bill.hasAmount = !f[BillTables::Amount]->IsNull();
-        bill.amount = f[BillTables::Amount]->AsFloat();
-        bill.dueDate = f[BillTables::DueDate]->AsDateTime();
-        bill.received = f[BillTables::Received]->IsFlagSet();
-        bill.paid = f[BillTables::Paid]->IsFlagSet();
-    });
-    if (folded) {
-        bill.payee = fold(bill.payee);
-        bill.notes = fold(bill.notes);
-        bill.folded = true;
-    }
-    return bill;
+    return matchesText(payee, folded) || matchesText(notes, folded);
 }
 
 bool BillFilter::acceptsRow(RecordTable &bills, int row) const
 {
     if (!isActive())
         return true;
-    return accepts(readRow(bills, row));
+    return accepts(BillCodec::billAt(bills, row));
 }
 
 QString BillFilter::viewName(View view)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Bill.h"
 #include "text/RegionalSettings.h"
 
 #include <QString>
@@ -19,17 +20,13 @@ public:
         NotReceived,    // Received is not "Y"
     };
 
-    // What the filter looks at of one bill.
-    struct Bill {
+    // The payee and notes of a bill as a search compares them: folded once, to be
+    // matched many times.
+    struct FoldedTexts {
         QString payee;
         QString notes;
-        double amount = 0;
-        bool hasAmount = false;
-        double dueDate = 0;
-        bool received = false;
-        bool paid = false;
-        bool folded = false; // payee and notes already went through fold()
     };
+    static FoldedTexts foldedTexts(const Bill &bill);
 
     // The search text; a text that reads as a number in rs also finds bills of that
     // amount: "120" finds 120.00 and 120.75, "120.5" only 120.50.
@@ -43,11 +40,10 @@ public:
     bool isActive() const { return m_view != All || !m_needle.isEmpty(); }
 
     bool accepts(const Bill &bill) const;
+    // The same with the bill's texts folded already.
+    bool accepts(const Bill &bill, const FoldedTexts &folded) const;
     // The same for a row of the bill table.
     bool acceptsRow(RecordTable &bills, int row) const;
-
-    // folded: with payee and notes folded, to be matched many times.
-    static Bill readRow(RecordTable &bills, int row, bool folded = false);
 
     // Lower case with accents and other combining marks taken off, for comparing.
     static QString fold(QStringView text);
@@ -57,6 +53,7 @@ public:
 
 private:
     bool passesView(const Bill &bill) const;
+    bool accepts(const Bill &bill, QStringView payee, QStringView notes, bool folded) const;
     bool matchesText(QStringView haystack, bool folded) const;
 
     QString m_text;

@@ -1,5 +1,6 @@
 #include "book/BillUndo.h"
 
+#include "model/BillCodec.h"
 #include "model/BillTables.h"
 #include "model/RecordTable.h"
 #include "store/BillFileReader.h"
@@ -10,34 +11,6 @@
 #include <QFileInfo>
 
 namespace {
-
-void applyValues(RecordTable &table, const BillUndo::Values &values)
-{
-    for (const auto &field : table.Fields()) {
-        if (field->Def().calculated || field->Index() >= values.size())
-            continue;
-        const QVariant &value = values.at(field->Index());
-        if (value.isNull()) {
-            field->Clear();
-            continue;
-        }
-        switch (field->DataType()) {
-        case FieldKind::String:
-            field->SetAsString(value.toString());
-            break;
-        case FieldKind::Integer:
-            field->SetAsInteger(value.toInt());
-            break;
-        case FieldKind::Float:
-            field->SetAsFloat(value.toDouble());
-            break;
-        case FieldKind::Date:
-        case FieldKind::DateTime:
-            field->SetAsDateTime(value.toDouble());
-            break;
-        }
-    }
-}
 
 // Takes into the record the values a file holds for its fields, as far as they read;
 // the file name, the flags of the archive and the computed fields stay.
@@ -71,39 +44,12 @@ BillUndo::BillUndo(RecordTable &bills, RecordTable &history, BillStore &store,
 {
 }
 
-BillUndo::Values BillUndo::valuesOf(const RecordTable &table)
-{
-    Values values;
-    for (const auto &field : table.Fields()) {
-        if (field->Def().calculated || field->IsNull()) {
-            values << QVariant();
-            continue;
-        }
-        switch (field->DataType()) {
-        case FieldKind::String:
-            values << field->AsString();
-            break;
-        case FieldKind::Integer:
-            values << field->AsInteger();
-            break;
-        case FieldKind::Float:
-            values << field->AsFloat();
-            break;
-        case FieldKind::Date:
-        case FieldKind::DateTime:
-            values << field->AsDateTime();
-            break;
-        }
-    }
-    return values;
-}
-
 void BillUndo::recordArchive(Archive archive)
 {
     m_entries.removeIf([](const Entry &e) { return e.kind == Kind::Archive; });
     Entry entry;
     entry.kind = Kind::Archive;
-    entry.payee = archive.archived.value(BillTables::Name).toString();
+    entry.payee = archive.archived.payee;
     entry.archive = std::move(archive);
     m_entries.append(std::move(entry));
 }
@@ -159,7 +105,7 @@ BillUndo::Result
 BillUndo::undoArchive(const Archive &archive,
                       const std::function<bool(const QString &payee)> &deleteChangedNext)
 {
-    const QString payee = archive.archived.value(BillTables::Name).toString();
+    const QString &payee = archive.archived.payee;
     const QString billPath = m_billsFolder + archive.fileName;
     const QString historyName =
         archive.historyName.isEmpty() ? archive.fileName : archive.historyName;
@@ -179,12 +125,9 @@ BillUndo::undoArchive(const Archive &archive,
     if (!archive.nextFileName.isEmpty()) {
         const int row = rowOf(archive.nextFileName);
         if (row >= 0) {
-            Values now;
-            m_bills.WithRow(row, [&] { now = valuesOf(m_bills); });
+            const Bill now = BillCodec::billAt(m_bills, row);
             nextUnchanged = now == archive.next;
-            deleteNext =
-                nextUnchanged ||
-                (deleteChangedNext && deleteChangedNext(now.value(BillTables::Name).toString()));
+            deleteNext = nextUnchanged || (deleteChangedNext && deleteChangedNext(now.payee));
         }
     }
 
@@ -229,7 +172,7 @@ BillUndo::undoArchive(const Archive &archive,
         if (archive.fileBefore)
             m_store.StartNextFrom(archive.fileName);
         m_bills.Append();
-        applyValues(m_bills, archive.archived);
+        BillCodec::writeCurrent(m_bills, archive.archived);
         const auto &f = m_bills.Fields();
         if (!handEdited.ini.isEmpty())
             applyFile(m_bills, handEdited);

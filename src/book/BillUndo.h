@@ -1,9 +1,10 @@
 #pragma once
 
+#include "model/Bill.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -21,21 +22,17 @@ public:
     BillUndo(RecordTable &bills, RecordTable &history, BillStore &store, const QString &billsFolder,
              const QString &historyFolder);
 
-    // Every value of a record's fields, by field position; an empty value is null.
-    using Values = QList<QVariant>;
-    static Values valuesOf(const RecordTable &table);
-
     // What an archive leaves to undo: the bill as it went to the history, its file
     // as it stood before (none for a bill never saved), the name and digest of the
     // history file it became, and its next occurrence as it was created.
     struct Archive {
         QString fileName;
-        Values archived;
+        Bill archived;
         std::optional<QByteArray> fileBefore;
         QString historyName; // the bill's own name unless a history file had it
         std::optional<size_t> historyDigest;
         QString nextFileName;
-        Values next;
+        Bill next;
     };
     void recordArchive(Archive archive);
     void recordDelete(const QString &fileName, const QString &payee, const QString &pathInTrash);

@@ -1,5 +1,6 @@
 #include "book/HistoryCsv.h"
 
+#include "model/BillCodec.h"
 #include "model/RecordTable.h"
 #include "text/FieldText.h"
 #include "util/DateValue.h"
@@ -25,42 +26,62 @@ bool readsAsFormula(const QString &text)
            first == u'\r';
 }
 
-// The field's value as CSV text; false when it had a value that cannot be written.
-// Only text a user typed (a payee, notes) can start like a formula: amounts and dates
-// are written here from numbers, so "-12.5" stays a number for the spreadsheet. Such
-// text gets a leading "'", which shows it as text, and its quotes.
-bool fieldText(const Field &field, QString &text, bool &asText)
-{
-    text.clear();
-    asText = false;
-    if (field.IsNull())
-        return true;
-    switch (field.DataType()) {
-    case FieldKind::Date:
-    case FieldKind::DateTime: {
-        const double value = field.AsDateTime();
-        if (!dateInRange(value))
-            return false;
-        text = DateValue::hasTimeOfDay(value)
-                   ? DateValue::toDateTime(value).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
-                   : DateValue::toDate(value).toString(Qt::ISODate);
-        return true;
+// One CSV line being written. A cell that had a value that cannot be written is
+// left empty and counted. Only text a user typed (a payee, notes) can start like a
+// formula: amounts and dates are written here from numbers, so "-12.5" stays a number
+// for the spreadsheet. Such text gets a leading "'", which shows it as text, and its
+// quotes.
+class CsvLine {
+public:
+    CsvLine(QByteArray &csv, int &emptied)
+        : m_csv(csv)
+        , m_emptied(emptied)
+    {
     }
-    case FieldKind::Float: {
-        const double value = field.AsFloat();
-        if (!std::isfinite(value))
-            return false;
-        text = FieldText::floatToText(value, RegionalSettings::invariant());
-        return true;
+    ~CsvLine() { m_csv += "\r\n"; }
+
+    void date(const std::optional<double> &value)
+    {
+        if (!value)
+            return cell(QString());
+        if (!dateInRange(*value))
+            return emptied();
+        cell(DateValue::hasTimeOfDay(*value)
+                 ? DateValue::toDateTime(*value).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+                 : DateValue::toDate(*value).toString(Qt::ISODate));
     }
-    default:
-        text = field.AsString();
-        asText = readsAsFormula(text);
-        if (asText)
-            text.prepend(u'\'');
-        return true;
+    void amount(const std::optional<double> &value)
+    {
+        if (!value)
+            return cell(QString());
+        if (!std::isfinite(*value))
+            return emptied();
+        cell(FieldText::floatToText(*value, RegionalSettings::invariant()));
     }
-}
+    void text(const QString &value)
+    {
+        if (readsAsFormula(value))
+            cell(u'\'' + value, true);
+        else
+            cell(value);
+    }
+
+private:
+    void emptied()
+    {
+        ++m_emptied;
+        cell(QString());
+    }
+    void cell(const QString &text, bool asText = false)
+    {
+        m_csv += (m_first ? "" : ",") + HistoryCsv::quoted(text, asText);
+        m_first = false;
+    }
+
+    QByteArray &m_csv;
+    int &m_emptied;
+    bool m_first = true;
+};
 
 } // namespace
 
@@ -78,22 +99,18 @@ QByteArray HistoryCsv::quoted(const QString &value, bool always)
 QByteArray HistoryCsv::build(RecordTable &history, int *emptied)
 {
     int bad = 0;
-    QByteArray csv;
-    const auto &fields = history.Fields();
-    for (size_t i = 0; i < fields.size(); ++i)
-        csv += (i ? "," : "") + quoted(fields[i]->FieldName());
-    csv += "\r\n";
-    QString text;
-    bool asText = false;
+    QByteArray csv = "PaidOn,DueDate,Amount,Name,Notes,filename,Received,Paid\r\n";
     for (int row = 0; row < history.RecordCount(); ++row) {
-        history.WithRow(row, [&] {
-            for (size_t i = 0; i < fields.size(); ++i) {
-                if (!fieldText(*fields[i], text, asText))
-                    ++bad;
-                csv += (i ? "," : "") + quoted(text, asText);
-            }
-        });
-        csv += "\r\n";
+        const Bill bill = BillCodec::historyBillAt(history, row);
+        CsvLine line(csv, bad);
+        line.date(bill.paidOn);
+        line.date(bill.dueDate);
+        line.amount(bill.amount);
+        line.text(bill.payee);
+        line.text(bill.notes);
+        line.text(bill.fileName);
+        line.text(bill.received.letter());
+        line.text(bill.paid.letter());
     }
     if (emptied)
         *emptied = bad;

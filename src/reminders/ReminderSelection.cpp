@@ -1,5 +1,6 @@
 #include "reminders/ReminderSelection.h"
 
+#include "model/BillCodec.h"
 #include "model/BillTables.h"
 #include "model/RecordTable.h"
 #include "model/TableGuards.h"
@@ -11,40 +12,44 @@
 
 namespace {
 
-bool insideReminderWindow(const RecordTable &bills, double today)
+bool insideReminderWindow(const Bill &bill, double today)
 {
-    const auto &f = bills.Fields();
-    const double due = f[BillTables::DueDate]->AsDateTime();
-    return due - f[BillTables::RemindStartingDaysBefore]->AsInteger() < today;
+    return bill.dueDate.value_or(0) - bill.remindDaysBefore.value_or(0) < today;
 }
 
-bool repeatDue(const RecordTable &bills, double today)
+bool repeatDue(const Bill &bill, double today)
 {
-    const auto &f = bills.Fields();
-    if (f[BillTables::LastNotified]->IsNull())
+    if (!bill.lastNotified)
         return true;
-    const auto step = quint8(f[BillTables::RepeatReminder]->AsInteger() & 0xFF);
-    const double next = std::floor(AdvanceDate(f[BillTables::LastNotified]->AsDateTime(), step));
+    const auto step = quint8(bill.repeatReminder.value_or(0) & 0xFF);
+    const double next = std::floor(AdvanceDate(*bill.lastNotified, step));
     return next < today;
 }
 
 } // namespace
 
+QString ReminderLine(const Bill &bill)
+{
+    const QString due = bill.dueDate ? FieldText::dateTimeToText(*bill.dueDate) : QString();
+    return due + u' ' + FieldText::formatMoney(bill.amount.value_or(0)) + u' ' + bill.payee;
+}
+
 QString ReminderLine(const RecordTable &bills)
 {
-    const auto &f = bills.Fields();
-    return f[BillTables::DueDate]->AsString() + u' ' +
-           FieldText::formatMoney(f[BillTables::Amount]->AsFloat()) + u' ' +
-           f[BillTables::Name]->AsString();
+    return ReminderLine(BillCodec::currentBill(bills));
+}
+
+bool Snoozed(const Bill &bill, double today)
+{
+    if (bill.snoozedUntil.isEmpty())
+        return false;
+    const QDate day = bill.snoozeDay();
+    return day.isValid() && std::floor(today) < DateValue::fromDate(day);
 }
 
 bool Snoozed(const RecordTable &bills, double today)
 {
-    const Field &until = *bills.Fields()[BillTables::SnoozedUntil];
-    if (until.IsNull())
-        return false;
-    const QDate day = BillTables::SnoozeDay(until.AsString());
-    return day.isValid() && std::floor(today) < DateValue::fromDate(day);
+    return Snoozed(BillCodec::currentBill(bills), today);
 }
 
 QStringList GetNotifications(RecordTable &bills, double today)
@@ -63,12 +68,10 @@ QList<Announcement> SelectAnnouncements(RecordTable &bills, double today)
     // Going to the first record ends a pending edit, as every move does.
     bills.First();
     while (!bills.Eof()) {
-        if (insideReminderWindow(bills, today) && repeatDue(bills, today) &&
-            !Snoozed(bills, today)) {
-            const auto &f = bills.Fields();
-            found.append({ReminderLine(bills), f[BillTables::Filename]->AsString(),
-                          f[BillTables::Name]->AsString(),
-                          f[BillTables::DueDate]->AsDateTime() < today});
+        const Bill bill = BillCodec::currentBill(bills);
+        if (insideReminderWindow(bill, today) && repeatDue(bill, today) && !Snoozed(bill, today)) {
+            found.append(
+                {ReminderLine(bill), bill.fileName, bill.payee, bill.dueDate.value_or(0) < today});
             const Bookmark announced = bills.GetBookmark();
             const int row = bills.CurrentRow();
             bills.Edit();

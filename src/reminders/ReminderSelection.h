@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class RecordTable;
+struct Bill;
 
 // One bill announced by a reminder check.
 struct Announcement {
@@ -22,8 +23,10 @@ QList<Announcement> SelectAnnouncements(RecordTable &bills, double today);
 // The same, as the reminder line of each announced bill.
 QStringList GetNotifications(RecordTable &bills, double today);
 
-// The reminder line of the current bill.
+// The reminder line of a bill, and of the current bill.
+QString ReminderLine(const Bill &bill);
 QString ReminderLine(const RecordTable &bills);
 
-// True while the current bill is snoozed on the given day: its SnoozedUntil names a later day.
+// True while the bill is snoozed on the given day: its SnoozedUntil names a later day.
+bool Snoozed(const Bill &bill, double today);
 bool Snoozed(const RecordTable &bills, double today);

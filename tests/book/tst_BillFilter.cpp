@@ -15,24 +15,37 @@ namespace {
 // Today is 10 May 2013.
 const double kToday = DateValue::fromDate(QDate(2013, 5, 10));
 
+Bill bill(const QString &payee, const QString &notes, std::optional<double> amount, double due,
+          bool received, bool paid)
+{
+    Bill b;
+    b.payee = payee;
+    b.notes = notes;
+    b.amount = amount;
+    b.dueDate = due;
+    b.received = received ? BillFlag::yes() : BillFlag::no();
+    b.paid = paid ? BillFlag::yes() : BillFlag::no();
+    return b;
+}
+
 struct Named {
     const char *key;
-    BillFilter::Bill bill;
+    Bill bill;
 };
 
 // A small book: one bill for each thing the search and the views tell apart.
 const QList<Named> &fixture()
 {
     static const QList<Named> bills = {
-        {"cafe", {u"Café Müller"_s, u"Frühstück"_s, 12.5, true, kToday + 3, true, false}},
-        {"rent", {u"Rent"_s, u"flat 3, 2nd floor"_s, 1200, true, kToday - 2, true, false}},
-        {"power", {u"POWER Co"_s, QString(), 120.75, true, kToday + 6, false, false}},
-        {"water", {u"Water"_s, u"(a+b)*? [x] ^$ \\d"_s, 120, true, kToday + 7, true, false}},
-        {"arabic", {u"كهرباء"_s, u"فاتورة"_s, 45, true, kToday + 20, false, false}},
-        {"paidLate", {u"Phone"_s, QString(), 30, true, kToday - 5, true, true}},
-        {"noAmount", {u"Gift"_s, u"ask"_s, 0, false, kToday, false, false}},
-        {"nan", {u"Broken"_s, QString(), std::nan(""), true, kToday + 1, true, false}},
-        {"dueTonight", {u"Late fee"_s, QString(), 5, true, kToday + 0.75, true, false}},
+        {"cafe", bill(u"Café Müller"_s, u"Frühstück"_s, 12.5, kToday + 3, true, false)},
+        {"rent", bill(u"Rent"_s, u"flat 3, 2nd floor"_s, 1200, kToday - 2, true, false)},
+        {"power", bill(u"POWER Co"_s, QString(), 120.75, kToday + 6, false, false)},
+        {"water", bill(u"Water"_s, u"(a+b)*? [x] ^$ \\d"_s, 120, kToday + 7, true, false)},
+        {"arabic", bill(u"كهرباء"_s, u"فاتورة"_s, 45, kToday + 20, false, false)},
+        {"paidLate", bill(u"Phone"_s, QString(), 30, kToday - 5, true, true)},
+        {"noAmount", bill(u"Gift"_s, u"ask"_s, std::nullopt, kToday, false, false)},
+        {"nan", bill(u"Broken"_s, QString(), std::nan(""), kToday + 1, true, false)},
+        {"dueTonight", bill(u"Late fee"_s, QString(), 5, kToday + 0.75, true, false)},
     };
     return bills;
 }
@@ -116,11 +129,16 @@ void TestBillFilter::matches()
     filter.setView(BillFilter::View(view));
     filter.setToday(kToday);
     QStringList passed;
+    QStringList passedFolded;
     for (const Named &named : fixture()) {
         if (filter.accepts(named.bill))
             passed << QString::fromLatin1(named.key);
+        if (filter.accepts(named.bill, BillFilter::foldedTexts(named.bill)))
+            passedFolded << QString::fromLatin1(named.key);
     }
     QCOMPARE(passed, expected);
+    // Texts folded once ahead, as the card list keeps them, match the same bills.
+    QCOMPARE(passedFolded, expected);
 }
 
 void TestBillFilter::foldDropsCaseAndAccents()

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void writesEveryFieldPlainly();
     void textThatReadsAsAFormulaStaysText_data();
     void textThatReadsAsAFormulaStaysText();
+    void flagsAreWrittenAsTheyStand();
 };
 
 namespace {
@@ -109,6 +110,18 @@ void TestHistoryCsv::textThatReadsAsAFormulaStaysText()
     const QByteArray csv = HistoryCsv::build(*history);
     const QByteArray row = csv.mid(csv.indexOf("\r\n") + 2);
     QCOMPARE(row, "2024-03-01,2024-03-01,-12.5," + cells + ",A.duelark,,\r\n");
+}
+
+// A flag is written with the letter it holds, not only as set or not set.
+void TestHistoryCsv::flagsAreWrittenAsTheyStand()
+{
+    auto history = BillTables::createHistory();
+    history->Open();
+    history->AppendRecord(
+        {QVariant(), QVariant(), QVariant(), u"Gas"_s, QVariant(), QVariant(), u"N"_s, u"y"_s});
+
+    const QByteArray csv = HistoryCsv::build(*history);
+    QCOMPARE(csv.mid(csv.indexOf("\r\n") + 2), QByteArray(",,,Gas,,,N,y\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestHistoryCsv)

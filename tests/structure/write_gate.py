@@ -9,9 +9,10 @@ other writers each own a place outside the data folders. Any other file that ope
 file for writing, renames, links or removes one, or calls the writers below the gate
 directly, fails this check with the line that does it.
 """
-import os
 import re
 import sys
+
+import structure_check
 
 # The files that may write, and what each writes.
 ALLOWED = {
@@ -76,28 +77,22 @@ def main():
         return 2
     src = sys.argv[1]
     found = []
-    for root, _dirs, files in os.walk(src):
-        for name in sorted(files):
-            if not name.endswith((".h", ".cpp")):
-                continue
-            path = os.path.join(root, name)
-            relative = os.path.relpath(path, src).replace(os.sep, "/")
-            if relative in ALLOWED:
-                continue
-            for number, line in code_lines(path):
-                text = COMMENT.sub("", line)
-                # The fopen mode is a literal: look for it before literals go.
-                for pattern, what in WRITES:
-                    probe = text if "open" in pattern.pattern else LITERAL.sub('""', text)
-                    if pattern.search(probe):
-                        found.append(f"{relative}:{number}: {what}: {line.strip()}")
-    if found:
-        print("These lines write files outside the places made for it; a write into the "
-              "bills or history folder goes through store/DataFolderGate:")
-        print("\n".join(found))
-        return 1
-    print(f"No file under {src} writes except {', '.join(sorted(ALLOWED))}.")
-    return 0
+    for relative, path in structure_check.cpp_files(src):
+        if relative in ALLOWED:
+            continue
+        for number, line in code_lines(path):
+            text = COMMENT.sub("", line)
+            # The fopen mode is a literal: look for it before literals go.
+            for pattern, what in WRITES:
+                probe = text if "open" in pattern.pattern else LITERAL.sub('""', text)
+                if pattern.search(probe):
+                    found.append(f"{relative}:{number}: {what}: {line.strip()}")
+    return structure_check.report(
+        found,
+        "These lines write files outside the places made for it; a write into the "
+        "bills or history folder goes through store/DataFolderGate:",
+        f"No file under {src} writes except {', '.join(sorted(ALLOWED))}.",
+    )
 
 
 if __name__ == "__main__":

@@ -708,6 +708,16 @@ void TestViewsBillList::accessibleTexts()
     QCOMPARE(model.index(1).data(Qt::AccessibleDescriptionRole).toString(), u"due soon"_s);
     QCOMPARE(model.index(2).data(Qt::AccessibleDescriptionRole).toString(), QString());
 
+    // A bill without a due date or an amount names neither: no day 0, no 0.00.
+    addBill(u"Gift"_s, 0, 0);
+    m_bills->Edit();
+    m_bills->Fields()[BillTables::DueDate]->Clear();
+    m_bills->Fields()[BillTables::Amount]->Clear();
+    m_bills->Post();
+    QCOMPARE(model.index(4).data(Qt::AccessibleTextRole).toString(), u"Gift, overdue"_s);
+    QCOMPARE(model.index(4).data(BillListModel::DueDateTextRole).toString(), QString());
+    QCOMPARE(model.index(4).data(BillListModel::AmountTextRole).toString(), QString());
+
     // What assistive technology reads from the list itself.
     m_view = std::make_unique<BillListView>(*m_bills);
     m_view->resize(185, 262);

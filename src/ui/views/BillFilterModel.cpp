@@ -1,5 +1,6 @@
 #include "ui/views/BillFilterModel.h"
 
+#include "model/BillCodec.h"
 #include "model/BillTables.h"
 #include "ui/views/BillListModel.h"
 #include "util/Clock.h"
@@ -90,7 +91,7 @@ void BillFilterModel::removeEntries(int first, int last)
     m_cache.erase(m_cache.begin() + first, m_cache.begin() + last + 1);
 }
 
-const BillFilter::Bill &BillFilterModel::cached(int row, bool folded) const
+const BillFilterModel::Entry &BillFilterModel::cached(int row, bool folded) const
 {
     RecordTable &table = m_source->table();
     if (m_cache.size() != size_t(table.RecordCount())) {
@@ -99,17 +100,17 @@ const BillFilter::Bill &BillFilterModel::cached(int row, bool folded) const
     }
     Entry &entry = m_cache[size_t(row)];
     if (!entry.valid) {
-        entry.bill = BillFilter::readRow(table, row, false);
+        entry.bill = BillCodec::billAt(table, row);
+        entry.hasFolded = false;
         entry.valid = true;
     }
     // Folding the texts is most of the cost of reading a bill, and only a search
     // text needs them: the shown total at start-up does not.
-    if (folded && !entry.bill.folded) {
-        entry.bill.payee = BillFilter::fold(entry.bill.payee);
-        entry.bill.notes = BillFilter::fold(entry.bill.notes);
-        entry.bill.folded = true;
+    if (folded && !entry.hasFolded) {
+        entry.folded = BillFilter::foldedTexts(entry.bill);
+        entry.hasFolded = true;
     }
-    return entry.bill;
+    return entry;
 }
 
 bool BillFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
@@ -118,7 +119,10 @@ bool BillFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceP
         return true;
     if (sourceRow < 0 || sourceRow >= m_source->table().RecordCount())
         return false;
-    return m_filter.accepts(cached(sourceRow, !m_filter.text().isEmpty()));
+    if (m_filter.text().isEmpty())
+        return m_filter.accepts(cached(sourceRow, false).bill);
+    const Entry &entry = cached(sourceRow, true);
+    return m_filter.accepts(entry.bill, entry.folded);
 }
 
 int BillFilterModel::tableRow(const QModelIndex &index) const
@@ -159,8 +163,8 @@ double BillFilterModel::shownTotal() const
         const int row = all ? i : mapToSource(index(i, 0)).row();
         if (row < 0 || row >= records)
             continue;
-        const BillFilter::Bill &bill = cached(row, false);
-        add(bill.hasAmount, bill.amount);
+        const std::optional<double> &amount = cached(row, false).bill.amount;
+        add(amount.has_value(), amount.value_or(0));
     }
     return total;
 }

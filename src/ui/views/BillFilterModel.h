@@ -39,19 +39,21 @@ protected:
 
 private:
     void refilter();
-    // What the filter looks at of a table row, read once and kept until the row
-    // or the rows around it change: a keystroke then reads no record.
-    // With folded, the payee and notes as a search compares them.
-    const BillFilter::Bill &cached(int row, bool folded) const;
+    struct Entry {
+        Bill bill;
+        BillFilter::FoldedTexts folded; // once hasFolded
+        bool hasFolded = false;
+        bool valid = false;
+    };
+    // The bill of a table row, read once and kept until the row or the rows around
+    // it change: a keystroke then reads no record. With folded, also its payee and
+    // notes as a search compares them.
+    const Entry &cached(int row, bool folded) const;
     void forgetRows() { m_cache.clear(); }
     void forgetRows(int first, int last);
     void insertEntries(int first, int last);
     void removeEntries(int first, int last);
 
-    struct Entry {
-        BillFilter::Bill bill;
-        bool valid = false;
-    };
     mutable std::vector<Entry> m_cache;
 
     BillListModel *m_source;

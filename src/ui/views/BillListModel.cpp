@@ -1,33 +1,37 @@
 #include "ui/views/BillListModel.h"
 
+#include "model/BillCodec.h"
 #include "model/BillTables.h"
+#include "text/FieldText.h"
 #include "ui/views/StatusMark.h"
 #include "util/AppError.h"
 
 namespace {
 
 struct Card {
-    QString dueDate;
-    QString amount;
-    QString payee;
-    QString mark;
-    double dueValue = 0;
-    bool paid = false;
+    Bill bill;
+    QString mark; // computed for the row, not part of the bill
     bool unsaved = false;
+
+    // The texts the card shows: the due date and the amount in the regional settings,
+    // the amount with the money pattern; empty where the bill has none.
+    QString dueDate() const
+    {
+        return bill.dueDate ? FieldText::dateTimeToText(*bill.dueDate) : QString();
+    }
+    QString amount() const
+    {
+        return bill.amount ? FieldText::formatMoney(*bill.amount) : QString();
+    }
 };
 
 Card readCard(RecordTable &table, int row, const std::function<bool(const QString &)> &isUnsaved)
 {
     Card card;
     table.WithRow(row, [&] {
-        const auto &f = table.Fields();
-        card.unsaved = isUnsaved && isUnsaved(f[BillTables::Filename]->AsString());
-        card.dueDate = f[BillTables::DueDate]->AsString();
-        card.dueValue = f[BillTables::DueDate]->AsDateTime();
-        card.amount = f[BillTables::Amount]->DisplayText();
-        card.payee = f[BillTables::Name]->AsString();
-        card.mark = f[BillTables::Icon]->AsString();
-        card.paid = f[BillTables::Paid]->IsFlagSet();
+        card.bill = BillCodec::currentBill(table);
+        card.unsaved = isUnsaved && isUnsaved(card.bill.fileName);
+        card.mark = table.Fields()[BillTables::Icon]->AsString();
     });
     return card;
 }
@@ -36,12 +40,12 @@ Card readCard(RecordTable &table, int row, const std::function<bool(const QStrin
 QString accessibleText(const Card &card)
 {
     QStringList parts;
-    if (!card.payee.isEmpty())
-        parts << card.payee;
-    if (!card.dueDate.isEmpty())
-        parts << QStringLiteral("due %1").arg(card.dueDate);
-    if (!card.amount.isEmpty())
-        parts << card.amount;
+    if (!card.bill.payee.isEmpty())
+        parts << card.bill.payee;
+    if (const QString due = card.dueDate(); !due.isEmpty())
+        parts << QStringLiteral("due %1").arg(due);
+    if (const QString amount = card.amount(); !amount.isEmpty())
+        parts << amount;
     const QString mark = statusMarkName(card.mark);
     if (!mark.isEmpty())
         parts << mark;
@@ -74,17 +78,17 @@ QVariant BillListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case PayeeRole:
-        return card.payee;
+        return card.bill.payee;
     case DueDateTextRole:
-        return card.dueDate;
+        return card.dueDate();
     case AmountTextRole:
-        return card.amount;
+        return card.amount();
     case StatusMarkRole:
         return card.mark;
     case DueDateRole:
-        return card.dueValue;
+        return card.bill.dueDate.value_or(0);
     case PaidRole:
-        return card.paid;
+        return card.bill.paid.isSet();
     case UnsavedRole:
         return card.unsaved;
     case Qt::AccessibleTextRole:

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/Bill.h"
+
+class RecordTable;
+
+// Bills in and out of the record tables of BillTables.
+namespace BillCodec {
+
+// The bill in the bill table's current record, or inside RecordTable::WithRow in
+// the row being read.
+Bill currentBill(const RecordTable &bills);
+// The bill in a row of the bill table; the current record does not move.
+Bill billAt(RecordTable &bills, int row);
+// The bill in a row of the history table, with the fields history keeps; the
+// others stay empty.
+Bill historyBillAt(RecordTable &history, int row);
+
+// Sets every stored field of the current record, which is being edited or
+// inserted, to the bill's value; an empty value clears its field.
+void writeCurrent(RecordTable &bills, const Bill &bill);
+
+} // namespace BillCodec
