@@ -3,6 +3,7 @@
 #include "book/BillBook.h"
 #include "book/BillFilter.h"
 #include "text/FieldText.h"
+#include "ui/BillActions.h"
 #include "ui/BillEditor.h"
 #include "ui/TotalsPanel.h"
 #include "ui/views/BillFilterModel.h"
@@ -115,6 +116,8 @@ BillsPage::BillsPage(BillBook &book, QWidget *parent)
     Splitter1->setStretchFactor(0, 1);
     Splitter1->setStretchFactor(1, 0);
     Splitter1->setSizes({185, 465});
+    // After the list and the editor: the Save button's caption follows Paid once they have.
+    m_actions = new BillActions(book, *m_editor, this);
 
     btAddNew->setToolTip(
         QStringLiteral("Add a new bill (%1)")
@@ -128,14 +131,14 @@ BillsPage::BillsPage(BillBook &book, QWidget *parent)
     deleteKey->setShortcut(QKeySequence(Qt::Key_Delete));
     deleteKey->setShortcutContext(Qt::WidgetShortcut);
     grBillList->addAction(deleteKey);
-    connect(deleteKey, &QAction::triggered, this, &BillsPage::deleteClicked);
+    connect(deleteKey, &QAction::triggered, m_actions, &BillActions::btDeleteClick);
 
     connect(btAddNew, &QPushButton::clicked, this, [this] {
         // The new bill is blank: it would pass no search, and the user must see it.
         clearFilter();
-        Q_EMIT addNewClicked();
+        m_actions->btAddNewClick();
     });
-    connect(btDelete, &QPushButton::clicked, this, &BillsPage::deleteClicked);
+    connect(btDelete, &QPushButton::clicked, m_actions, &BillActions::btDeleteClick);
 
     connect(m_search, &QLineEdit::textChanged, grBillList, &BillListView::setSearchText);
     connect(m_view, &QComboBox::currentIndexChanged, this,

@@ -6,9 +6,11 @@
 #include "store/FolderWatch.h"
 #include "store/SettingsStore.h"
 #include "ui/AppIcon.h"
+#include "ui/BillActions.h"
 #include "ui/BillEditor.h"
 #include "ui/BillExports.h"
 #include "ui/BillsPage.h"
+#include "ui/HandlerGuard.h"
 #include "ui/HistorySummaryView.h"
 #include "ui/SyncConflictsBox.h"
 #include "ui/TfmAbout.h"
@@ -50,22 +52,6 @@ constexpr int kBalloonMs = 5000;
 
 } // namespace
 
-// Passes the bill table's data-source events to the window's handlers.
-class TfmMain::BillsSource : public DataLink {
-public:
-    explicit BillsSource(TfmMain &window)
-        : m_window(window)
-    {
-        m_window.mtBills().AddLink(this);
-    }
-    ~BillsSource() override { m_window.mtBills().RemoveLink(this); }
-    void dataChanged(const Field *field) override { m_window.dsBillsDataChange(field); }
-    void dataSetScrolled() override { m_window.dsBillsDataSetScrolled(); }
-
-private:
-    TfmMain &m_window;
-};
-
 TfmMain::TfmMain(const AppPlaces &places, QWidget *parent)
     : QMainWindow(parent)
     , Storage(places.settings)
@@ -74,7 +60,6 @@ TfmMain::TfmMain(const AppPlaces &places, QWidget *parent)
     // The bills are read while the window is built, when their folder is there.
     m_book.ReadBillsAhead(ExistingDataFolder(AppTitle, m_documents));
     buildWindow();
-    m_billsSource = std::make_unique<BillsSource>(*this);
     m_book.OnTotalsChanged = [this] {
         m_totals->showTotals(m_book.Totals());
         m_exports->billsChanged();
@@ -148,22 +133,8 @@ TfmMain::~TfmMain()
     m_book.OnTotalsChanged = nullptr;
     m_book.OnBillRemoved = nullptr;
     m_book.OnUnsavedChanged = nullptr;
-    m_billsSource.reset();
     // The views and editors watch the book's tables: they go before the book does.
     delete takeCentralWidget();
-}
-
-bool TfmMain::guarded(const std::function<void()> &handler)
-{
-    try {
-        handler();
-        return true;
-    } catch (const AppError &error) {
-        ReportError(error.message());
-    } catch (const std::exception &error) {
-        ReportError(QString::fromLocal8Bit(error.what()));
-    }
-    return false;
 }
 
 // ------------------------------------------------------------------ layout
@@ -186,10 +157,6 @@ void TfmMain::buildWindow()
     m_totals = bills->totals();
     m_editor = bills->editor();
     pcMain->addTab(bills, QStringLiteral("Bills"));
-    connect(bills, &BillsPage::addNewClicked, this, &TfmMain::btAddNewClick);
-    connect(bills, &BillsPage::deleteClicked, this, &TfmMain::btDeleteClick);
-    connect(m_editor, &BillEditor::saveClicked, this, &TfmMain::btSaveClick);
-    connect(m_editor, &BillEditor::paidToggled, this, &TfmMain::ckPaidChange);
 
     tsHistory = new QWidget(pcMain);
     tsHistory->setObjectName(QStringLiteral("tsHistory"));
@@ -224,39 +191,36 @@ void TfmMain::buildMenus()
     QAction *mnExportCsv = file->addAction(QStringLiteral("Export history as &CSV"));
     mnExportCsv->setObjectName(QStringLiteral("mnExportCsv"));
     connect(mnExportCsv, &QAction::triggered, this,
-            [this] { guarded([this] { m_exports->exportHistoryCsv(); }); });
+            [this] { runGuarded([this] { m_exports->exportHistoryCsv(); }); });
     QAction *mnExportCalendar = file->addAction(QStringLiteral("Export calendar (.&ics)"));
     mnExportCalendar->setObjectName(QStringLiteral("mnExportCalendar"));
     connect(mnExportCalendar, &QAction::triggered, this,
-            [this] { guarded([this] { m_exports->exportCalendar(); }); });
+            [this] { runGuarded([this] { m_exports->exportCalendar(); }); });
     file->addSeparator();
     QAction *Exit1 = file->addAction(QStringLiteral("E&xit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
     Exit1->setShortcut(QKeySequence::Quit);
     connect(Exit1, &QAction::triggered, this, &TfmMain::Exit1Click);
 
+    BillActions &actions = m_billsPage->actions();
     QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    mnUndo = edit->addAction(QStringLiteral("&Undo"));
-    mnUndo->setObjectName(QStringLiteral("mnUndo"));
-    mnUndo->setShortcut(QKeySequence::Undo);
-    connect(mnUndo, &QAction::triggered, this, &TfmMain::mnUndoClick);
-    connect(edit, &QMenu::aboutToShow, this, &TfmMain::updateUndoAction);
+    edit->addAction(actions.undoAction());
+    connect(edit, &QMenu::aboutToShow, &actions, &BillActions::updateUndoAction);
     edit->addSeparator();
     QAction *mnAddNew = edit->addAction(QStringLiteral("Add &New"));
     mnAddNew->setObjectName(QStringLiteral("mnAddNew"));
     mnAddNew->setShortcut(QKeySequence::New);
-    connect(mnAddNew, &QAction::triggered, this, &TfmMain::btAddNewClick);
+    connect(mnAddNew, &QAction::triggered, &actions, &BillActions::btAddNewClick);
     QAction *mnSave = edit->addAction(QStringLiteral("&Save"));
     mnSave->setObjectName(QStringLiteral("mnSave"));
     mnSave->setShortcut(QKeySequence::Save);
-    connect(mnSave, &QAction::triggered, this, &TfmMain::mnSaveClick);
+    connect(mnSave, &QAction::triggered, &actions, &BillActions::mnSaveClick);
     // The key works on the card list only (see BillsPage); the menu names it.
     QAction *mnDelete =
         edit->addAction(QStringLiteral("&Delete\t%1")
                             .arg(QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText)));
     mnDelete->setObjectName(QStringLiteral("mnDelete"));
-    connect(mnDelete, &QAction::triggered, this, &TfmMain::btDeleteClick);
-    updateUndoAction();
+    connect(mnDelete, &QAction::triggered, &actions, &BillActions::btDeleteClick);
 
     QMenu *settings = menuBar()->addMenu(QStringLiteral("&Settings"));
     Keepminimized1 = settings->addAction(QStringLiteral("&Keep minimized"));
@@ -273,7 +237,7 @@ void TfmMain::buildMenus()
     mnKeepCalendarFile->setCheckable(true);
     connect(mnKeepCalendarFile, &QAction::toggled, this, [this](bool keep) {
         Storage.WriteBoolean(QStringLiteral("keepcalendarfile"), keep);
-        guarded([this, keep] { m_exports->setKeepCalendarFile(keep); });
+        runGuarded([this, keep] { m_exports->setKeepCalendarFile(keep); });
     });
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -304,16 +268,16 @@ void TfmMain::FormCreate()
     DoClose = false;
     FirstTime = false;
     SetTranslatorAppName(AppTitle);
-    guarded([this] {
+    runGuarded([this] {
         m_book.BillsFolder =
             GetDataFolder(AppTitle, QString::fromUtf16(kBillsFolderPrompt), m_documents);
         m_book.HistoryFolder =
             GetDataFolder(QStringLiteral("History"), QString::fromUtf16(kHistoryFolderPrompt),
                           m_book.BillsFolder);
     });
-    guarded([this] { m_book.OpenTables(); });
+    runGuarded([this] { m_book.OpenTables(); });
     pcMain->setCurrentWidget(tsReminders);
-    guarded([this] {
+    runGuarded([this] {
         TVormelTranslator *translator = Translator();
         const QString language =
             Storage.ReadString(QStringLiteral("language"), translator->Language());
@@ -370,7 +334,7 @@ void TfmMain::ApplicationEvents1Idle()
     QApplication::processEvents();
     NotifyAboutBills();
     // Conflict copies the synchronisation program left while the program was not running.
-    guarded([this] { m_book.SettleConflicts(true); });
+    runGuarded([this] { m_book.SettleConflicts(true); });
 }
 
 void TfmMain::Timer1Timer()
@@ -405,7 +369,7 @@ void TfmMain::NotifyAboutBills()
 {
     QList<Announcement> announced;
     QString failure;
-    if (!guarded([&] { announced = m_book.Announce(&failure); }))
+    if (!runGuarded([&] { announced = m_book.Announce(&failure); }))
         return;
     // The bills are announced even when a stamp could not be written; the next check
     // announces them again, and says why once more if it still cannot.
@@ -455,9 +419,9 @@ void TfmMain::tellGone()
 void TfmMain::notificationMarkPaid(const QString &fileName)
 {
     std::optional<QString> payee;
-    if (!guarded([&] { payee = m_book.MarkPaid(fileName); }))
+    if (!runGuarded([&] { payee = m_book.MarkPaid(fileName); }))
         return;
-    updateUndoAction();
+    m_billsPage->actions().updateUndoAction();
     if (!payee) {
         tellGone();
         return;
@@ -468,7 +432,7 @@ void TfmMain::notificationMarkPaid(const QString &fileName)
 void TfmMain::notificationSnooze(const QString &fileName, int days)
 {
     std::optional<QString> payee;
-    if (!guarded([&] { payee = m_book.Snooze(fileName, Clock::todayDate().addDays(days)); }))
+    if (!runGuarded([&] { payee = m_book.Snooze(fileName, Clock::todayDate().addDays(days)); }))
         return;
     if (!payee) {
         tellGone();
@@ -484,7 +448,7 @@ void TfmMain::notificationOpen(const QString &fileName)
     if (fileName.isEmpty())
         return;
     std::optional<QString> payee;
-    if (guarded([&] { payee = m_book.MakeCurrent(fileName); }) && !payee)
+    if (runGuarded([&] { payee = m_book.MakeCurrent(fileName); }) && !payee)
         tellGone();
 }
 
@@ -497,66 +461,7 @@ void TfmMain::notificationUndo(const QString &fileName)
                                         "Nothing was done."));
         return;
     }
-    mnUndoClick();
-}
-
-// ------------------------------------------------------------------ undo
-
-void TfmMain::updateUndoAction()
-{
-    const QString payee = m_book.Undo().nextPayee();
-    switch (m_book.Undo().nextKind()) {
-    case BillUndo::Kind::Archive:
-        mnUndo->setText(QStringLiteral("&Undo archive of %1").arg(payee));
-        break;
-    case BillUndo::Kind::Delete:
-        mnUndo->setText(QStringLiteral("&Undo delete of %1").arg(payee));
-        break;
-    case BillUndo::Kind::None:
-        mnUndo->setText(QStringLiteral("&Undo"));
-        break;
-    }
-    mnUndo->setEnabled(m_book.Undo().nextKind() != BillUndo::Kind::None);
-}
-
-void TfmMain::mnUndoClick()
-{
-    guarded([this] {
-        m_editor->commitTypedText();
-        const BillUndo::Result result = m_book.UndoLast([](const QString &payee) {
-            return AppMessageBoxWithDetail(
-                       QStringLiteral("The next occurrence was changed since the archive. "
-                                      "Delete it?"),
-                       payee, MB_YESNO | MB_ICONQUESTION) == IDYES;
-        });
-        if (!result.done)
-            AppMessageBox(result.message, MB_ICONEXCLAMATION);
-    });
-    updateUndoAction();
-}
-
-void TfmMain::mnSaveClick()
-{
-    guarded([this] {
-        m_editor->commitTypedText();
-        SaveChanges();
-        saveUnsaved();
-    });
-}
-
-void TfmMain::saveUnsaved()
-{
-    if (!m_book.HasUnsaved())
-        return;
-    // A save that failed before is tried again, and the user hears how it went: an
-    // error names the file again, success is said here.
-    const int saved = m_book.SaveUnsaved();
-    if (saved > 0)
-        m_editor->showNotice(saved == 1 ? QStringLiteral("The bill that could not be saved "
-                                                         "before is saved now.")
-                                        : QStringLiteral("The %1 bills that could not be saved "
-                                                         "before are saved now.")
-                                              .arg(saved));
+    m_billsPage->actions().mnUndoClick();
 }
 
 // ------------------------------------------------------------------ totals
@@ -583,61 +488,6 @@ void TfmMain::SaveChanges()
     m_book.SaveChanges();
 }
 
-void TfmMain::btAddNewClick()
-{
-    guarded([this] {
-        m_book.AddNew();
-        m_editor->focusFirstControl();
-    });
-}
-
-void TfmMain::btDeleteClick()
-{
-    guarded([this] {
-        if (mtBills().Eof())
-            return;
-        // Told before, not after: a delete that Undo cannot take back says so.
-        QString why;
-        const bool undoable = m_book.CanTrashCurrent(&why);
-        QString question = QStringLiteral("Delete record?");
-        if (!undoable)
-            question += QStringLiteral("\n\nThis bill cannot be moved to the trash, so the delete "
-                                       "cannot be undone (%1).")
-                            .arg(why);
-        if (AppMessageBoxWithDetail(question, ReminderLine(mtBills()),
-                                    MB_YESNO | MB_ICONQUESTION) == IDYES)
-            m_book.DeleteCurrent(!undoable);
-    });
-    updateUndoAction();
-}
-
-void TfmMain::btSaveClick()
-{
-    guarded([this] {
-        m_editor->commitTypedText();
-        m_book.SaveOrArchive();
-        saveUnsaved();
-    });
-    updateUndoAction();
-}
-
-void TfmMain::ckPaidChange()
-{
-    guarded([this] { SetSaveCaption(); });
-}
-
-void TfmMain::dsBillsDataChange(const Field *field)
-{
-    if (field && field->Index() == BillTables::Paid)
-        guarded([this] { SetSaveCaption(); });
-}
-
-void TfmMain::dsBillsDataSetScrolled()
-{
-    m_editor->showNotice(QString());
-    guarded([this] { SetSaveCaption(); });
-}
-
 void TfmMain::mnFollowChangesClick()
 {
     const bool follow = mnFollowChanges->isChecked();
@@ -647,20 +497,11 @@ void TfmMain::mnFollowChangesClick()
 
 void TfmMain::FolderFilesChanged(const QString &folder, const QStringList &names)
 {
-    guarded([&] {
+    runGuarded([&] {
         const QStringList problems = m_book.FilesChanged(folder, names);
         if (!problems.isEmpty())
             m_editor->showNotice(problems.join(u'\n'));
     });
-}
-
-void TfmMain::SetSaveCaption()
-{
-    RecordTable &bills = mtBills();
-    const bool paid = bills.Fields()[BillTables::Paid]->IsFlagSet();
-    m_editor->showPaid(paid);
-    if (paid && bills.IsEditing())
-        bills.Fields()[BillTables::PaidOn]->SetAsDateTime(Clock::today());
 }
 
 void TfmMain::FormDeactivate()
@@ -670,7 +511,7 @@ void TfmMain::FormDeactivate()
     if (!active || active == this || qobject_cast<QMessageBox *>(active) ||
         qobject_cast<MessageDialog *>(active))
         return;
-    guarded([this] { SaveChanges(); });
+    runGuarded([this] { SaveChanges(); });
 }
 
 void TfmMain::resizeEvent(QResizeEvent *event)
@@ -694,7 +535,7 @@ void TfmMain::FormResize()
 void TfmMain::pcMainChange(int index)
 {
     if (pcMain->widget(index) == tsHistory && !mtHistory().Active())
-        guarded([this] { m_book.OpenHistory(); });
+        runGuarded([this] { m_book.OpenHistory(); });
 }
 
 void TfmMain::mnAboutClick()
@@ -714,7 +555,7 @@ bool TfmMain::FormClose()
 {
     // A pending edit that cannot be saved is kept, marked as not saved; the program
     // never ends with such a bill without asking.
-    guarded([this] { SaveChanges(); });
+    runGuarded([this] { SaveChanges(); });
     if (Keepminimized1->isChecked() && !DoClose) {
         hideToTray();
         m_tray->showBalloon(caption(), QStringLiteral("...is minimized here"), Balloons::NoIcon,
@@ -741,14 +582,14 @@ bool TfmMain::mayEndWithUnsaved()
              QStringLiteral("&Quit Without Saving")});
         switch (choice) {
         case Retry:
-            guarded([this] { m_book.SaveUnsaved(); });
+            runGuarded([this] { m_book.SaveUnsaved(); });
             break;
         case SaveElsewhere: {
             const QString folder =
                 ChooseFolder(QStringLiteral("Select a folder to save the bills in"), m_documents);
             if (folder.isEmpty())
                 break;
-            if (guarded([&] { m_book.SaveUnsavedTo(IncludeTrailingPathDelimiter(folder)); }))
+            if (runGuarded([&] { m_book.SaveUnsavedTo(IncludeTrailingPathDelimiter(folder)); }))
                 return true;
             break;
         }
@@ -770,7 +611,7 @@ void TfmMain::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
-    guarded([this] { m_exports->writeWaitingCalendar(); });
+    runGuarded([this] { m_exports->writeWaitingCalendar(); });
     m_tray->hide();
     QCoreApplication::quit();
 }

@@ -15,7 +15,6 @@ class BillEditor;
 class BillExports;
 class BillsPage;
 class BillListView;
-class Field;
 class FolderWatch;
 class QAction;
 class QTabWidget;
@@ -44,7 +43,6 @@ public:
     void GetNotifications(QStringList &lines);
     void SaveChanges();
     void CalculateBillListRowHeight();
-    void SetSaveCaption();
     static double AdvanceDate(double d, quint8 p);
     // "Duelark (<version>)": the window's title, and the title of its notifications.
     QString caption() const;
@@ -66,14 +64,6 @@ public:
     void FormDeactivate();
     void FormResize();
     void pcMainChange(int index);
-    void btAddNewClick();
-    void btDeleteClick();
-    void btSaveClick();
-    void ckPaidChange();
-    void dsBillsDataChange(const Field *field);
-    void dsBillsDataSetScrolled();
-    void mnUndoClick();
-    void mnSaveClick();
     // The actions of a reminder's desktop notice, for the bill with that file name.
     void notificationMarkPaid(const QString &fileName);
     void notificationSnooze(const QString &fileName, int days);
@@ -91,28 +81,20 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    class BillsSource;
-
     void buildWindow();
     void buildMenus();
     void hideToTray();
-    // Runs a handler; an error it raises goes to the error report and ends only that handler.
-    bool guarded(const std::function<void()> &handler);
     void FormCloseQuery();
-    void updateUndoAction();
     // Says, in a notice, that an action found its bill no longer open.
     void tellGone();
     bool FormClose();
     // The title, which names how many bills could not be saved.
     void updateTitle();
-    // Tries again to save the bills whose save failed, and says how it went.
-    void saveUnsaved();
     // Before the program ends with bills not saved: retry, save them elsewhere, or
     // quit without them; false when the user stays.
     bool mayEndWithUnsaved();
 
     BillBook m_book;
-    std::unique_ptr<BillsSource> m_billsSource;
     SettingsStore &Storage;
     const QString m_documents;
 
@@ -123,7 +105,6 @@ private:
     TotalsPanel *m_totals = nullptr;
     BillEditor *m_editor = nullptr;
     QAction *Keepminimized1 = nullptr;
-    QAction *mnUndo = nullptr;
     NotificationService *m_desktopNotifications = nullptr;
     BillNotifier *m_notifier = nullptr;
     QAction *mnFollowChanges = nullptr;

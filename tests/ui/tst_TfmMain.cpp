@@ -3,7 +3,9 @@
 #include "store/SettingsStore.h"
 #include "support/TestSupport.h"
 #include "ui/Balloons.h"
+#include "ui/BillActions.h"
 #include "ui/BillExports.h"
+#include "ui/BillsPage.h"
 #include "ui/FakeNotificationService.h"
 #include "ui/TfmAbout.h"
 #include "ui/TfmMain.h"
@@ -83,6 +85,12 @@ template<typename T> T *part(const QWidget &window, const char *name)
     if (!found)
         qFatal("the window has no %s", name);
     return found;
+}
+
+// What the Bills page does to the bills: the buttons' and the Edit menu's handlers.
+BillActions &actions(const QWidget &window)
+{
+    return part<BillsPage>(window, "tsReminders")->actions();
 }
 
 QString billText(const QString &due, const QString &name, const QString &extra = QString())
@@ -328,7 +336,7 @@ private Q_SLOTS:
     {
         auto w = makeWindow();
         showAndSettle(*w);
-        w->btAddNewClick();
+        actions(*w).btAddNewClick();
         QTest::keyClicks(part<DbLineEdit>(*w, "edPayee"), u"Gas"_s);
         QVERIFY(w->mtBills().IsEditing());
         part<QAction>(*w, "Keepminimized1")->setChecked(false);
@@ -479,8 +487,8 @@ private Q_SLOTS:
         showAndSettle(*w);
 
         // A pending new bill: nothing asked, nothing changed.
-        w->btAddNewClick();
-        w->btDeleteClick();
+        actions(*w).btAddNewClick();
+        actions(*w).btDeleteClick();
         QVERIFY(shell->boxes.isEmpty());
         QCOMPARE(w->mtBills().RecordCount(), 3);
         w->mtBills().Cancel();
@@ -490,13 +498,13 @@ private Q_SLOTS:
         w->mtBills().MoveTo(1);
         QTest::keyClick(part<BillListView>(*w, "grBillList"), Qt::Key_Down);
         QVERIFY(w->mtBills().Eof());
-        w->btDeleteClick();
+        actions(*w).btDeleteClick();
         QVERIFY(shell->boxes.isEmpty());
 
         // Back on a record: the question, and No keeps the bill.
         w->mtBills().MoveTo(0);
         shell->answers = {IDNO};
-        w->btDeleteClick();
+        actions(*w).btDeleteClick();
         QCOMPARE(shell->boxes.size(), 1);
         QCOMPARE(shell->boxes[0].text, u"Delete record?"_s);
         QCOMPARE(shell->boxes[0].flags, quint16(36));
@@ -504,7 +512,7 @@ private Q_SLOTS:
         QCOMPARE(w->mtBills().RecordCount(), 2);
 
         shell->answers = {IDYES};
-        w->btDeleteClick();
+        actions(*w).btDeleteClick();
         QCOMPARE(w->mtBills().RecordCount(), 1);
         QCOMPARE(home->billFiles().size(), 1);
     }
@@ -544,7 +552,7 @@ private Q_SLOTS:
         const QByteArray before = readFile(path);
 
         shell->answers = {IDYES};
-        w->btDeleteClick();
+        actions(*w).btDeleteClick();
         QCOMPARE(shell->boxes.size(), 1);
         const QString text = shell->boxes.at(0).text;
         QAction *undo = part<QAction>(*w, "mnUndo");
@@ -789,7 +797,7 @@ private Q_SLOTS:
     {
         auto w = makeWindow();
         showActive(*w);
-        w->btAddNewClick();
+        actions(*w).btAddNewClick();
         QTest::keyClicks(part<DbLineEdit>(*w, "edPayee"), u"Phone"_s);
         QTimer::singleShot(50, this, [] {
             if (auto *box = qobject_cast<TfmAbout *>(QApplication::activeModalWidget()))
@@ -816,7 +824,7 @@ private Q_SLOTS:
         w->mnAboutClick();
         QVERIFY(w->mtBills().IsEditing());
         // Add New posts it anyway.
-        w->btAddNewClick();
+        actions(*w).btAddNewClick();
         QVERIFY(!readFile(home->bills() + home->billFiles().first()).contains("Name=Water"));
     }
 
@@ -1018,7 +1026,7 @@ private Q_SLOTS:
         const QString path = home->bills() + u"RENT"_s.leftJustified(32, u'0') + u".duelark"_s;
         const QByteArray before = readFile(path);
         shell->answers = {IDYES};
-        w->btDeleteClick();
+        actions(*w).btDeleteClick();
         QCOMPARE(shell->boxes.size(), 1);
         QCOMPARE(shell->boxes.at(0).text, u"Delete record?"_s);
         QVERIFY2(shell->boxes.at(0).detail.contains(u"Rent"_s),
