@@ -12,13 +12,12 @@
 #include "ui/BillsPage.h"
 #include "ui/HandlerGuard.h"
 #include "ui/HistorySummaryView.h"
+#include "ui/ReminderPresenter.h"
 #include "ui/SyncConflictsBox.h"
 #include "ui/TfmAbout.h"
 #include "ui/TotalsPanel.h"
 #include "ui/TrayPresence.h"
 #include "ui/WindowPlacement.h"
-#include "ui/desktop/BillNotifier.h"
-#include "ui/desktop/DBusNotificationService.h"
 #include "ui/desktop/MessageDialog.h"
 #include "ui/desktop/SleepWatcher.h"
 #include "ui/views/BillListModel.h"
@@ -35,7 +34,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
 #if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
 #endif
@@ -100,19 +98,11 @@ TfmMain::TfmMain(const AppPlaces &places, QWidget *parent)
             QStringLiteral("The folder %1 is back; its changes are followed again.").arg(folder));
     });
 
-    m_desktopNotifications = new DBusNotificationService(this);
-    m_notifier = new BillNotifier(m_desktopNotifications, this);
-    connect(m_notifier, &BillNotifier::markPaidRequested, this, &TfmMain::notificationMarkPaid);
-    connect(m_notifier, &BillNotifier::snoozeRequested, this, &TfmMain::notificationSnooze);
-    connect(m_notifier, &BillNotifier::openRequested, this, &TfmMain::notificationOpen);
-    connect(m_notifier, &BillNotifier::undoRequested, this, &TfmMain::notificationUndo);
-    connect(m_notifier, &BillNotifier::staleActionInvoked, this, [this] {
-        m_notifier->tell(caption(),
-                         QStringLiteral("That notification is out of date: its bill was archived, "
-                                        "deleted or snoozed since. Nothing was done."));
+    m_reminders = new ReminderPresenter(m_book, tsReminders->actions(), *m_tray, *this);
+    connect(m_reminders, &ReminderPresenter::showBillsRequested, this, [this] {
+        ShowMainWindow1Click();
+        pcMain->setCurrentWidget(tsReminders);
     });
-    // A bill that leaves the list takes its notice with it.
-    m_book.OnBillRemoved = [this](const QString &fileName) { m_notifier->withdraw(fileName); };
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -122,7 +112,8 @@ TfmMain::TfmMain(const AppPlaces &places, QWidget *parent)
 
     // A timer does not count time asleep; check once more when the computer wakes.
     auto *sleepWatcher = new SleepWatcher(this);
-    connect(sleepWatcher, &SleepWatcher::resumed, this, &TfmMain::NotifyAboutBills);
+    connect(sleepWatcher, &SleepWatcher::resumed, m_reminders,
+            &ReminderPresenter::NotifyAboutBills);
 
     FormCreate();
 }
@@ -151,7 +142,6 @@ void TfmMain::buildWindow()
     pcMain->setAccessibleName(QStringLiteral("Pages"));
     auto *bills = new BillsPage(m_book, pcMain);
     bills->setObjectName(QStringLiteral("tsReminders"));
-    m_billsPage = bills;
     tsReminders = bills;
     grBillList = bills->billList();
     m_totals = bills->totals();
@@ -202,7 +192,7 @@ void TfmMain::buildMenus()
     Exit1->setShortcut(QKeySequence::Quit);
     connect(Exit1, &QAction::triggered, this, &TfmMain::Exit1Click);
 
-    BillActions &actions = m_billsPage->actions();
+    BillActions &actions = tsReminders->actions();
     QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addAction(actions.undoAction());
     connect(edit, &QMenu::aboutToShow, &actions, &BillActions::updateUndoAction);
@@ -251,11 +241,6 @@ void TfmMain::setBalloons(Balloons *balloons)
     m_tray->setBalloons(balloons);
 }
 
-void TfmMain::setNotificationService(NotificationService *service)
-{
-    m_notifier->setService(service ? service : m_desktopNotifications);
-}
-
 bool TfmMain::trayAvailable() const
 {
     return TrayPresence::available();
@@ -295,7 +280,7 @@ void TfmMain::FormCreate()
     if (mnFollowChanges->isChecked())
         m_watch->watch({m_book.BillsFolder, m_book.HistoryFolder}, listed);
     mnKeepCalendarFile->setChecked(Storage.ReadBoolean(QStringLiteral("keepcalendarfile"), false));
-    WindowPlacement::restore(*this, *m_billsPage->columnSplitter(), *pcMain, Storage);
+    WindowPlacement::restore(*this, *tsReminders->columnSplitter(), *pcMain, Storage);
     updateTitle();
     // Until the user picks a control the window itself holds the focus.
     setFocus();
@@ -332,14 +317,14 @@ void TfmMain::ApplicationEvents1Idle()
     QApplication::processEvents();
     repaint();
     QApplication::processEvents();
-    NotifyAboutBills();
+    m_reminders->NotifyAboutBills();
     // Conflict copies the synchronisation program left while the program was not running.
     runGuarded([this] { m_book.SettleConflicts(true); });
 }
 
 void TfmMain::Timer1Timer()
 {
-    NotifyAboutBills();
+    m_reminders->NotifyAboutBills();
 }
 
 // ------------------------------------------------------------------ reminders
@@ -349,119 +334,15 @@ void TfmMain::GetNotifications(QStringList &lines)
     lines = m_book.GetNotifications();
 }
 
-QString TfmMain::caption() const
-{
-    return QStringLiteral("Duelark (%1)").arg(AppVersion);
-}
-
 void TfmMain::updateTitle()
 {
     const int unsaved = int(m_book.UnsavedBills().size());
     if (unsaved == 0)
-        setWindowTitle(caption());
+        setWindowTitle(AppCaption());
     else if (unsaved == 1)
-        setWindowTitle(QStringLiteral("%1 - 1 bill not saved").arg(caption()));
+        setWindowTitle(QStringLiteral("%1 - 1 bill not saved").arg(AppCaption()));
     else
-        setWindowTitle(QStringLiteral("%1 - %2 bills not saved").arg(caption()).arg(unsaved));
-}
-
-void TfmMain::NotifyAboutBills()
-{
-    QList<Announcement> announced;
-    QString failure;
-    if (!runGuarded([&] { announced = m_book.Announce(&failure); }))
-        return;
-    // The bills are announced even when a stamp could not be written; the next check
-    // announces them again, and says why once more if it still cannot.
-    struct ReportLater {
-        const QString &failure;
-        ~ReportLater()
-        {
-            if (!failure.isEmpty())
-                ReportError(failure);
-        }
-    } reportLater{failure};
-    if (announced.isEmpty())
-        return;
-    QStringList lines;
-    QList<BillNotifier::Bill> bills;
-    for (const Announcement &a : announced) {
-        lines << a.line;
-        bills.append({a.fileName, a.line, a.overdue});
-    }
-    QString text;
-    for (const QString &line : lines)
-        text += line + u'\n';
-    // Only interrupt with a box when the user is looking at the window and not typing in it.
-    const bool windowHasFocus =
-        isVisible() && isActiveWindow() &&
-        (QApplication::focusWidget() == this || !QApplication::focusWidget());
-    if (windowHasFocus)
-        AppMessageBox(text, MB_ICONEXCLAMATION, QStringLiteral("Pay your bills!"));
-    // Notices with actions where the desktop shows them; else the balloon, which
-    // holds only so much: whole lines and a count of the rest.
-    QPointer<TrayPresence> tray(m_tray);
-    const QString title = caption();
-    m_notifier->announce(title, bills, [tray, title, lines] {
-        if (tray)
-            tray->showBalloon(Balloons::fitTitle(title), Balloons::fitLines(lines),
-                              Balloons::Information, kBalloonMs);
-    });
-}
-
-void TfmMain::tellGone()
-{
-    m_notifier->tell(caption(),
-                     QStringLiteral("That bill is no longer among the open bills (archived or "
-                                    "deleted meanwhile). Nothing was done."));
-}
-
-void TfmMain::notificationMarkPaid(const QString &fileName)
-{
-    std::optional<QString> payee;
-    if (!runGuarded([&] { payee = m_book.MarkPaid(fileName); }))
-        return;
-    m_billsPage->actions().updateUndoAction();
-    if (!payee) {
-        tellGone();
-        return;
-    }
-    m_notifier->tellArchived(caption(), fileName, *payee);
-}
-
-void TfmMain::notificationSnooze(const QString &fileName, int days)
-{
-    std::optional<QString> payee;
-    if (!runGuarded([&] { payee = m_book.Snooze(fileName, Clock::todayDate().addDays(days)); }))
-        return;
-    if (!payee) {
-        tellGone();
-        return;
-    }
-    m_notifier->withdraw(fileName);
-}
-
-void TfmMain::notificationOpen(const QString &fileName)
-{
-    ShowMainWindow1Click();
-    pcMain->setCurrentWidget(tsReminders);
-    if (fileName.isEmpty())
-        return;
-    std::optional<QString> payee;
-    if (runGuarded([&] { payee = m_book.MakeCurrent(fileName); }) && !payee)
-        tellGone();
-}
-
-void TfmMain::notificationUndo(const QString &fileName)
-{
-    // Only while that archive is still the one an undo takes back.
-    if (!m_book.Undo().nextIsArchiveOf(fileName)) {
-        m_notifier->tell(caption(),
-                         QStringLiteral("That archive can no longer be undone from here. "
-                                        "Nothing was done."));
-        return;
-    }
-    m_billsPage->actions().mnUndoClick();
+        setWindowTitle(QStringLiteral("%1 - %2 bills not saved").arg(AppCaption()).arg(unsaved));
 }
 
 // ------------------------------------------------------------------ totals
@@ -548,7 +429,7 @@ void TfmMain::mnAboutClick()
 void TfmMain::FormCloseQuery()
 {
     Storage.WriteBoolean(QStringLiteral("keepminimized"), Keepminimized1->isChecked());
-    WindowPlacement::save(*this, *m_billsPage->columnSplitter(), *pcMain, Storage);
+    WindowPlacement::save(*this, *tsReminders->columnSplitter(), *pcMain, Storage);
 }
 
 bool TfmMain::FormClose()
@@ -558,7 +439,7 @@ bool TfmMain::FormClose()
     runGuarded([this] { SaveChanges(); });
     if (Keepminimized1->isChecked() && !DoClose) {
         hideToTray();
-        m_tray->showBalloon(caption(), QStringLiteral("...is minimized here"), Balloons::NoIcon,
+        m_tray->showBalloon(AppCaption(), QStringLiteral("...is minimized here"), Balloons::NoIcon,
                             kBalloonMs);
         return false;
     }

@@ -9,8 +9,6 @@
 #include <memory>
 
 class Balloons;
-class BillNotifier;
-class NotificationService;
 class BillEditor;
 class BillExports;
 class BillsPage;
@@ -18,6 +16,7 @@ class BillListView;
 class FolderWatch;
 class QAction;
 class QTabWidget;
+class ReminderPresenter;
 class QTimer;
 class SettingsStore;
 class TotalsPanel;
@@ -39,18 +38,13 @@ public:
     const QString &HistoryFolder() const { return m_book.HistoryFolder; }
 
     void CalculateTotals();
-    void NotifyAboutBills();
     void GetNotifications(QStringList &lines);
     void SaveChanges();
     void CalculateBillListRowHeight();
     static double AdvanceDate(double d, quint8 p);
-    // "Duelark (<version>)": the window's title, and the title of its notifications.
-    QString caption() const;
 
     // Where balloons go; tests put a recorder here.
     void setBalloons(Balloons *balloons);
-    // The desktop's notification service; tests put a fake here (it stays theirs).
-    void setNotificationService(NotificationService *service);
     bool trayAvailable() const;
 
     // Handlers.
@@ -64,11 +58,6 @@ public:
     void FormDeactivate();
     void FormResize();
     void pcMainChange(int index);
-    // The actions of a reminder's desktop notice, for the bill with that file name.
-    void notificationMarkPaid(const QString &fileName);
-    void notificationSnooze(const QString &fileName, int days);
-    void notificationOpen(const QString &fileName);
-    void notificationUndo(const QString &fileName);
     void mnFollowChangesClick();
     // Another program added, replaced or removed files of a data folder.
     void FolderFilesChanged(const QString &folder, const QStringList &names);
@@ -85,8 +74,6 @@ private:
     void buildMenus();
     void hideToTray();
     void FormCloseQuery();
-    // Says, in a notice, that an action found its bill no longer open.
-    void tellGone();
     bool FormClose();
     // The title, which names how many bills could not be saved.
     void updateTitle();
@@ -99,21 +86,19 @@ private:
     const QString m_documents;
 
     QTabWidget *pcMain = nullptr;
-    QWidget *tsReminders = nullptr;
+    BillsPage *tsReminders = nullptr;
     QWidget *tsHistory = nullptr;
     BillListView *grBillList = nullptr;
     TotalsPanel *m_totals = nullptr;
     BillEditor *m_editor = nullptr;
     QAction *Keepminimized1 = nullptr;
-    NotificationService *m_desktopNotifications = nullptr;
-    BillNotifier *m_notifier = nullptr;
     QAction *mnFollowChanges = nullptr;
     FolderWatch *m_watch = nullptr;
     QAction *mnKeepCalendarFile = nullptr;
-    BillsPage *m_billsPage = nullptr;
     BillExports *m_exports = nullptr;
     QTimer *Timer1 = nullptr;
     TrayPresence *m_tray = nullptr;
+    ReminderPresenter *m_reminders = nullptr;
 
     bool FirstTime = false;
     bool DoClose = false;

@@ -7,6 +7,7 @@
 #include "ui/BillExports.h"
 #include "ui/BillsPage.h"
 #include "ui/FakeNotificationService.h"
+#include "ui/ReminderPresenter.h"
 #include "ui/TfmAbout.h"
 #include "ui/TfmMain.h"
 #include "ui/WindowPlacement.h"
@@ -93,6 +94,15 @@ BillActions &actions(const QWidget &window)
     return part<BillsPage>(window, "tsReminders")->actions();
 }
 
+// What shows the reminder checks' bills: the box, the desktop's notices, the balloon.
+ReminderPresenter &reminders(const QWidget &window)
+{
+    ReminderPresenter *found = window.findChild<ReminderPresenter *>();
+    if (!found)
+        qFatal("the window shows no reminders");
+    return *found;
+}
+
 QString billText(const QString &due, const QString &name, const QString &extra = QString())
 {
     return u"[main]\r\nDueDate="_s + due + u"\r\nName="_s + name + u"\r\nAmount=10\r\n"_s + extra;
@@ -118,7 +128,7 @@ class TestTfmMain : public QObject {
         settings = std::make_unique<SettingsStore>(home->settings());
         auto window = std::make_unique<TfmMain>(AppPlaces{*settings, home->dir.path()});
         window->setBalloons(&balloons);
-        window->setNotificationService(&noService);
+        reminders(*window).setNotificationService(&noService);
         return window;
     }
     void showAndSettle(TfmMain &window)
@@ -966,8 +976,8 @@ private Q_SLOTS:
         addBill(u"12/22/2013"_s, u"Rent"_s, u"Period=1\r\n"_s);
         addBill(u"12/19/2013"_s, u"Gas"_s);
         auto w = makeWindow();
-        w->setNotificationService(&service);
-        w->NotifyAboutBills();
+        reminders(*w).setNotificationService(&service);
+        reminders(*w).NotifyAboutBills();
         // In place of the balloon: one notice each, the overdue one critical.
         QVERIFY(balloons.shown.isEmpty());
         QCOMPARE(service.shown.size(), 2);
@@ -1003,11 +1013,11 @@ private Q_SLOTS:
         QVERIFY(QString::fromUtf8(readFile(gasFile)).contains(u"SnoozedUntil=2013-12-23"_s));
         service.shown.clear();
         clock->advanceDays(1);
-        w->NotifyAboutBills();
+        reminders(*w).NotifyAboutBills();
         QCOMPARE(service.shown.size(), 1);
         QCOMPARE(service.shown.at(0).notice.body, u"12/22/2013 10.00 Rent"_s);
         clock->advanceDays(2);
-        w->NotifyAboutBills();
+        reminders(*w).NotifyAboutBills();
         QCOMPARE(service.shown.size(), 3);
         QCOMPARE(service.shown.at(1).notice.body, u"12/19/2013 10.00 Gas"_s);
 
