@@ -11,7 +11,7 @@
 #include "ui/BillExports.h"
 #include "ui/BillsPage.h"
 #include "ui/HandlerGuard.h"
-#include "ui/HistorySummaryView.h"
+#include "ui/HistoryPage.h"
 #include "ui/ReminderPresenter.h"
 #include "ui/SyncConflictsBox.h"
 #include "ui/TfmAbout.h"
@@ -22,7 +22,6 @@
 #include "ui/desktop/SleepWatcher.h"
 #include "ui/views/BillListModel.h"
 #include "ui/views/BillListView.h"
-#include "ui/views/HistoryGrid.h"
 #include "util/AppError.h"
 #include "util/AppInfo.h"
 #include "util/Clock.h"
@@ -37,10 +36,8 @@
 #if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
 #endif
-#include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
@@ -148,20 +145,8 @@ void TfmMain::buildWindow()
     m_editor = bills->editor();
     pcMain->addTab(bills, QStringLiteral("Bills"));
 
-    tsHistory = new QWidget(pcMain);
+    tsHistory = new HistoryPage(mtHistory(), pcMain);
     tsHistory->setObjectName(QStringLiteral("tsHistory"));
-    auto *historyLayout = new QVBoxLayout(tsHistory);
-    historyLayout->setContentsMargins(0, 0, 0, 0);
-    auto *historySplitter = new QSplitter(Qt::Vertical, tsHistory);
-    historySplitter->setChildrenCollapsible(false);
-    historySplitter->addWidget(new HistorySummaryView(mtHistory(), historySplitter));
-    auto *JvDBUltimGrid1 = new HistoryGrid(mtHistory(), historySplitter);
-    JvDBUltimGrid1->setObjectName(QStringLiteral("JvDBUltimGrid1"));
-    JvDBUltimGrid1->setAccessibleName(QStringLiteral("History"));
-    historySplitter->addWidget(JvDBUltimGrid1);
-    historySplitter->setStretchFactor(0, 0);
-    historySplitter->setStretchFactor(1, 1);
-    historyLayout->addWidget(historySplitter);
     pcMain->addTab(tsHistory, QStringLiteral("History"));
     connect(pcMain, &QTabWidget::currentChanged, this, &TfmMain::pcMainChange);
 
