@@ -3,13 +3,13 @@
 #include "i18n/TVormelTranslator.h"
 #include "model/BillTables.h"
 #include "schedule/PeriodArithmetic.h"
-#include "store/FolderWatch.h"
 #include "store/SettingsStore.h"
 #include "ui/AppIcon.h"
 #include "ui/BillActions.h"
 #include "ui/BillEditor.h"
 #include "ui/BillExports.h"
 #include "ui/BillsPage.h"
+#include "ui/ChangeFollower.h"
 #include "ui/HandlerGuard.h"
 #include "ui/HistoryPage.h"
 #include "ui/ReminderPresenter.h"
@@ -83,17 +83,7 @@ TfmMain::TfmMain(const AppPlaces &places, QWidget *parent)
     m_book.OnSyncConflicts = [this](const QList<SyncConflict> &conflicts) {
         return SyncConflictsBox::ask(conflicts, this);
     };
-    m_watch = new FolderWatch(this);
-    connect(m_watch, &FolderWatch::filesChanged, this, &TfmMain::FolderFilesChanged);
-    connect(m_watch, &FolderWatch::folderLost, this, [this](const QString &folder) {
-        m_editor->showNotice(QStringLiteral("The folder %1 cannot be read. Changes made there "
-                                            "are followed again once it is back.")
-                                 .arg(folder));
-    });
-    connect(m_watch, &FolderWatch::folderBack, this, [this](const QString &folder) {
-        m_editor->showNotice(
-            QStringLiteral("The folder %1 is back; its changes are followed again.").arg(folder));
-    });
+    m_follower = new ChangeFollower(m_book, *m_editor, this);
 
     m_reminders = new ReminderPresenter(m_book, tsReminders->actions(), *m_tray, *this);
     connect(m_reminders, &ReminderPresenter::showBillsRequested, this, [this] {
@@ -263,7 +253,7 @@ void TfmMain::FormCreate()
     if (std::optional<FolderListing> bills = m_book.TakeBillsListing())
         listed.insert(m_book.BillsFolder, std::move(*bills));
     if (mnFollowChanges->isChecked())
-        m_watch->watch({m_book.BillsFolder, m_book.HistoryFolder}, listed);
+        m_follower->follow(true, listed);
     mnKeepCalendarFile->setChecked(Storage.ReadBoolean(QStringLiteral("keepcalendarfile"), false));
     WindowPlacement::restore(*this, *tsReminders->columnSplitter(), *pcMain, Storage);
     updateTitle();
@@ -358,16 +348,7 @@ void TfmMain::mnFollowChangesClick()
 {
     const bool follow = mnFollowChanges->isChecked();
     Storage.WriteBoolean(QStringLiteral("followchanges"), follow);
-    m_watch->watch(follow ? QStringList{m_book.BillsFolder, m_book.HistoryFolder} : QStringList{});
-}
-
-void TfmMain::FolderFilesChanged(const QString &folder, const QStringList &names)
-{
-    runGuarded([&] {
-        const QStringList problems = m_book.FilesChanged(folder, names);
-        if (!problems.isEmpty())
-            m_editor->showNotice(problems.join(u'\n'));
-    });
+    m_follower->follow(follow);
 }
 
 void TfmMain::FormDeactivate()

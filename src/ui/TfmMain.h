@@ -12,8 +12,8 @@ class Balloons;
 class BillEditor;
 class BillExports;
 class BillsPage;
+class ChangeFollower;
 class BillListView;
-class FolderWatch;
 class QAction;
 class QTabWidget;
 class ReminderPresenter;
@@ -59,8 +59,6 @@ public:
     void FormResize();
     void pcMainChange(int index);
     void mnFollowChangesClick();
-    // Another program added, replaced or removed files of a data folder.
-    void FolderFilesChanged(const QString &folder, const QStringList &names);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -93,7 +91,7 @@ private:
     BillEditor *m_editor = nullptr;
     QAction *Keepminimized1 = nullptr;
     QAction *mnFollowChanges = nullptr;
-    FolderWatch *m_watch = nullptr;
+    ChangeFollower *m_follower = nullptr;
     QAction *mnKeepCalendarFile = nullptr;
     BillExports *m_exports = nullptr;
     QTimer *Timer1 = nullptr;
