@@ -10,6 +10,7 @@
 #include "ui/BillExports.h"
 #include "ui/BillsPage.h"
 #include "ui/ChangeFollower.h"
+#include "ui/EndWithUnsaved.h"
 #include "ui/HandlerGuard.h"
 #include "ui/HistoryPage.h"
 #include "ui/ReminderPresenter.h"
@@ -33,9 +34,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#if QT_CONFIG(sessionmanager)
-#include <QSessionManager>
-#endif
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
@@ -68,18 +66,7 @@ TfmMain::TfmMain(const AppPlaces &places, QWidget *parent)
         grBillList->billModel()->unsavedChanged();
         updateTitle();
     };
-#if QT_CONFIG(sessionmanager)
-    // The desktop session ending (a log-out) ends the program as Exit would: bills not
-    // saved are asked about first, where the session lets the program ask.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &session) {
-        if (!m_book.HasUnsaved() || !session.allowsInteraction())
-            return;
-        const bool end = mayEndWithUnsaved();
-        session.release();
-        if (!end)
-            session.cancel();
-    });
-#endif
+    askBeforeTheSessionEnds(m_book, m_documents, this);
     m_book.OnSyncConflicts = [this](const QList<SyncConflict> &conflicts) {
         return SyncConflictsBox::ask(conflicts, this);
     };
@@ -409,45 +396,10 @@ bool TfmMain::FormClose()
                             kBalloonMs);
         return false;
     }
-    return mayEndWithUnsaved();
-}
-
-bool TfmMain::mayEndWithUnsaved()
-{
-    enum Choice { Retry, SaveElsewhere, QuitWithout };
-    while (m_book.HasUnsaved()) {
-        const QStringList bills = m_book.UnsavedBills();
-        const int choice = AppChoiceBox(
-            bills.size() == 1
-                ? QStringLiteral("This bill could not be saved. Its changes are only in this "
-                                 "window and are lost when Duelark ends.")
-                : QStringLiteral("These %1 bills could not be saved. Their changes are only in "
-                                 "this window and are lost when Duelark ends.")
-                      .arg(bills.size()),
-            bills.join(u'\n'),
-            {QStringLiteral("&Retry"), QStringLiteral("Save &Elsewhere..."),
-             QStringLiteral("&Quit Without Saving")});
-        switch (choice) {
-        case Retry:
-            runGuarded([this] { m_book.SaveUnsaved(); });
-            break;
-        case SaveElsewhere: {
-            const QString folder =
-                ChooseFolder(QStringLiteral("Select a folder to save the bills in"), m_documents);
-            if (folder.isEmpty())
-                break;
-            if (runGuarded([&] { m_book.SaveUnsavedTo(IncludeTrailingPathDelimiter(folder)); }))
-                return true;
-            break;
-        }
-        case QuitWithout:
-            return true;
-        default: // Cancel: the program goes on, with the bills still in the window.
-            DoClose = false;
-            return false;
-        }
-    }
-    return true;
+    if (mayEndWithUnsaved(m_book, m_documents))
+        return true;
+    DoClose = false;
+    return false;
 }
 
 void TfmMain::closeEvent(QCloseEvent *event)

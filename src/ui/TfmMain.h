@@ -75,9 +75,6 @@ private:
     bool FormClose();
     // The title, which names how many bills could not be saved.
     void updateTitle();
-    // Before the program ends with bills not saved: retry, save them elsewhere, or
-    // quit without them; false when the user stays.
-    bool mayEndWithUnsaved();
 
     BillBook m_book;
     SettingsStore &Storage;
