@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QMenu>
 #include <QWidget>
 
 BillActions::BillActions(BillBook &book, BillEditor &editor, QWidget *page)
@@ -31,6 +32,27 @@ BillActions::BillActions(BillBook &book, BillEditor &editor, QWidget *page)
 BillActions::~BillActions()
 {
     m_book.mtBills.RemoveLink(this);
+}
+
+void BillActions::fillEditMenu(QMenu &edit)
+{
+    edit.addAction(mnUndo);
+    connect(&edit, &QMenu::aboutToShow, this, &BillActions::updateUndoAction);
+    edit.addSeparator();
+    QAction *mnAddNew = edit.addAction(QStringLiteral("Add &New"));
+    mnAddNew->setObjectName(QStringLiteral("mnAddNew"));
+    mnAddNew->setShortcut(QKeySequence::New);
+    connect(mnAddNew, &QAction::triggered, this, &BillActions::btAddNewClick);
+    QAction *mnSave = edit.addAction(QStringLiteral("&Save"));
+    mnSave->setObjectName(QStringLiteral("mnSave"));
+    mnSave->setShortcut(QKeySequence::Save);
+    connect(mnSave, &QAction::triggered, this, &BillActions::mnSaveClick);
+    // The key works on the card list only (see BillsPage); the menu names it.
+    QAction *mnDelete =
+        edit.addAction(QStringLiteral("&Delete\t%1")
+                           .arg(QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText)));
+    mnDelete->setObjectName(QStringLiteral("mnDelete"));
+    connect(mnDelete, &QAction::triggered, this, &BillActions::btDeleteClick);
 }
 
 void BillActions::btAddNewClick()

@@ -7,6 +7,7 @@
 class BillBook;
 class BillEditor;
 class QAction;
+class QMenu;
 class QWidget;
 
 // What the user does to the bills from the Bills page and the Edit menu: add, save
@@ -18,8 +19,9 @@ public:
     BillActions(BillBook &book, BillEditor &editor, QWidget *page);
     ~BillActions() override;
 
-    // The Edit menu's undo item, named after what an undo would take back.
-    QAction *undoAction() const { return mnUndo; }
+    // Puts the Edit menu's items in it: Undo, named after what an undo would take
+    // back, then Add New, Save and Delete.
+    void fillEditMenu(QMenu &edit);
 
 public Q_SLOTS:
     void btAddNewClick();

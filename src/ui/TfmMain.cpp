@@ -154,25 +154,7 @@ void TfmMain::buildMenus()
     Exit1->setShortcut(QKeySequence::Quit);
     connect(Exit1, &QAction::triggered, this, &TfmMain::Exit1Click);
 
-    BillActions &actions = tsReminders->actions();
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    edit->addAction(actions.undoAction());
-    connect(edit, &QMenu::aboutToShow, &actions, &BillActions::updateUndoAction);
-    edit->addSeparator();
-    QAction *mnAddNew = edit->addAction(QStringLiteral("Add &New"));
-    mnAddNew->setObjectName(QStringLiteral("mnAddNew"));
-    mnAddNew->setShortcut(QKeySequence::New);
-    connect(mnAddNew, &QAction::triggered, &actions, &BillActions::btAddNewClick);
-    QAction *mnSave = edit->addAction(QStringLiteral("&Save"));
-    mnSave->setObjectName(QStringLiteral("mnSave"));
-    mnSave->setShortcut(QKeySequence::Save);
-    connect(mnSave, &QAction::triggered, &actions, &BillActions::mnSaveClick);
-    // The key works on the card list only (see BillsPage); the menu names it.
-    QAction *mnDelete =
-        edit->addAction(QStringLiteral("&Delete\t%1")
-                            .arg(QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText)));
-    mnDelete->setObjectName(QStringLiteral("mnDelete"));
-    connect(mnDelete, &QAction::triggered, &actions, &BillActions::btDeleteClick);
+    tsReminders->actions().fillEditMenu(*menuBar()->addMenu(QStringLiteral("&Edit")));
 
     QMenu *settings = menuBar()->addMenu(QStringLiteral("&Settings"));
     Keepminimized1 = settings->addAction(QStringLiteral("&Keep minimized"));
