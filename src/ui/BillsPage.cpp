@@ -7,6 +7,7 @@
 #include "ui/BillEditor.h"
 #include "ui/TotalsPanel.h"
 #include "ui/views/BillFilterModel.h"
+#include "ui/views/BillListModel.h"
 #include "ui/views/BillListView.h"
 
 #include <QAction>
@@ -97,6 +98,9 @@ BillsPage::BillsPage(BillBook &book, QWidget *parent)
     grBillList = new BillListView(book.mtBills, listArea);
     grBillList->setObjectName(QStringLiteral("grBillList"));
     grBillList->setAccessibleName(QStringLiteral("Bills"));
+    // A bill whose save failed says so on its card until a save of it succeeds.
+    grBillList->billModel()->setUnsavedTest(
+        [&book](const QString &fileName) { return book.IsUnsaved(fileName); });
     listLayout->addWidget(grBillList, 1);
     m_shown = new QLabel(listArea);
     m_shown->setObjectName(QStringLiteral("laShown"));

@@ -1,8 +1,6 @@
 #include "ui/TfmMain.h"
 
 #include "i18n/TVormelTranslator.h"
-#include "model/BillTables.h"
-#include "schedule/PeriodArithmetic.h"
 #include "store/SettingsStore.h"
 #include "ui/AppIcon.h"
 #include "ui/BillActions.h"
@@ -23,11 +21,8 @@
 #include "ui/desktop/SleepWatcher.h"
 #include "ui/views/BillListModel.h"
 #include "ui/views/BillListView.h"
-#include "util/AppError.h"
 #include "util/AppInfo.h"
-#include "util/Clock.h"
 #include "util/DataFolders.h"
-#include "util/ShellServices.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -54,23 +49,23 @@ TfmMain::TfmMain(const AppPlaces &places, QWidget *parent)
     m_book.ReadBillsAhead(ExistingDataFolder(AppTitle, m_documents));
     buildWindow();
     m_book.OnTotalsChanged = [this] {
-        m_totals->showTotals(m_book.Totals());
+        tsReminders->totals()->showTotals(m_book.Totals());
         m_exports->billsChanged();
     };
-    m_book.OnNotice = [this](const QString &message) { m_editor->showNotice(message); };
+    m_book.OnNotice = [this](const QString &message) {
+        tsReminders->editor()->showNotice(message);
+    };
     // A bill whose save failed says so on its card and in the window's title until a
     // save of it succeeds.
-    grBillList->billModel()->setUnsavedTest(
-        [this](const QString &fileName) { return m_book.IsUnsaved(fileName); });
     m_book.OnUnsavedChanged = [this] {
-        grBillList->billModel()->unsavedChanged();
+        tsReminders->billList()->billModel()->unsavedChanged();
         updateTitle();
     };
     askBeforeTheSessionEnds(m_book, m_documents, this);
     m_book.OnSyncConflicts = [this](const QList<SyncConflict> &conflicts) {
         return SyncConflictsBox::ask(conflicts, this);
     };
-    m_follower = new ChangeFollower(m_book, *m_editor, this);
+    m_follower = new ChangeFollower(m_book, *tsReminders->editor(), this);
 
     m_reminders = new ReminderPresenter(m_book, tsReminders->actions(), *m_tray, *this);
     connect(m_reminders, &ReminderPresenter::showBillsRequested, this, [this] {
@@ -102,8 +97,6 @@ TfmMain::~TfmMain()
     delete takeCentralWidget();
 }
 
-// ------------------------------------------------------------------ layout
-
 void TfmMain::buildWindow()
 {
     setWindowTitle(AppTitle);
@@ -117,9 +110,6 @@ void TfmMain::buildWindow()
     auto *bills = new BillsPage(m_book, pcMain);
     bills->setObjectName(QStringLiteral("tsReminders"));
     tsReminders = bills;
-    grBillList = bills->billList();
-    m_totals = bills->totals();
-    m_editor = bills->editor();
     pcMain->addTab(bills, QStringLiteral("Bills"));
 
     tsHistory = new HistoryPage(mtHistory(), pcMain);
@@ -178,16 +168,6 @@ void TfmMain::buildMenus()
     QAction *mnAbout = help->addAction(QStringLiteral("&About"));
     mnAbout->setObjectName(QStringLiteral("mnAbout"));
     connect(mnAbout, &QAction::triggered, this, &TfmMain::mnAboutClick);
-}
-
-void TfmMain::setBalloons(Balloons *balloons)
-{
-    m_tray->setBalloons(balloons);
-}
-
-bool TfmMain::trayAvailable() const
-{
-    return TrayPresence::available();
 }
 
 // ------------------------------------------------------------------ start-up
@@ -271,13 +251,6 @@ void TfmMain::Timer1Timer()
     m_reminders->NotifyAboutBills();
 }
 
-// ------------------------------------------------------------------ reminders
-
-void TfmMain::GetNotifications(QStringList &lines)
-{
-    lines = m_book.GetNotifications();
-}
-
 void TfmMain::updateTitle()
 {
     const int unsaved = int(m_book.UnsavedBills().size());
@@ -287,30 +260,6 @@ void TfmMain::updateTitle()
         setWindowTitle(QStringLiteral("%1 - 1 bill not saved").arg(AppCaption()));
     else
         setWindowTitle(QStringLiteral("%1 - %2 bills not saved").arg(AppCaption()).arg(unsaved));
-}
-
-// ------------------------------------------------------------------ totals
-
-void TfmMain::CalculateTotals()
-{
-    m_book.CalculateTotals();
-}
-
-double TfmMain::AdvanceDate(double d, quint8 p)
-{
-    return ::AdvanceDate(d, p);
-}
-
-// ------------------------------------------------------------------ bill list and editor
-
-void TfmMain::CalculateBillListRowHeight()
-{
-    grBillList->calculateRowHeight();
-}
-
-void TfmMain::SaveChanges()
-{
-    m_book.SaveChanges();
 }
 
 void TfmMain::mnFollowChangesClick()
@@ -327,7 +276,7 @@ void TfmMain::FormDeactivate()
     if (!active || active == this || qobject_cast<QMessageBox *>(active) ||
         qobject_cast<MessageDialog *>(active))
         return;
-    runGuarded([this] { SaveChanges(); });
+    runGuarded([this] { m_book.SaveChanges(); });
 }
 
 void TfmMain::resizeEvent(QResizeEvent *event)
@@ -345,7 +294,7 @@ void TfmMain::resizeEvent(QResizeEvent *event)
 
 void TfmMain::FormResize()
 {
-    CalculateBillListRowHeight();
+    tsReminders->billList()->calculateRowHeight();
 }
 
 void TfmMain::pcMainChange(int index)
@@ -359,8 +308,6 @@ void TfmMain::mnAboutClick()
     TfmAbout::ShowForm(AppTitle, AppVersion, QStringLiteral(DUELARK_PRODUCT_URL), 2013, this);
 }
 
-// ------------------------------------------------------------------ window life
-
 void TfmMain::FormCloseQuery()
 {
     Storage.WriteBoolean(QStringLiteral("keepminimized"), Keepminimized1->isChecked());
@@ -371,7 +318,7 @@ bool TfmMain::FormClose()
 {
     // A pending edit that cannot be saved is kept, marked as not saved; the program
     // never ends with such a bill without asking.
-    runGuarded([this] { SaveChanges(); });
+    runGuarded([this] { m_book.SaveChanges(); });
     if (Keepminimized1->isChecked() && !DoClose) {
         hideToTray();
         m_tray->showBalloon(AppCaption(), QStringLiteral("...is minimized here"), Balloons::NoIcon,
@@ -400,7 +347,7 @@ void TfmMain::closeEvent(QCloseEvent *event)
 void TfmMain::hideToTray()
 {
     // Without a tray there is no way back to a hidden window, so it is minimised instead.
-    if (trayAvailable())
+    if (TrayPresence::available())
         hide();
     else
         showMinimized();
@@ -409,7 +356,7 @@ void TfmMain::hideToTray()
 void TfmMain::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && trayAvailable()) {
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && TrayPresence::available()) {
         // The minimise button hides the window to the tray, without a balloon.
         QTimer::singleShot(0, this, [this] {
             if (isMinimized())
@@ -435,10 +382,6 @@ void TfmMain::ShowMainWindow1Click()
 
 void TfmMain::JvTrayIcon1Click()
 {
-    if (isVisible() && !isMinimized())
-        return;
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    if (!isVisible() || isMinimized())
+        ShowMainWindow1Click();
 }

@@ -5,26 +5,20 @@
 
 #include <QMainWindow>
 
-#include <functional>
-#include <memory>
-
-class Balloons;
-class BillEditor;
 class BillExports;
 class BillsPage;
 class ChangeFollower;
-class BillListView;
 class QAction;
 class QTabWidget;
-class ReminderPresenter;
 class QTimer;
+class ReminderPresenter;
 class SettingsStore;
-class TotalsPanel;
 class TrayPresence;
 
-// The main window: the bill list and editor, the History page, the menus, the
-// tray icon and the hourly reminder. Its handlers keep the names of the events
-// they answer and leave the work to the core and to the parts of the window.
+// The main window: the Bills and History pages, the menus, the tray icon and the
+// hourly reminder. Its handlers keep the names of the events they answer and leave
+// the work to the core and to the parts of the window: the Bills page does what is
+// done to the bills, the reminder presenter shows the reminders.
 class TfmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -37,28 +31,9 @@ public:
     const QString &BillsFolder() const { return m_book.BillsFolder; }
     const QString &HistoryFolder() const { return m_book.HistoryFolder; }
 
-    void CalculateTotals();
-    void GetNotifications(QStringList &lines);
-    void SaveChanges();
-    void CalculateBillListRowHeight();
-    static double AdvanceDate(double d, quint8 p);
-
-    // Where balloons go; tests put a recorder here.
-    void setBalloons(Balloons *balloons);
-    bool trayAvailable() const;
-
-    // Handlers.
-    void FormCreate();
-    void ApplicationEvents1Idle();
-    void Timer1Timer();
-    void Exit1Click();
+public Q_SLOTS:
+    // Also how a second copy of the program brings this one to the front.
     void ShowMainWindow1Click();
-    void JvTrayIcon1Click();
-    void mnAboutClick();
-    void FormDeactivate();
-    void FormResize();
-    void pcMainChange(int index);
-    void mnFollowChangesClick();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -67,12 +42,24 @@ protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+private Q_SLOTS:
+    void FormCreate();
+    void ApplicationEvents1Idle();
+    void Timer1Timer();
+    void FormCloseQuery();
+    bool FormClose();
+    void Exit1Click();
+    void JvTrayIcon1Click();
+    void mnAboutClick();
+    void FormDeactivate();
+    void FormResize();
+    void pcMainChange(int index);
+    void mnFollowChangesClick();
+
 private:
     void buildWindow();
     void buildMenus();
     void hideToTray();
-    void FormCloseQuery();
-    bool FormClose();
     // The title, which names how many bills could not be saved.
     void updateTitle();
 
@@ -83,9 +70,6 @@ private:
     QTabWidget *pcMain = nullptr;
     BillsPage *tsReminders = nullptr;
     QWidget *tsHistory = nullptr;
-    BillListView *grBillList = nullptr;
-    TotalsPanel *m_totals = nullptr;
-    BillEditor *m_editor = nullptr;
     QAction *Keepminimized1 = nullptr;
     QAction *mnFollowChanges = nullptr;
     ChangeFollower *m_follower = nullptr;

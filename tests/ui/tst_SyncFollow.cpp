@@ -176,7 +176,7 @@ void tst_SyncFollow::theEditedBillKeepsWhatWasTyped()
     QTRY_VERIFY_WITH_TIMEOUT(notice(*w).contains(u"changed elsewhere"_s), 2000);
     QCOMPARE(bills.FieldByName(u"Notes"_s).AsString(), u"typed"_s);
     QCOMPARE(bills.FieldByName(u"Amount"_s).AsString(), u"100"_s);
-    w->SaveChanges();
+    w->book().SaveChanges();
     QCOMPARE(bills.FieldByName(u"Amount"_s).AsString(), u"120"_s);
     QCOMPARE(bills.FieldByName(u"Notes"_s).AsString(), u"typed"_s);
 }

@@ -10,6 +10,7 @@
 #include "ui/ReminderPresenter.h"
 #include "ui/TfmAbout.h"
 #include "ui/TfmMain.h"
+#include "ui/TrayPresence.h"
 #include "ui/WindowPlacement.h"
 #include "ui/editors/DbCheckBox.h"
 #include "ui/editors/DbDateEdit.h"
@@ -88,6 +89,13 @@ template<typename T> T *part(const QWidget &window, const char *name)
     return found;
 }
 
+// Runs one of the window's own handlers, as the event it answers does.
+void handle(QObject &window, const char *handler)
+{
+    if (!QMetaObject::invokeMethod(&window, handler, Qt::DirectConnection))
+        qFatal("the window has no handler %s", handler);
+}
+
 // What the Bills page does to the bills: the buttons' and the Edit menu's handlers.
 BillActions &actions(const QWidget &window)
 {
@@ -127,7 +135,7 @@ class TestTfmMain : public QObject {
     {
         settings = std::make_unique<SettingsStore>(home->settings());
         auto window = std::make_unique<TfmMain>(AppPlaces{*settings, home->dir.path()});
-        window->setBalloons(&balloons);
+        window->findChild<TrayPresence *>()->setBalloons(&balloons);
         reminders(*window).setNotificationService(&noService);
         return window;
     }
@@ -287,7 +295,7 @@ private Q_SLOTS:
         auto w = makeWindow();
         showAndSettle(*w);
         QVERIFY(!w->close());
-        if (w->trayAvailable())
+        if (TrayPresence::available())
             QVERIFY(!w->isVisible());
         else
             QVERIFY(w->isMinimized()); // without a tray the window stays reachable
@@ -316,7 +324,7 @@ private Q_SLOTS:
         auto w = makeWindow();
         showAndSettle(*w);
         QVERIFY(!w->close());
-        w->Exit1Click();
+        part<QAction>(*w, "Exit1")->trigger();
         QVERIFY(!w->isVisible());
         QVERIFY(readFile(home->settings()).contains("keepminimized=TRUE"));
     }
@@ -427,7 +435,7 @@ private Q_SLOTS:
 
         shell->choiceAnswers = answers;
         shell->folderAnswers = {elsewhere.path()};
-        w->Exit1Click();
+        part<QAction>(*w, "Exit1")->trigger();
         QCOMPARE(shell->choicesOffered.size(), answers.size());
         QCOMPARE(shell->choicesOffered.first(),
                  (QStringList{u"&Retry"_s, u"Save &Elsewhere..."_s, u"&Quit Without Saving"_s}));
@@ -813,7 +821,7 @@ private Q_SLOTS:
             if (auto *box = qobject_cast<TfmAbout *>(QApplication::activeModalWidget()))
                 box->accept();
         });
-        w->mnAboutClick();
+        part<QAction>(*w, "mnAbout")->trigger();
         QCOMPARE(home->billFiles().size(), 1);
         QVERIFY(!w->mtBills().IsEditing());
     }
@@ -831,7 +839,7 @@ private Q_SLOTS:
             if (auto *box = qobject_cast<TfmAbout *>(QApplication::activeModalWidget()))
                 box->accept();
         });
-        w->mnAboutClick();
+        part<QAction>(*w, "mnAbout")->trigger();
         QVERIFY(w->mtBills().IsEditing());
         // Add New posts it anyway.
         actions(*w).btAddNewClick();
@@ -862,14 +870,14 @@ private Q_SLOTS:
         }
 
         // The same day: nothing again, neither box nor balloon.
-        w->ApplicationEvents1Idle();
-        w->Timer1Timer();
+        handle(*w, "ApplicationEvents1Idle");
+        handle(*w, "Timer1Timer");
         QCOMPARE(balloons.shown.size(), 1);
         QCOMPARE(shell->boxes.size(), boxesAtStart);
 
         // The next day, with the window itself holding the focus: box and balloon.
         clock->advanceDays(1);
-        w->Timer1Timer();
+        handle(*w, "Timer1Timer");
         QCOMPARE(balloons.shown.size(), 2);
         QCOMPARE(shell->boxes.size(), boxesAtStart + 1);
         QCOMPARE(shell->boxes.last().caption, u"Pay your bills!"_s);
@@ -879,14 +887,14 @@ private Q_SLOTS:
         // Focus in a control: the balloon only.
         clock->advanceDays(1);
         part<DbLineEdit>(*w, "edPayee")->setFocus();
-        w->Timer1Timer();
+        handle(*w, "Timer1Timer");
         QCOMPARE(balloons.shown.size(), 3);
         QCOMPARE(shell->boxes.size(), boxesAtStart + 1);
 
         // Hidden: the balloon only.
         clock->advanceDays(1);
         w->hide();
-        w->Timer1Timer();
+        handle(*w, "Timer1Timer");
         QCOMPARE(balloons.shown.size(), 4);
         QCOMPARE(shell->boxes.size(), boxesAtStart + 1);
     }
@@ -1117,7 +1125,7 @@ private Q_SLOTS:
             part<QSplitter>(*w, "Splitter1")->setSizes({300, 400});
             columns = part<QSplitter>(*w, "Splitter1")->sizes();
             part<QTabWidget>(*w, "pcMain")->setCurrentIndex(1);
-            w->Exit1Click();
+            part<QAction>(*w, "Exit1")->trigger();
         }
         QCOMPARE(settings->ReadString(u"windowwidth"_s, QString()), u"760"_s);
         QCOMPARE(settings->ReadString(u"page"_s, QString()), u"1"_s);
@@ -1227,7 +1235,7 @@ private Q_SLOTS:
         // later, and closing the window writes a change still waiting.
         const QDateTime written = QFileInfo(path).lastModified();
         QTest::qWait(20);
-        w->CalculateTotals();
+        w->book().CalculateTotals();
         QTest::qWait(BillExports::kCalendarPauseMs + 100);
         QCOMPARE(QFileInfo(path).lastModified(), written);
         w->mtBills().First();
