@@ -9,6 +9,7 @@
 #include "store/SettingsStore.h"
 #include "ui/Balloons.h"
 #include "ui/TfmMain.h"
+#include "ui/TrayPresence.h"
 #include "ui/desktop/DesktopShell.h"
 #include "ui/desktop/SingleInstanceGuard.h"
 #include "util/AppInfo.h"
@@ -107,7 +108,7 @@ int startUpChild(int argc, char **argv)
     SettingsStore settings;
     TfmMain window(AppPlaces{settings, QString()});
     const qint64 builtNs = Probes::nowNs();
-    window.setBalloons(&shell.balloons);
+    window.findChild<TrayPresence *>()->setBalloons(&shell.balloons);
     app.window = &window;
     window.show();
     QTimer::singleShot(300000, &app, [] { QCoreApplication::exit(3); });

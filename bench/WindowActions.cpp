@@ -6,6 +6,7 @@
 #include "model/BillTables.h"
 #include "store/SettingsStore.h"
 #include "ui/TfmMain.h"
+#include "ui/TrayPresence.h"
 #include "util/AppInfo.h"
 #include "util/ShellServices.h"
 
@@ -112,7 +113,7 @@ struct ShownWindow {
         if (!shell.running())
             throw std::runtime_error("another copy holds the single-instance lock");
         window = std::make_unique<TfmMain>(AppPlaces{settings, QString()});
-        window->setBalloons(&shell.balloons);
+        window->findChild<TrayPresence *>()->setBalloons(&shell.balloons);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             throw std::runtime_error("the window was not shown");
@@ -229,7 +230,8 @@ double archive(PaintCountingApp &app, TfmMain &w)
 double hourlyCheck(PaintCountingApp &app, TfmMain &w)
 {
     return timed(
-        app, "the hourly check", [&] { w.Timer1Timer(); }, false);
+        app, "the hourly check",
+        [&] { QMetaObject::invokeMethod(&w, "Timer1Timer", Qt::DirectConnection); }, false);
 }
 
 int actionsChild(int argc, char **argv)

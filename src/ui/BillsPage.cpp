@@ -3,9 +3,11 @@
 #include "book/BillBook.h"
 #include "book/BillFilter.h"
 #include "text/FieldText.h"
+#include "ui/BillActions.h"
 #include "ui/BillEditor.h"
 #include "ui/TotalsPanel.h"
 #include "ui/views/BillFilterModel.h"
+#include "ui/views/BillListModel.h"
 #include "ui/views/BillListView.h"
 
 #include <QAction>
@@ -96,6 +98,9 @@ BillsPage::BillsPage(BillBook &book, QWidget *parent)
     grBillList = new BillListView(book.mtBills, listArea);
     grBillList->setObjectName(QStringLiteral("grBillList"));
     grBillList->setAccessibleName(QStringLiteral("Bills"));
+    // A bill whose save failed says so on its card until a save of it succeeds.
+    grBillList->billModel()->setUnsavedTest(
+        [&book](const QString &fileName) { return book.IsUnsaved(fileName); });
     listLayout->addWidget(grBillList, 1);
     m_shown = new QLabel(listArea);
     m_shown->setObjectName(QStringLiteral("laShown"));
@@ -115,6 +120,8 @@ BillsPage::BillsPage(BillBook &book, QWidget *parent)
     Splitter1->setStretchFactor(0, 1);
     Splitter1->setStretchFactor(1, 0);
     Splitter1->setSizes({185, 465});
+    // After the list and the editor: the Save button's caption follows Paid once they have.
+    m_actions = new BillActions(book, *m_editor, this);
 
     btAddNew->setToolTip(
         QStringLiteral("Add a new bill (%1)")
@@ -128,14 +135,14 @@ BillsPage::BillsPage(BillBook &book, QWidget *parent)
     deleteKey->setShortcut(QKeySequence(Qt::Key_Delete));
     deleteKey->setShortcutContext(Qt::WidgetShortcut);
     grBillList->addAction(deleteKey);
-    connect(deleteKey, &QAction::triggered, this, &BillsPage::deleteClicked);
+    connect(deleteKey, &QAction::triggered, m_actions, &BillActions::btDeleteClick);
 
     connect(btAddNew, &QPushButton::clicked, this, [this] {
         // The new bill is blank: it would pass no search, and the user must see it.
         clearFilter();
-        Q_EMIT addNewClicked();
+        m_actions->btAddNewClick();
     });
-    connect(btDelete, &QPushButton::clicked, this, &BillsPage::deleteClicked);
+    connect(btDelete, &QPushButton::clicked, m_actions, &BillActions::btDeleteClick);
 
     connect(m_search, &QLineEdit::textChanged, grBillList, &BillListView::setSearchText);
     connect(m_view, &QComboBox::currentIndexChanged, this,

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class BillActions;
 class BillBook;
 class BillEditor;
 class BillListView;
@@ -14,13 +15,14 @@ class TotalsPanel;
 
 // The Bills page: the Add New and Delete buttons, the search field and the view
 // choice over the bill list, the shown count and sum and the totals under it, and
-// the editor of the current bill beside them.
+// the editor of the current bill beside them; it owns what is done to the bills.
 class BillsPage : public QWidget {
     Q_OBJECT
 public:
     explicit BillsPage(BillBook &book, QWidget *parent = nullptr);
 
     BillEditor *editor() const { return m_editor; }
+    BillActions &actions() const { return *m_actions; }
     BillListView *billList() const { return grBillList; }
     TotalsPanel *totals() const { return m_totals; }
     QLineEdit *searchField() const { return m_search; }
@@ -33,10 +35,6 @@ public:
     // Shows every bill again: no search text, the view All.
     void clearFilter();
 
-Q_SIGNALS:
-    void addNewClicked();
-    void deleteClicked();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -46,6 +44,7 @@ private:
     BillListView *grBillList = nullptr;
     TotalsPanel *m_totals = nullptr;
     BillEditor *m_editor = nullptr;
+    BillActions *m_actions = nullptr;
     QLineEdit *m_search = nullptr;
     QComboBox *m_view = nullptr;
     QLabel *m_shown = nullptr;

@@ -1,46 +1,36 @@
 #include "ui/TfmMain.h"
 
 #include "i18n/TVormelTranslator.h"
-#include "model/BillTables.h"
-#include "schedule/PeriodArithmetic.h"
-#include "store/FolderWatch.h"
 #include "store/SettingsStore.h"
 #include "ui/AppIcon.h"
+#include "ui/BillActions.h"
 #include "ui/BillEditor.h"
 #include "ui/BillExports.h"
 #include "ui/BillsPage.h"
-#include "ui/HistorySummaryView.h"
+#include "ui/ChangeFollower.h"
+#include "ui/EndWithUnsaved.h"
+#include "ui/HandlerGuard.h"
+#include "ui/HistoryPage.h"
+#include "ui/ReminderPresenter.h"
 #include "ui/SyncConflictsBox.h"
 #include "ui/TfmAbout.h"
 #include "ui/TotalsPanel.h"
 #include "ui/TrayPresence.h"
 #include "ui/WindowPlacement.h"
-#include "ui/desktop/BillNotifier.h"
-#include "ui/desktop/DBusNotificationService.h"
 #include "ui/desktop/MessageDialog.h"
 #include "ui/desktop/SleepWatcher.h"
 #include "ui/views/BillListModel.h"
 #include "ui/views/BillListView.h"
-#include "ui/views/HistoryGrid.h"
-#include "util/AppError.h"
 #include "util/AppInfo.h"
-#include "util/Clock.h"
 #include "util/DataFolders.h"
-#include "util/ShellServices.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
-#if QT_CONFIG(sessionmanager)
-#include <QSessionManager>
-#endif
-#include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
@@ -50,22 +40,6 @@ constexpr int kBalloonMs = 5000;
 
 } // namespace
 
-// Passes the bill table's data-source events to the window's handlers.
-class TfmMain::BillsSource : public DataLink {
-public:
-    explicit BillsSource(TfmMain &window)
-        : m_window(window)
-    {
-        m_window.mtBills().AddLink(this);
-    }
-    ~BillsSource() override { m_window.mtBills().RemoveLink(this); }
-    void dataChanged(const Field *field) override { m_window.dsBillsDataChange(field); }
-    void dataSetScrolled() override { m_window.dsBillsDataSetScrolled(); }
-
-private:
-    TfmMain &m_window;
-};
-
 TfmMain::TfmMain(const AppPlaces &places, QWidget *parent)
     : QMainWindow(parent)
     , Storage(places.settings)
@@ -74,60 +48,30 @@ TfmMain::TfmMain(const AppPlaces &places, QWidget *parent)
     // The bills are read while the window is built, when their folder is there.
     m_book.ReadBillsAhead(ExistingDataFolder(AppTitle, m_documents));
     buildWindow();
-    m_billsSource = std::make_unique<BillsSource>(*this);
     m_book.OnTotalsChanged = [this] {
-        m_totals->showTotals(m_book.Totals());
+        tsReminders->totals()->showTotals(m_book.Totals());
         m_exports->billsChanged();
     };
-    m_book.OnNotice = [this](const QString &message) { m_editor->showNotice(message); };
+    m_book.OnNotice = [this](const QString &message) {
+        tsReminders->editor()->showNotice(message);
+    };
     // A bill whose save failed says so on its card and in the window's title until a
     // save of it succeeds.
-    grBillList->billModel()->setUnsavedTest(
-        [this](const QString &fileName) { return m_book.IsUnsaved(fileName); });
     m_book.OnUnsavedChanged = [this] {
-        grBillList->billModel()->unsavedChanged();
+        tsReminders->billList()->billModel()->unsavedChanged();
         updateTitle();
     };
-#if QT_CONFIG(sessionmanager)
-    // The desktop session ending (a log-out) ends the program as Exit would: bills not
-    // saved are asked about first, where the session lets the program ask.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &session) {
-        if (!m_book.HasUnsaved() || !session.allowsInteraction())
-            return;
-        const bool end = mayEndWithUnsaved();
-        session.release();
-        if (!end)
-            session.cancel();
-    });
-#endif
+    askBeforeTheSessionEnds(m_book, m_documents, this);
     m_book.OnSyncConflicts = [this](const QList<SyncConflict> &conflicts) {
         return SyncConflictsBox::ask(conflicts, this);
     };
-    m_watch = new FolderWatch(this);
-    connect(m_watch, &FolderWatch::filesChanged, this, &TfmMain::FolderFilesChanged);
-    connect(m_watch, &FolderWatch::folderLost, this, [this](const QString &folder) {
-        m_editor->showNotice(QStringLiteral("The folder %1 cannot be read. Changes made there "
-                                            "are followed again once it is back.")
-                                 .arg(folder));
-    });
-    connect(m_watch, &FolderWatch::folderBack, this, [this](const QString &folder) {
-        m_editor->showNotice(
-            QStringLiteral("The folder %1 is back; its changes are followed again.").arg(folder));
-    });
+    m_follower = new ChangeFollower(m_book, *tsReminders->editor(), this);
 
-    m_desktopNotifications = new DBusNotificationService(this);
-    m_notifier = new BillNotifier(m_desktopNotifications, this);
-    connect(m_notifier, &BillNotifier::markPaidRequested, this, &TfmMain::notificationMarkPaid);
-    connect(m_notifier, &BillNotifier::snoozeRequested, this, &TfmMain::notificationSnooze);
-    connect(m_notifier, &BillNotifier::openRequested, this, &TfmMain::notificationOpen);
-    connect(m_notifier, &BillNotifier::undoRequested, this, &TfmMain::notificationUndo);
-    connect(m_notifier, &BillNotifier::staleActionInvoked, this, [this] {
-        m_notifier->tell(caption(),
-                         QStringLiteral("That notification is out of date: its bill was archived, "
-                                        "deleted or snoozed since. Nothing was done."));
+    m_reminders = new ReminderPresenter(m_book, tsReminders->actions(), *m_tray, *this);
+    connect(m_reminders, &ReminderPresenter::showBillsRequested, this, [this] {
+        ShowMainWindow1Click();
+        pcMain->setCurrentWidget(tsReminders);
     });
-    // A bill that leaves the list takes its notice with it.
-    m_book.OnBillRemoved = [this](const QString &fileName) { m_notifier->withdraw(fileName); };
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -137,7 +81,8 @@ TfmMain::TfmMain(const AppPlaces &places, QWidget *parent)
 
     // A timer does not count time asleep; check once more when the computer wakes.
     auto *sleepWatcher = new SleepWatcher(this);
-    connect(sleepWatcher, &SleepWatcher::resumed, this, &TfmMain::NotifyAboutBills);
+    connect(sleepWatcher, &SleepWatcher::resumed, m_reminders,
+            &ReminderPresenter::NotifyAboutBills);
 
     FormCreate();
 }
@@ -148,25 +93,9 @@ TfmMain::~TfmMain()
     m_book.OnTotalsChanged = nullptr;
     m_book.OnBillRemoved = nullptr;
     m_book.OnUnsavedChanged = nullptr;
-    m_billsSource.reset();
     // The views and editors watch the book's tables: they go before the book does.
     delete takeCentralWidget();
 }
-
-bool TfmMain::guarded(const std::function<void()> &handler)
-{
-    try {
-        handler();
-        return true;
-    } catch (const AppError &error) {
-        ReportError(error.message());
-    } catch (const std::exception &error) {
-        ReportError(QString::fromLocal8Bit(error.what()));
-    }
-    return false;
-}
-
-// ------------------------------------------------------------------ layout
 
 void TfmMain::buildWindow()
 {
@@ -180,31 +109,11 @@ void TfmMain::buildWindow()
     pcMain->setAccessibleName(QStringLiteral("Pages"));
     auto *bills = new BillsPage(m_book, pcMain);
     bills->setObjectName(QStringLiteral("tsReminders"));
-    m_billsPage = bills;
     tsReminders = bills;
-    grBillList = bills->billList();
-    m_totals = bills->totals();
-    m_editor = bills->editor();
     pcMain->addTab(bills, QStringLiteral("Bills"));
-    connect(bills, &BillsPage::addNewClicked, this, &TfmMain::btAddNewClick);
-    connect(bills, &BillsPage::deleteClicked, this, &TfmMain::btDeleteClick);
-    connect(m_editor, &BillEditor::saveClicked, this, &TfmMain::btSaveClick);
-    connect(m_editor, &BillEditor::paidToggled, this, &TfmMain::ckPaidChange);
 
-    tsHistory = new QWidget(pcMain);
+    tsHistory = new HistoryPage(mtHistory(), pcMain);
     tsHistory->setObjectName(QStringLiteral("tsHistory"));
-    auto *historyLayout = new QVBoxLayout(tsHistory);
-    historyLayout->setContentsMargins(0, 0, 0, 0);
-    auto *historySplitter = new QSplitter(Qt::Vertical, tsHistory);
-    historySplitter->setChildrenCollapsible(false);
-    historySplitter->addWidget(new HistorySummaryView(mtHistory(), historySplitter));
-    auto *JvDBUltimGrid1 = new HistoryGrid(mtHistory(), historySplitter);
-    JvDBUltimGrid1->setObjectName(QStringLiteral("JvDBUltimGrid1"));
-    JvDBUltimGrid1->setAccessibleName(QStringLiteral("History"));
-    historySplitter->addWidget(JvDBUltimGrid1);
-    historySplitter->setStretchFactor(0, 0);
-    historySplitter->setStretchFactor(1, 1);
-    historyLayout->addWidget(historySplitter);
     pcMain->addTab(tsHistory, QStringLiteral("History"));
     connect(pcMain, &QTabWidget::currentChanged, this, &TfmMain::pcMainChange);
 
@@ -224,39 +133,18 @@ void TfmMain::buildMenus()
     QAction *mnExportCsv = file->addAction(QStringLiteral("Export history as &CSV"));
     mnExportCsv->setObjectName(QStringLiteral("mnExportCsv"));
     connect(mnExportCsv, &QAction::triggered, this,
-            [this] { guarded([this] { m_exports->exportHistoryCsv(); }); });
+            [this] { runGuarded([this] { m_exports->exportHistoryCsv(); }); });
     QAction *mnExportCalendar = file->addAction(QStringLiteral("Export calendar (.&ics)"));
     mnExportCalendar->setObjectName(QStringLiteral("mnExportCalendar"));
     connect(mnExportCalendar, &QAction::triggered, this,
-            [this] { guarded([this] { m_exports->exportCalendar(); }); });
+            [this] { runGuarded([this] { m_exports->exportCalendar(); }); });
     file->addSeparator();
     QAction *Exit1 = file->addAction(QStringLiteral("E&xit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
     Exit1->setShortcut(QKeySequence::Quit);
     connect(Exit1, &QAction::triggered, this, &TfmMain::Exit1Click);
 
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    mnUndo = edit->addAction(QStringLiteral("&Undo"));
-    mnUndo->setObjectName(QStringLiteral("mnUndo"));
-    mnUndo->setShortcut(QKeySequence::Undo);
-    connect(mnUndo, &QAction::triggered, this, &TfmMain::mnUndoClick);
-    connect(edit, &QMenu::aboutToShow, this, &TfmMain::updateUndoAction);
-    edit->addSeparator();
-    QAction *mnAddNew = edit->addAction(QStringLiteral("Add &New"));
-    mnAddNew->setObjectName(QStringLiteral("mnAddNew"));
-    mnAddNew->setShortcut(QKeySequence::New);
-    connect(mnAddNew, &QAction::triggered, this, &TfmMain::btAddNewClick);
-    QAction *mnSave = edit->addAction(QStringLiteral("&Save"));
-    mnSave->setObjectName(QStringLiteral("mnSave"));
-    mnSave->setShortcut(QKeySequence::Save);
-    connect(mnSave, &QAction::triggered, this, &TfmMain::mnSaveClick);
-    // The key works on the card list only (see BillsPage); the menu names it.
-    QAction *mnDelete =
-        edit->addAction(QStringLiteral("&Delete\t%1")
-                            .arg(QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText)));
-    mnDelete->setObjectName(QStringLiteral("mnDelete"));
-    connect(mnDelete, &QAction::triggered, this, &TfmMain::btDeleteClick);
-    updateUndoAction();
+    tsReminders->actions().fillEditMenu(*menuBar()->addMenu(QStringLiteral("&Edit")));
 
     QMenu *settings = menuBar()->addMenu(QStringLiteral("&Settings"));
     Keepminimized1 = settings->addAction(QStringLiteral("&Keep minimized"));
@@ -273,28 +161,13 @@ void TfmMain::buildMenus()
     mnKeepCalendarFile->setCheckable(true);
     connect(mnKeepCalendarFile, &QAction::toggled, this, [this](bool keep) {
         Storage.WriteBoolean(QStringLiteral("keepcalendarfile"), keep);
-        guarded([this, keep] { m_exports->setKeepCalendarFile(keep); });
+        runGuarded([this, keep] { m_exports->setKeepCalendarFile(keep); });
     });
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     QAction *mnAbout = help->addAction(QStringLiteral("&About"));
     mnAbout->setObjectName(QStringLiteral("mnAbout"));
     connect(mnAbout, &QAction::triggered, this, &TfmMain::mnAboutClick);
-}
-
-void TfmMain::setBalloons(Balloons *balloons)
-{
-    m_tray->setBalloons(balloons);
-}
-
-void TfmMain::setNotificationService(NotificationService *service)
-{
-    m_notifier->setService(service ? service : m_desktopNotifications);
-}
-
-bool TfmMain::trayAvailable() const
-{
-    return TrayPresence::available();
 }
 
 // ------------------------------------------------------------------ start-up
@@ -304,16 +177,16 @@ void TfmMain::FormCreate()
     DoClose = false;
     FirstTime = false;
     SetTranslatorAppName(AppTitle);
-    guarded([this] {
+    runGuarded([this] {
         m_book.BillsFolder =
             GetDataFolder(AppTitle, QString::fromUtf16(kBillsFolderPrompt), m_documents);
         m_book.HistoryFolder =
             GetDataFolder(QStringLiteral("History"), QString::fromUtf16(kHistoryFolderPrompt),
                           m_book.BillsFolder);
     });
-    guarded([this] { m_book.OpenTables(); });
+    runGuarded([this] { m_book.OpenTables(); });
     pcMain->setCurrentWidget(tsReminders);
-    guarded([this] {
+    runGuarded([this] {
         TVormelTranslator *translator = Translator();
         const QString language =
             Storage.ReadString(QStringLiteral("language"), translator->Language());
@@ -329,9 +202,9 @@ void TfmMain::FormCreate()
     if (std::optional<FolderListing> bills = m_book.TakeBillsListing())
         listed.insert(m_book.BillsFolder, std::move(*bills));
     if (mnFollowChanges->isChecked())
-        m_watch->watch({m_book.BillsFolder, m_book.HistoryFolder}, listed);
+        m_follower->follow(true, listed);
     mnKeepCalendarFile->setChecked(Storage.ReadBoolean(QStringLiteral("keepcalendarfile"), false));
-    WindowPlacement::restore(*this, *m_billsPage->columnSplitter(), *pcMain, Storage);
+    WindowPlacement::restore(*this, *tsReminders->columnSplitter(), *pcMain, Storage);
     updateTitle();
     // Until the user picks a control the window itself holds the focus.
     setFocus();
@@ -368,299 +241,32 @@ void TfmMain::ApplicationEvents1Idle()
     QApplication::processEvents();
     repaint();
     QApplication::processEvents();
-    NotifyAboutBills();
+    m_reminders->NotifyAboutBills();
     // Conflict copies the synchronisation program left while the program was not running.
-    guarded([this] { m_book.SettleConflicts(true); });
+    runGuarded([this] { m_book.SettleConflicts(true); });
 }
 
 void TfmMain::Timer1Timer()
 {
-    NotifyAboutBills();
-}
-
-// ------------------------------------------------------------------ reminders
-
-void TfmMain::GetNotifications(QStringList &lines)
-{
-    lines = m_book.GetNotifications();
-}
-
-QString TfmMain::caption() const
-{
-    return QStringLiteral("Duelark (%1)").arg(AppVersion);
+    m_reminders->NotifyAboutBills();
 }
 
 void TfmMain::updateTitle()
 {
     const int unsaved = int(m_book.UnsavedBills().size());
     if (unsaved == 0)
-        setWindowTitle(caption());
+        setWindowTitle(AppCaption());
     else if (unsaved == 1)
-        setWindowTitle(QStringLiteral("%1 - 1 bill not saved").arg(caption()));
+        setWindowTitle(QStringLiteral("%1 - 1 bill not saved").arg(AppCaption()));
     else
-        setWindowTitle(QStringLiteral("%1 - %2 bills not saved").arg(caption()).arg(unsaved));
-}
-
-void TfmMain::NotifyAboutBills()
-{
-    QList<Announcement> announced;
-    QString failure;
-    if (!guarded([&] { announced = m_book.Announce(&failure); }))
-        return;
-    // The bills are announced even when a stamp could not be written; the next check
-    // announces them again, and says why once more if it still cannot.
-    struct ReportLater {
-        const QString &failure;
-        ~ReportLater()
-        {
-            if (!failure.isEmpty())
-                ReportError(failure);
-        }
-    } reportLater{failure};
-    if (announced.isEmpty())
-        return;
-    QStringList lines;
-    QList<BillNotifier::Bill> bills;
-    for (const Announcement &a : announced) {
-        lines << a.line;
-        bills.append({a.fileName, a.line, a.overdue});
-    }
-    QString text;
-    for (const QString &line : lines)
-        text += line + u'\n';
-    // Only interrupt with a box when the user is looking at the window and not typing in it.
-    const bool windowHasFocus =
-        isVisible() && isActiveWindow() &&
-        (QApplication::focusWidget() == this || !QApplication::focusWidget());
-    if (windowHasFocus)
-        AppMessageBox(text, MB_ICONEXCLAMATION, QStringLiteral("Pay your bills!"));
-    // Notices with actions where the desktop shows them; else the balloon, which
-    // holds only so much: whole lines and a count of the rest.
-    QPointer<TrayPresence> tray(m_tray);
-    const QString title = caption();
-    m_notifier->announce(title, bills, [tray, title, lines] {
-        if (tray)
-            tray->showBalloon(Balloons::fitTitle(title), Balloons::fitLines(lines),
-                              Balloons::Information, kBalloonMs);
-    });
-}
-
-void TfmMain::tellGone()
-{
-    m_notifier->tell(caption(),
-                     QStringLiteral("That bill is no longer among the open bills (archived or "
-                                    "deleted meanwhile). Nothing was done."));
-}
-
-void TfmMain::notificationMarkPaid(const QString &fileName)
-{
-    std::optional<QString> payee;
-    if (!guarded([&] { payee = m_book.MarkPaid(fileName); }))
-        return;
-    updateUndoAction();
-    if (!payee) {
-        tellGone();
-        return;
-    }
-    m_notifier->tellArchived(caption(), fileName, *payee);
-}
-
-void TfmMain::notificationSnooze(const QString &fileName, int days)
-{
-    std::optional<QString> payee;
-    if (!guarded([&] { payee = m_book.Snooze(fileName, Clock::todayDate().addDays(days)); }))
-        return;
-    if (!payee) {
-        tellGone();
-        return;
-    }
-    m_notifier->withdraw(fileName);
-}
-
-void TfmMain::notificationOpen(const QString &fileName)
-{
-    ShowMainWindow1Click();
-    pcMain->setCurrentWidget(tsReminders);
-    if (fileName.isEmpty())
-        return;
-    std::optional<QString> payee;
-    if (guarded([&] { payee = m_book.MakeCurrent(fileName); }) && !payee)
-        tellGone();
-}
-
-void TfmMain::notificationUndo(const QString &fileName)
-{
-    // Only while that archive is still the one an undo takes back.
-    if (!m_book.Undo().nextIsArchiveOf(fileName)) {
-        m_notifier->tell(caption(),
-                         QStringLiteral("That archive can no longer be undone from here. "
-                                        "Nothing was done."));
-        return;
-    }
-    mnUndoClick();
-}
-
-// ------------------------------------------------------------------ undo
-
-void TfmMain::updateUndoAction()
-{
-    const QString payee = m_book.Undo().nextPayee();
-    switch (m_book.Undo().nextKind()) {
-    case BillUndo::Kind::Archive:
-        mnUndo->setText(QStringLiteral("&Undo archive of %1").arg(payee));
-        break;
-    case BillUndo::Kind::Delete:
-        mnUndo->setText(QStringLiteral("&Undo delete of %1").arg(payee));
-        break;
-    case BillUndo::Kind::None:
-        mnUndo->setText(QStringLiteral("&Undo"));
-        break;
-    }
-    mnUndo->setEnabled(m_book.Undo().nextKind() != BillUndo::Kind::None);
-}
-
-void TfmMain::mnUndoClick()
-{
-    guarded([this] {
-        m_editor->commitTypedText();
-        const BillUndo::Result result = m_book.UndoLast([](const QString &payee) {
-            return AppMessageBoxWithDetail(
-                       QStringLiteral("The next occurrence was changed since the archive. "
-                                      "Delete it?"),
-                       payee, MB_YESNO | MB_ICONQUESTION) == IDYES;
-        });
-        if (!result.done)
-            AppMessageBox(result.message, MB_ICONEXCLAMATION);
-    });
-    updateUndoAction();
-}
-
-void TfmMain::mnSaveClick()
-{
-    guarded([this] {
-        m_editor->commitTypedText();
-        SaveChanges();
-        saveUnsaved();
-    });
-}
-
-void TfmMain::saveUnsaved()
-{
-    if (!m_book.HasUnsaved())
-        return;
-    // A save that failed before is tried again, and the user hears how it went: an
-    // error names the file again, success is said here.
-    const int saved = m_book.SaveUnsaved();
-    if (saved > 0)
-        m_editor->showNotice(saved == 1 ? QStringLiteral("The bill that could not be saved "
-                                                         "before is saved now.")
-                                        : QStringLiteral("The %1 bills that could not be saved "
-                                                         "before are saved now.")
-                                              .arg(saved));
-}
-
-// ------------------------------------------------------------------ totals
-
-void TfmMain::CalculateTotals()
-{
-    m_book.CalculateTotals();
-}
-
-double TfmMain::AdvanceDate(double d, quint8 p)
-{
-    return ::AdvanceDate(d, p);
-}
-
-// ------------------------------------------------------------------ bill list and editor
-
-void TfmMain::CalculateBillListRowHeight()
-{
-    grBillList->calculateRowHeight();
-}
-
-void TfmMain::SaveChanges()
-{
-    m_book.SaveChanges();
-}
-
-void TfmMain::btAddNewClick()
-{
-    guarded([this] {
-        m_book.AddNew();
-        m_editor->focusFirstControl();
-    });
-}
-
-void TfmMain::btDeleteClick()
-{
-    guarded([this] {
-        if (mtBills().Eof())
-            return;
-        // Told before, not after: a delete that Undo cannot take back says so.
-        QString why;
-        const bool undoable = m_book.CanTrashCurrent(&why);
-        QString question = QStringLiteral("Delete record?");
-        if (!undoable)
-            question += QStringLiteral("\n\nThis bill cannot be moved to the trash, so the delete "
-                                       "cannot be undone (%1).")
-                            .arg(why);
-        if (AppMessageBoxWithDetail(question, ReminderLine(mtBills()),
-                                    MB_YESNO | MB_ICONQUESTION) == IDYES)
-            m_book.DeleteCurrent(!undoable);
-    });
-    updateUndoAction();
-}
-
-void TfmMain::btSaveClick()
-{
-    guarded([this] {
-        m_editor->commitTypedText();
-        m_book.SaveOrArchive();
-        saveUnsaved();
-    });
-    updateUndoAction();
-}
-
-void TfmMain::ckPaidChange()
-{
-    guarded([this] { SetSaveCaption(); });
-}
-
-void TfmMain::dsBillsDataChange(const Field *field)
-{
-    if (field && field->Index() == BillTables::Paid)
-        guarded([this] { SetSaveCaption(); });
-}
-
-void TfmMain::dsBillsDataSetScrolled()
-{
-    m_editor->showNotice(QString());
-    guarded([this] { SetSaveCaption(); });
+        setWindowTitle(QStringLiteral("%1 - %2 bills not saved").arg(AppCaption()).arg(unsaved));
 }
 
 void TfmMain::mnFollowChangesClick()
 {
     const bool follow = mnFollowChanges->isChecked();
     Storage.WriteBoolean(QStringLiteral("followchanges"), follow);
-    m_watch->watch(follow ? QStringList{m_book.BillsFolder, m_book.HistoryFolder} : QStringList{});
-}
-
-void TfmMain::FolderFilesChanged(const QString &folder, const QStringList &names)
-{
-    guarded([&] {
-        const QStringList problems = m_book.FilesChanged(folder, names);
-        if (!problems.isEmpty())
-            m_editor->showNotice(problems.join(u'\n'));
-    });
-}
-
-void TfmMain::SetSaveCaption()
-{
-    RecordTable &bills = mtBills();
-    const bool paid = bills.Fields()[BillTables::Paid]->IsFlagSet();
-    m_editor->showPaid(paid);
-    if (paid && bills.IsEditing())
-        bills.Fields()[BillTables::PaidOn]->SetAsDateTime(Clock::today());
+    m_follower->follow(follow);
 }
 
 void TfmMain::FormDeactivate()
@@ -670,7 +276,7 @@ void TfmMain::FormDeactivate()
     if (!active || active == this || qobject_cast<QMessageBox *>(active) ||
         qobject_cast<MessageDialog *>(active))
         return;
-    guarded([this] { SaveChanges(); });
+    runGuarded([this] { m_book.SaveChanges(); });
 }
 
 void TfmMain::resizeEvent(QResizeEvent *event)
@@ -688,13 +294,13 @@ void TfmMain::resizeEvent(QResizeEvent *event)
 
 void TfmMain::FormResize()
 {
-    CalculateBillListRowHeight();
+    tsReminders->billList()->calculateRowHeight();
 }
 
 void TfmMain::pcMainChange(int index)
 {
     if (pcMain->widget(index) == tsHistory && !mtHistory().Active())
-        guarded([this] { m_book.OpenHistory(); });
+        runGuarded([this] { m_book.OpenHistory(); });
 }
 
 void TfmMain::mnAboutClick()
@@ -702,64 +308,27 @@ void TfmMain::mnAboutClick()
     TfmAbout::ShowForm(AppTitle, AppVersion, QStringLiteral(DUELARK_PRODUCT_URL), 2013, this);
 }
 
-// ------------------------------------------------------------------ window life
-
 void TfmMain::FormCloseQuery()
 {
     Storage.WriteBoolean(QStringLiteral("keepminimized"), Keepminimized1->isChecked());
-    WindowPlacement::save(*this, *m_billsPage->columnSplitter(), *pcMain, Storage);
+    WindowPlacement::save(*this, *tsReminders->columnSplitter(), *pcMain, Storage);
 }
 
 bool TfmMain::FormClose()
 {
     // A pending edit that cannot be saved is kept, marked as not saved; the program
     // never ends with such a bill without asking.
-    guarded([this] { SaveChanges(); });
+    runGuarded([this] { m_book.SaveChanges(); });
     if (Keepminimized1->isChecked() && !DoClose) {
         hideToTray();
-        m_tray->showBalloon(caption(), QStringLiteral("...is minimized here"), Balloons::NoIcon,
+        m_tray->showBalloon(AppCaption(), QStringLiteral("...is minimized here"), Balloons::NoIcon,
                             kBalloonMs);
         return false;
     }
-    return mayEndWithUnsaved();
-}
-
-bool TfmMain::mayEndWithUnsaved()
-{
-    enum Choice { Retry, SaveElsewhere, QuitWithout };
-    while (m_book.HasUnsaved()) {
-        const QStringList bills = m_book.UnsavedBills();
-        const int choice = AppChoiceBox(
-            bills.size() == 1
-                ? QStringLiteral("This bill could not be saved. Its changes are only in this "
-                                 "window and are lost when Duelark ends.")
-                : QStringLiteral("These %1 bills could not be saved. Their changes are only in "
-                                 "this window and are lost when Duelark ends.")
-                      .arg(bills.size()),
-            bills.join(u'\n'),
-            {QStringLiteral("&Retry"), QStringLiteral("Save &Elsewhere..."),
-             QStringLiteral("&Quit Without Saving")});
-        switch (choice) {
-        case Retry:
-            guarded([this] { m_book.SaveUnsaved(); });
-            break;
-        case SaveElsewhere: {
-            const QString folder =
-                ChooseFolder(QStringLiteral("Select a folder to save the bills in"), m_documents);
-            if (folder.isEmpty())
-                break;
-            if (guarded([&] { m_book.SaveUnsavedTo(IncludeTrailingPathDelimiter(folder)); }))
-                return true;
-            break;
-        }
-        case QuitWithout:
-            return true;
-        default: // Cancel: the program goes on, with the bills still in the window.
-            DoClose = false;
-            return false;
-        }
-    }
-    return true;
+    if (mayEndWithUnsaved(m_book, m_documents))
+        return true;
+    DoClose = false;
+    return false;
 }
 
 void TfmMain::closeEvent(QCloseEvent *event)
@@ -770,7 +339,7 @@ void TfmMain::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
-    guarded([this] { m_exports->writeWaitingCalendar(); });
+    runGuarded([this] { m_exports->writeWaitingCalendar(); });
     m_tray->hide();
     QCoreApplication::quit();
 }
@@ -778,7 +347,7 @@ void TfmMain::closeEvent(QCloseEvent *event)
 void TfmMain::hideToTray()
 {
     // Without a tray there is no way back to a hidden window, so it is minimised instead.
-    if (trayAvailable())
+    if (TrayPresence::available())
         hide();
     else
         showMinimized();
@@ -787,7 +356,7 @@ void TfmMain::hideToTray()
 void TfmMain::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && trayAvailable()) {
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && TrayPresence::available()) {
         // The minimise button hides the window to the tray, without a balloon.
         QTimer::singleShot(0, this, [this] {
             if (isMinimized())
@@ -813,10 +382,6 @@ void TfmMain::ShowMainWindow1Click()
 
 void TfmMain::JvTrayIcon1Click()
 {
-    if (isVisible() && !isMinimized())
-        return;
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    if (!isVisible() || isMinimized())
+        ShowMainWindow1Click();
 }

@@ -5,28 +5,20 @@
 
 #include <QMainWindow>
 
-#include <functional>
-#include <memory>
-
-class Balloons;
-class BillNotifier;
-class NotificationService;
-class BillEditor;
 class BillExports;
 class BillsPage;
-class BillListView;
-class Field;
-class FolderWatch;
+class ChangeFollower;
 class QAction;
 class QTabWidget;
 class QTimer;
+class ReminderPresenter;
 class SettingsStore;
-class TotalsPanel;
 class TrayPresence;
 
-// The main window: the bill list and editor, the History page, the menus, the
-// tray icon and the hourly reminder. Its handlers keep the names of the events
-// they answer and leave the work to the core and to the parts of the window.
+// The main window: the Bills and History pages, the menus, the tray icon and the
+// hourly reminder. Its handlers keep the names of the events they answer and leave
+// the work to the core and to the parts of the window: the Bills page does what is
+// done to the bills, the reminder presenter shows the reminders.
 class TfmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -39,49 +31,9 @@ public:
     const QString &BillsFolder() const { return m_book.BillsFolder; }
     const QString &HistoryFolder() const { return m_book.HistoryFolder; }
 
-    void CalculateTotals();
-    void NotifyAboutBills();
-    void GetNotifications(QStringList &lines);
-    void SaveChanges();
-    void CalculateBillListRowHeight();
-    void SetSaveCaption();
-    static double AdvanceDate(double d, quint8 p);
-    // "Duelark (<version>)": the window's title, and the title of its notifications.
-    QString caption() const;
-
-    // Where balloons go; tests put a recorder here.
-    void setBalloons(Balloons *balloons);
-    // The desktop's notification service; tests put a fake here (it stays theirs).
-    void setNotificationService(NotificationService *service);
-    bool trayAvailable() const;
-
-    // Handlers.
-    void FormCreate();
-    void ApplicationEvents1Idle();
-    void Timer1Timer();
-    void Exit1Click();
+public Q_SLOTS:
+    // Also how a second copy of the program brings this one to the front.
     void ShowMainWindow1Click();
-    void JvTrayIcon1Click();
-    void mnAboutClick();
-    void FormDeactivate();
-    void FormResize();
-    void pcMainChange(int index);
-    void btAddNewClick();
-    void btDeleteClick();
-    void btSaveClick();
-    void ckPaidChange();
-    void dsBillsDataChange(const Field *field);
-    void dsBillsDataSetScrolled();
-    void mnUndoClick();
-    void mnSaveClick();
-    // The actions of a reminder's desktop notice, for the bill with that file name.
-    void notificationMarkPaid(const QString &fileName);
-    void notificationSnooze(const QString &fileName, int days);
-    void notificationOpen(const QString &fileName);
-    void notificationUndo(const QString &fileName);
-    void mnFollowChangesClick();
-    // Another program added, replaced or removed files of a data folder.
-    void FolderFilesChanged(const QString &folder, const QStringList &names);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -90,49 +42,42 @@ protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
-    class BillsSource;
+private Q_SLOTS:
+    void FormCreate();
+    void ApplicationEvents1Idle();
+    void Timer1Timer();
+    void FormCloseQuery();
+    bool FormClose();
+    void Exit1Click();
+    void JvTrayIcon1Click();
+    void mnAboutClick();
+    void FormDeactivate();
+    void FormResize();
+    void pcMainChange(int index);
+    void mnFollowChangesClick();
 
+private:
     void buildWindow();
     void buildMenus();
     void hideToTray();
-    // Runs a handler; an error it raises goes to the error report and ends only that handler.
-    bool guarded(const std::function<void()> &handler);
-    void FormCloseQuery();
-    void updateUndoAction();
-    // Says, in a notice, that an action found its bill no longer open.
-    void tellGone();
-    bool FormClose();
     // The title, which names how many bills could not be saved.
     void updateTitle();
-    // Tries again to save the bills whose save failed, and says how it went.
-    void saveUnsaved();
-    // Before the program ends with bills not saved: retry, save them elsewhere, or
-    // quit without them; false when the user stays.
-    bool mayEndWithUnsaved();
 
     BillBook m_book;
-    std::unique_ptr<BillsSource> m_billsSource;
     SettingsStore &Storage;
     const QString m_documents;
 
     QTabWidget *pcMain = nullptr;
-    QWidget *tsReminders = nullptr;
+    BillsPage *tsReminders = nullptr;
     QWidget *tsHistory = nullptr;
-    BillListView *grBillList = nullptr;
-    TotalsPanel *m_totals = nullptr;
-    BillEditor *m_editor = nullptr;
     QAction *Keepminimized1 = nullptr;
-    QAction *mnUndo = nullptr;
-    NotificationService *m_desktopNotifications = nullptr;
-    BillNotifier *m_notifier = nullptr;
     QAction *mnFollowChanges = nullptr;
-    FolderWatch *m_watch = nullptr;
+    ChangeFollower *m_follower = nullptr;
     QAction *mnKeepCalendarFile = nullptr;
-    BillsPage *m_billsPage = nullptr;
     BillExports *m_exports = nullptr;
     QTimer *Timer1 = nullptr;
     TrayPresence *m_tray = nullptr;
+    ReminderPresenter *m_reminders = nullptr;
 
     bool FirstTime = false;
     bool DoClose = false;

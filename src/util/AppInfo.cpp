@@ -21,6 +21,11 @@ QByteArray versionMarker()
 
 } // namespace
 
+QString AppCaption()
+{
+    return QStringLiteral("Duelark (%1)").arg(AppVersion);
+}
+
 QString ProgramFolder()
 {
     return QCoreApplication::instance() ? QCoreApplication::applicationDirPath()

@@ -9,6 +9,9 @@ extern QString AppVersion;
 // Sets AppVersion from the program's own version and then AppTitle to "Duelark".
 void InitAppInfo();
 
+// "Duelark (<version>)": the main window's title, and the title of its notices and balloons.
+QString AppCaption();
+
 // The folder the program file lies in, without a trailing separator; the current
 // folder before the application object exists.
 QString ProgramFolder();

@@ -7,6 +7,8 @@
 #include "store/SettingsStore.h"
 #include "store/SyncConflictName.h"
 #include "support/TestSupport.h"
+#include "ui/BillActions.h"
+#include "ui/BillsPage.h"
 #include "ui/SyncConflictsBox.h"
 #include "ui/TfmMain.h"
 #include "util/AppInfo.h"
@@ -81,6 +83,10 @@ class tst_SyncFollow : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(50);
     }
+    static BillActions &actions(const TfmMain &window)
+    {
+        return window.findChild<BillsPage *>(u"tsReminders"_s)->actions();
+    }
     static QString notice(const TfmMain &window)
     {
         return window.findChild<QLabel *>(u"laNotice"_s)->text();
@@ -148,9 +154,9 @@ void tst_SyncFollow::theProgramsOwnWritesListNoFolder()
     QVERIFY(QFile::exists(bills() + u"duelark.ics"_s));
     w->mtBills().Edit();
     w->mtBills().Fields()[BillTables::Amount]->SetAsString(u"120"_s);
-    w->btSaveClick();
+    actions(*w).btSaveClick();
     m_shell->answers = {IDYES};
-    w->btDeleteClick();
+    actions(*w).btDeleteClick();
     QCOMPARE(w->mtBills().RecordCount(), 1);
     QTest::qWait(FolderWatch::kSettleMs * 4);
     QCOMPARE(watch->listings(), 0);
@@ -170,7 +176,7 @@ void tst_SyncFollow::theEditedBillKeepsWhatWasTyped()
     QTRY_VERIFY_WITH_TIMEOUT(notice(*w).contains(u"changed elsewhere"_s), 2000);
     QCOMPARE(bills.FieldByName(u"Notes"_s).AsString(), u"typed"_s);
     QCOMPARE(bills.FieldByName(u"Amount"_s).AsString(), u"100"_s);
-    w->SaveChanges();
+    w->book().SaveChanges();
     QCOMPARE(bills.FieldByName(u"Amount"_s).AsString(), u"120"_s);
     QCOMPARE(bills.FieldByName(u"Notes"_s).AsString(), u"typed"_s);
 }

@@ -3,10 +3,14 @@
 #include "store/SettingsStore.h"
 #include "support/TestSupport.h"
 #include "ui/Balloons.h"
+#include "ui/BillActions.h"
 #include "ui/BillExports.h"
+#include "ui/BillsPage.h"
 #include "ui/FakeNotificationService.h"
+#include "ui/ReminderPresenter.h"
 #include "ui/TfmAbout.h"
 #include "ui/TfmMain.h"
+#include "ui/TrayPresence.h"
 #include "ui/WindowPlacement.h"
 #include "ui/editors/DbCheckBox.h"
 #include "ui/editors/DbDateEdit.h"
@@ -85,6 +89,28 @@ template<typename T> T *part(const QWidget &window, const char *name)
     return found;
 }
 
+// Runs one of the window's own handlers, as the event it answers does.
+void handle(QObject &window, const char *handler)
+{
+    if (!QMetaObject::invokeMethod(&window, handler, Qt::DirectConnection))
+        qFatal("the window has no handler %s", handler);
+}
+
+// What the Bills page does to the bills: the buttons' and the Edit menu's handlers.
+BillActions &actions(const QWidget &window)
+{
+    return part<BillsPage>(window, "tsReminders")->actions();
+}
+
+// What shows the reminder checks' bills: the box, the desktop's notices, the balloon.
+ReminderPresenter &reminders(const QWidget &window)
+{
+    ReminderPresenter *found = window.findChild<ReminderPresenter *>();
+    if (!found)
+        qFatal("the window shows no reminders");
+    return *found;
+}
+
 QString billText(const QString &due, const QString &name, const QString &extra = QString())
 {
     return u"[main]\r\nDueDate="_s + due + u"\r\nName="_s + name + u"\r\nAmount=10\r\n"_s + extra;
@@ -109,8 +135,8 @@ class TestTfmMain : public QObject {
     {
         settings = std::make_unique<SettingsStore>(home->settings());
         auto window = std::make_unique<TfmMain>(AppPlaces{*settings, home->dir.path()});
-        window->setBalloons(&balloons);
-        window->setNotificationService(&noService);
+        window->findChild<TrayPresence *>()->setBalloons(&balloons);
+        reminders(*window).setNotificationService(&noService);
         return window;
     }
     void showAndSettle(TfmMain &window)
@@ -269,7 +295,7 @@ private Q_SLOTS:
         auto w = makeWindow();
         showAndSettle(*w);
         QVERIFY(!w->close());
-        if (w->trayAvailable())
+        if (TrayPresence::available())
             QVERIFY(!w->isVisible());
         else
             QVERIFY(w->isMinimized()); // without a tray the window stays reachable
@@ -298,7 +324,7 @@ private Q_SLOTS:
         auto w = makeWindow();
         showAndSettle(*w);
         QVERIFY(!w->close());
-        w->Exit1Click();
+        part<QAction>(*w, "Exit1")->trigger();
         QVERIFY(!w->isVisible());
         QVERIFY(readFile(home->settings()).contains("keepminimized=TRUE"));
     }
@@ -328,7 +354,7 @@ private Q_SLOTS:
     {
         auto w = makeWindow();
         showAndSettle(*w);
-        w->btAddNewClick();
+        actions(*w).btAddNewClick();
         QTest::keyClicks(part<DbLineEdit>(*w, "edPayee"), u"Gas"_s);
         QVERIFY(w->mtBills().IsEditing());
         part<QAction>(*w, "Keepminimized1")->setChecked(false);
@@ -409,7 +435,7 @@ private Q_SLOTS:
 
         shell->choiceAnswers = answers;
         shell->folderAnswers = {elsewhere.path()};
-        w->Exit1Click();
+        part<QAction>(*w, "Exit1")->trigger();
         QCOMPARE(shell->choicesOffered.size(), answers.size());
         QCOMPARE(shell->choicesOffered.first(),
                  (QStringList{u"&Retry"_s, u"Save &Elsewhere..."_s, u"&Quit Without Saving"_s}));
@@ -479,8 +505,8 @@ private Q_SLOTS:
         showAndSettle(*w);
 
         // A pending new bill: nothing asked, nothing changed.
-        w->btAddNewClick();
-        w->btDeleteClick();
+        actions(*w).btAddNewClick();
+        actions(*w).btDeleteClick();
         QVERIFY(shell->boxes.isEmpty());
         QCOMPARE(w->mtBills().RecordCount(), 3);
         w->mtBills().Cancel();
@@ -490,13 +516,13 @@ private Q_SLOTS:
         w->mtBills().MoveTo(1);
         QTest::keyClick(part<BillListView>(*w, "grBillList"), Qt::Key_Down);
         QVERIFY(w->mtBills().Eof());
-        w->btDeleteClick();
+        actions(*w).btDeleteClick();
         QVERIFY(shell->boxes.isEmpty());
 
         // Back on a record: the question, and No keeps the bill.
         w->mtBills().MoveTo(0);
         shell->answers = {IDNO};
-        w->btDeleteClick();
+        actions(*w).btDeleteClick();
         QCOMPARE(shell->boxes.size(), 1);
         QCOMPARE(shell->boxes[0].text, u"Delete record?"_s);
         QCOMPARE(shell->boxes[0].flags, quint16(36));
@@ -504,7 +530,7 @@ private Q_SLOTS:
         QCOMPARE(w->mtBills().RecordCount(), 2);
 
         shell->answers = {IDYES};
-        w->btDeleteClick();
+        actions(*w).btDeleteClick();
         QCOMPARE(w->mtBills().RecordCount(), 1);
         QCOMPARE(home->billFiles().size(), 1);
     }
@@ -544,7 +570,7 @@ private Q_SLOTS:
         const QByteArray before = readFile(path);
 
         shell->answers = {IDYES};
-        w->btDeleteClick();
+        actions(*w).btDeleteClick();
         QCOMPARE(shell->boxes.size(), 1);
         const QString text = shell->boxes.at(0).text;
         QAction *undo = part<QAction>(*w, "mnUndo");
@@ -789,13 +815,13 @@ private Q_SLOTS:
     {
         auto w = makeWindow();
         showActive(*w);
-        w->btAddNewClick();
+        actions(*w).btAddNewClick();
         QTest::keyClicks(part<DbLineEdit>(*w, "edPayee"), u"Phone"_s);
         QTimer::singleShot(50, this, [] {
             if (auto *box = qobject_cast<TfmAbout *>(QApplication::activeModalWidget()))
                 box->accept();
         });
-        w->mnAboutClick();
+        part<QAction>(*w, "mnAbout")->trigger();
         QCOMPARE(home->billFiles().size(), 1);
         QVERIFY(!w->mtBills().IsEditing());
     }
@@ -813,10 +839,10 @@ private Q_SLOTS:
             if (auto *box = qobject_cast<TfmAbout *>(QApplication::activeModalWidget()))
                 box->accept();
         });
-        w->mnAboutClick();
+        part<QAction>(*w, "mnAbout")->trigger();
         QVERIFY(w->mtBills().IsEditing());
         // Add New posts it anyway.
-        w->btAddNewClick();
+        actions(*w).btAddNewClick();
         QVERIFY(!readFile(home->bills() + home->billFiles().first()).contains("Name=Water"));
     }
 
@@ -844,14 +870,14 @@ private Q_SLOTS:
         }
 
         // The same day: nothing again, neither box nor balloon.
-        w->ApplicationEvents1Idle();
-        w->Timer1Timer();
+        handle(*w, "ApplicationEvents1Idle");
+        handle(*w, "Timer1Timer");
         QCOMPARE(balloons.shown.size(), 1);
         QCOMPARE(shell->boxes.size(), boxesAtStart);
 
         // The next day, with the window itself holding the focus: box and balloon.
         clock->advanceDays(1);
-        w->Timer1Timer();
+        handle(*w, "Timer1Timer");
         QCOMPARE(balloons.shown.size(), 2);
         QCOMPARE(shell->boxes.size(), boxesAtStart + 1);
         QCOMPARE(shell->boxes.last().caption, u"Pay your bills!"_s);
@@ -861,14 +887,14 @@ private Q_SLOTS:
         // Focus in a control: the balloon only.
         clock->advanceDays(1);
         part<DbLineEdit>(*w, "edPayee")->setFocus();
-        w->Timer1Timer();
+        handle(*w, "Timer1Timer");
         QCOMPARE(balloons.shown.size(), 3);
         QCOMPARE(shell->boxes.size(), boxesAtStart + 1);
 
         // Hidden: the balloon only.
         clock->advanceDays(1);
         w->hide();
-        w->Timer1Timer();
+        handle(*w, "Timer1Timer");
         QCOMPARE(balloons.shown.size(), 4);
         QCOMPARE(shell->boxes.size(), boxesAtStart + 1);
     }
@@ -958,8 +984,8 @@ private Q_SLOTS:
         addBill(u"12/22/2013"_s, u"Rent"_s, u"Period=1\r\n"_s);
         addBill(u"12/19/2013"_s, u"Gas"_s);
         auto w = makeWindow();
-        w->setNotificationService(&service);
-        w->NotifyAboutBills();
+        reminders(*w).setNotificationService(&service);
+        reminders(*w).NotifyAboutBills();
         // In place of the balloon: one notice each, the overdue one critical.
         QVERIFY(balloons.shown.isEmpty());
         QCOMPARE(service.shown.size(), 2);
@@ -995,11 +1021,11 @@ private Q_SLOTS:
         QVERIFY(QString::fromUtf8(readFile(gasFile)).contains(u"SnoozedUntil=2013-12-23"_s));
         service.shown.clear();
         clock->advanceDays(1);
-        w->NotifyAboutBills();
+        reminders(*w).NotifyAboutBills();
         QCOMPARE(service.shown.size(), 1);
         QCOMPARE(service.shown.at(0).notice.body, u"12/22/2013 10.00 Rent"_s);
         clock->advanceDays(2);
-        w->NotifyAboutBills();
+        reminders(*w).NotifyAboutBills();
         QCOMPARE(service.shown.size(), 3);
         QCOMPARE(service.shown.at(1).notice.body, u"12/19/2013 10.00 Gas"_s);
 
@@ -1018,7 +1044,7 @@ private Q_SLOTS:
         const QString path = home->bills() + u"RENT"_s.leftJustified(32, u'0') + u".duelark"_s;
         const QByteArray before = readFile(path);
         shell->answers = {IDYES};
-        w->btDeleteClick();
+        actions(*w).btDeleteClick();
         QCOMPARE(shell->boxes.size(), 1);
         QCOMPARE(shell->boxes.at(0).text, u"Delete record?"_s);
         QVERIFY2(shell->boxes.at(0).detail.contains(u"Rent"_s),
@@ -1099,7 +1125,7 @@ private Q_SLOTS:
             part<QSplitter>(*w, "Splitter1")->setSizes({300, 400});
             columns = part<QSplitter>(*w, "Splitter1")->sizes();
             part<QTabWidget>(*w, "pcMain")->setCurrentIndex(1);
-            w->Exit1Click();
+            part<QAction>(*w, "Exit1")->trigger();
         }
         QCOMPARE(settings->ReadString(u"windowwidth"_s, QString()), u"760"_s);
         QCOMPARE(settings->ReadString(u"page"_s, QString()), u"1"_s);
@@ -1209,7 +1235,7 @@ private Q_SLOTS:
         // later, and closing the window writes a change still waiting.
         const QDateTime written = QFileInfo(path).lastModified();
         QTest::qWait(20);
-        w->CalculateTotals();
+        w->book().CalculateTotals();
         QTest::qWait(BillExports::kCalendarPauseMs + 100);
         QCOMPARE(QFileInfo(path).lastModified(), written);
         w->mtBills().First();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+class RecordTable;
+
+// The History page: the summary of what was paid over the grid of archived bills.
+class HistoryPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit HistoryPage(RecordTable &history, QWidget *parent = nullptr);
+};
