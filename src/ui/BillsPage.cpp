@@ -204,3 +204,8 @@ void BillsPage::showShown()
     m_shown->setText(text);
     m_shown->setAccessibleName(text);
 }
+
+void BillsPage::CalculateBillListRowHeight()
+{
+    grBillList->calculateRowHeight();
+}

@@ -34,6 +34,9 @@ public:
     void focusSearch();
     // Shows every bill again: no search text, the view All.
     void clearFilter();
+    // Fits as many whole cards into the list's height as it holds; the window calls it
+    // whenever it is resized.
+    void CalculateBillListRowHeight();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -294,7 +294,7 @@ void TfmMain::resizeEvent(QResizeEvent *event)
 
 void TfmMain::FormResize()
 {
-    tsReminders->billList()->calculateRowHeight();
+    tsReminders->CalculateBillListRowHeight();
 }
 
 void TfmMain::pcMainChange(int index)
