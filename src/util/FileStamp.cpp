@@ -2,14 +2,16 @@
 
 #include <QHashFunctions>
 
-#include <ctime>
+#include <chrono>
+
 #include <sys/stat.h>
 
 qint64 FileStamp::now()
 {
-    timespec at{};
-    ::clock_gettime(CLOCK_REALTIME, &at);
-    return qint64(at.tv_sec) * 1'000'000'000 + at.tv_nsec;
+    // The wall clock, as file times are: nanoseconds since the epoch.
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 FileStamp FileStamp::of(const struct stat &info, qint64 takenNs)
