@@ -747,8 +747,7 @@ void BillStore::DeleteFile()
     }
     // A missing file is no error. One that cannot be removed keeps its bill: gone from
     // the window, it would come back at the next start.
-    QString error;
-    if (!DataFolderGate::Remove(m_billsFolder, name, &error))
+    if (!DataFolderGate::Remove(m_billsFolder, name))
         throw AppError(DataFolderGate::UnableToWrite(m_billsFolder + name));
     forget();
 }
