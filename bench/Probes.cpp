@@ -257,7 +257,7 @@ ChangeFollowed followOneChange(BillBook &book, const QString &billsFolder, int r
             file.close();
             plainReads.push_back(double(nowNs() - start));
         }
-        book.FilesChanged(billsFolder, watch.changesIn(billsFolder));
+        book.Follower().FilesChanged(billsFolder, watch.changesIn(billsFolder));
         const QByteArray notes = "changed " + QByteArray::number(r);
         replace(notes);
         // The totals pass that any change of a bill costs waits until the controls are
@@ -266,7 +266,7 @@ ChangeFollowed followOneChange(BillBook &book, const QString &billsFolder, int r
         const qint64 start = nowNs();
         const QStringList changed = watch.changesIn(billsFolder);
         const qint64 found = nowNs();
-        book.FilesChanged(billsFolder, changed);
+        book.Follower().FilesChanged(billsFolder, changed);
         const qint64 followed = nowNs();
         book.mtBills.EnableControls();
         const qint64 totalling = nowNs();

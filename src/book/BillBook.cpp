@@ -6,7 +6,6 @@
 #include "reminders/ReminderSelection.h"
 #include "schedule/ArchiveAndCreateNext.h"
 #include "store/BillFileReader.h"
-#include "store/SyncConflictName.h"
 #include "util/AppError.h"
 #include "util/AtomicFileBatch.h"
 #include "util/Clock.h"
@@ -99,8 +98,9 @@ double BillBook::today() const
     return m_passDay ? *m_passDay : Clock::today();
 }
 
-BillBook::BillBook()
-    : m_bills(BillTables::createBills())
+BillBook::BillBook(QObject *parent)
+    : QObject(parent)
+    , m_bills(BillTables::createBills())
     , m_history(BillTables::createHistory())
     , m_periodTypes(BillTables::createPeriodTypes())
     , m_reminderRepeatTypes(BillTables::createReminderRepeatTypes())
@@ -111,6 +111,7 @@ BillBook::BillBook()
     , m_billStore(mtBills, mtHistory, BillsFolder, HistoryFolder)
     , m_historyStore(mtHistory, HistoryFolder, m_billStore.Writes())
     , m_undo(mtBills, mtHistory, m_billStore, BillsFolder, HistoryFolder)
+    , m_follower(BillsFolder, HistoryFolder, *this)
 {
     using std::placeholders::_1;
     mtBills.OnNewRecord = std::bind(&BillBook::mtBillsNewRecord, this, _1);
@@ -126,13 +127,10 @@ BillBook::BillBook()
         std::bind(&BillBook::mtReminderRepeatTypesAfterOpen, this, _1);
     mtHistory.AfterOpen = std::bind(&BillBook::mtHistoryAfterOpen, this, _1);
     mtHistory.AfterPost = std::bind(&BillBook::mtHistoryAfterPost, this, _1);
-    m_billStore.OnNotice = [this](const QString &message) {
-        if (OnNotice)
-            OnNotice(message);
-    };
-    m_billStore.OnUnsavedChanged = [this] {
-        if (OnUnsavedChanged)
-            OnUnsavedChanged();
+    m_billStore.OnNotice = [this](const QString &message) { Q_EMIT notice(message); };
+    m_billStore.OnUnsavedChanged = [this] { Q_EMIT unsavedChanged(); };
+    m_billStore.OnDeletedElsewhere = [this](const QString &name, const QString &payee) {
+        Q_EMIT deletedElsewhere(name, payee);
     };
 }
 
@@ -176,7 +174,7 @@ void BillBook::mtBillsAfterOpen(RecordTable &)
     PassDay day(*this);
     // Copies that only a reminder stamp sets apart are merged before their bills load.
     m_billsLoaded = false;
-    SettleConflicts(false);
+    m_follower.SettleConflicts(false);
     const QStringList problems = m_billStore.ReadBills();
     m_billsLoaded = true;
     CalculateTotals();
@@ -216,8 +214,8 @@ void BillBook::mtBillsAfterDelete(RecordTable &)
 {
     CalculateTotals();
     const QString removed = std::exchange(m_removing, QString());
-    if (!removed.isEmpty() && OnBillRemoved)
-        OnBillRemoved(removed);
+    if (!removed.isEmpty())
+        Q_EMIT billRemoved(removed);
 }
 
 QString BillBook::StatusMark(bool paid, double dueDate, double today)
@@ -271,8 +269,7 @@ void BillBook::CalculateTotals()
         PassDay day(*this);
         m_totals = CalculateDueTotals(mtBills, day.today());
     }
-    if (OnTotalsChanged)
-        OnTotalsChanged();
+    Q_EMIT totalsChanged();
 }
 
 QStringList BillBook::GetNotifications()
@@ -541,8 +538,7 @@ void BillBook::SaveUnsavedTo(const QString &folder)
     }
 }
 
-BillUndo::Result
-BillBook::UndoLast(const std::function<bool(const QString &payee)> &deleteChangedNext)
+BillUndo::Result BillBook::UndoLast(std::optional<bool> deleteChangedNext)
 {
     SaveChanges();
     // What SaveChanges leaves pending is a blank new bill: nothing to keep.
@@ -553,70 +549,41 @@ BillBook::UndoLast(const std::function<bool(const QString &payee)> &deleteChange
     return result;
 }
 
-void BillBook::SettleConflicts(bool offer)
+std::optional<QString> BillBook::HeldPayee(const QString &fileName) const
 {
-    // The box runs an event loop, in which more changes may come in.
-    if (m_settling)
+    const int row = rowOf(fileName);
+    if (row < 0 || !m_billStore.IsDeletedElsewhere(fileName))
+        return std::nullopt;
+    return mtBills.TextAt(row, BillTables::Name);
+}
+
+void BillBook::KeepDeletedBill(const QString &fileName, bool keep)
+{
+    const int row = rowOf(fileName);
+    if (row < 0 || !m_billStore.IsDeletedElsewhere(fileName))
         return;
-    struct Settling {
-        bool &flag;
-        ~Settling() { flag = false; }
-    } settling{m_settling = true};
-    QList<SyncConflict> toAsk;
-    QStringList failures;
-    QStringList changedBills;
-    QStringList changedHistory;
-    for (const QString *folder : {&BillsFolder, &HistoryFolder}) {
-        if (folder->isEmpty())
-            continue;
-        QStringList copies = BillFileReader::ListConflicts(*folder);
-        copies.removeIf([&](const QString &copy) { return m_offered.contains(*folder + copy); });
-        m_conflicts.seen += int(copies.size());
-        int merged = 0;
-        const QList<SyncConflict> left = SyncConflicts::settle(*folder, copies, &merged);
-        m_conflicts.merged += merged;
-        // A merged copy changed its file; the others are asked about.
-        QStringList &changed = folder == &BillsFolder ? changedBills : changedHistory;
-        for (const QString &copy : copies) {
-            if (const auto parsed = SyncConflictName::parse(copy))
-                changed << parsed->originalName;
-        }
-        if (offer)
-            toAsk += left;
-        else // counted again when they are asked about
-            m_conflicts.seen -= int(left.size());
+    if (keep) {
+        // Written whole, as Save writes a bill whose last save failed.
+        FrozenCursor cursor(mtBills);
+        if (mtBills.IsEditing())
+            mtBills.CheckBrowseMode();
+        mtBills.MoveTo(rowOf(fileName));
+        mtBills.Edit();
+        mtBills.Post();
+        return;
     }
-    if (!toAsk.isEmpty() && OnSyncConflicts) {
-        m_conflicts.offered += int(toAsk.size());
-        const QList<SyncConflictChoice> choices = OnSyncConflicts(toAsk);
-        for (qsizetype i = 0; i < toAsk.size(); ++i) {
-            const SyncConflict &conflict = toAsk[i];
-            const SyncConflictChoice choice =
-                i < choices.size() ? choices[i] : SyncConflictChoice::Undecided;
-            if (choice == SyncConflictChoice::Undecided)
-                m_offered.insert(conflict.folder + conflict.copyName);
-            QStringList &changed = conflict.folder == HistoryFolder ? changedHistory : changedBills;
-            QString error;
-            changed += SyncConflicts::apply(conflict, choice, &error);
-            if (!error.isEmpty())
-                failures << error;
-        }
-    }
-    // Bills read ahead of the merge would be loaded as they were before it.
-    if (!changedBills.isEmpty())
-        m_billStore.DropReadAhead();
-    if (m_billsLoaded)
-        ReloadBillFiles(changedBills);
-    if (mtHistory.Active())
-        ReloadHistoryFiles(changedHistory);
-    if (!failures.isEmpty())
-        throw AppError(failures.join(u'\n'));
+    if (mtBills.IsEditing() && mtBills.CurrentRow() == row)
+        mtBills.Cancel();
+    m_billStore.LetGo(fileName);
+    CalculateTotals();
+    Q_EMIT billRemoved(fileName);
 }
 
 QStringList BillBook::ReloadBillFiles(const QStringList &names)
 {
     QStringList problems;
-    if (!mtBills.Active() || names.isEmpty())
+    // Copies merged while the table loads are read with the rest.
+    if (!m_billsLoaded || !mtBills.Active() || names.isEmpty())
         return problems;
     PassDay day(*this);
     bool changed = false;
@@ -641,25 +608,5 @@ QStringList BillBook::ReloadHistoryFiles(const QStringList &names)
         return problems;
     for (const QString &name : names)
         m_historyStore.ReloadFile(name, problems);
-    return problems;
-}
-
-QStringList BillBook::FilesChanged(const QString &folder, const QStringList &names)
-{
-    QStringList files;
-    bool conflicts = false;
-    for (const QString &name : names) {
-        if (SyncConflictName::isConflict(name))
-            conflicts = true;
-        else
-            files << name;
-    }
-    QStringList problems;
-    if (folder == BillsFolder)
-        problems = ReloadBillFiles(files);
-    else if (folder == HistoryFolder)
-        problems = ReloadHistoryFiles(files);
-    if (conflicts)
-        SettleConflicts(true);
     return problems;
 }

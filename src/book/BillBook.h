@@ -1,28 +1,29 @@
 #pragma once
 
 #include "book/BillUndo.h"
+#include "book/FolderFollower.h"
 #include "model/Bill.h"
 #include "model/RecordTable.h"
 #include "reminders/ReminderSelection.h"
 #include "schedule/DueTotals.h"
 #include "store/BillStore.h"
 #include "store/HistoryStore.h"
-#include "store/SyncConflicts.h"
-
-#include <QSet>
 
 #include <QDate>
+#include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
 // The program's data while it runs: the four tables, the two folders, and the
 // store and totals steps attached to the tables' events. The main window owns
-// one and binds its controls to the tables.
-class BillBook {
+// one and binds its controls to the tables. It asks the user nothing: what needs
+// a decision is announced by a signal, and the window calls back with the answer.
+class BillBook : public QObject, public FollowingTables {
+    Q_OBJECT
     // Declared first: the table references below are bound to them.
     std::unique_ptr<RecordTable> m_bills;
     std::unique_ptr<RecordTable> m_history;
@@ -30,8 +31,8 @@ class BillBook {
     std::unique_ptr<RecordTable> m_reminderRepeatTypes;
 
 public:
-    BillBook();
-    ~BillBook();
+    explicit BillBook(QObject *parent = nullptr);
+    ~BillBook() override;
     BillBook(const BillBook &) = delete;
     BillBook &operator=(const BillBook &) = delete;
 
@@ -60,7 +61,6 @@ public:
     // work waits until they are released, so a scan that posts many bills pays once.
     void CalculateTotals();
     const DueTotals &Totals() const { return m_totals; }
-    std::function<void()> OnTotalsChanged;
 
     // The reminder lines of the bills due to be announced today; each announced
     // bill is stamped and saved. Throws "Unable to write to <path>" when a stamp
@@ -107,10 +107,7 @@ public:
     // The last archive and the last delete of this run, to be taken back.
     const BillUndo &Undo() const { return m_undo; }
     // Takes back the newer of the two; see BillUndo::undo.
-    BillUndo::Result UndoLast(const std::function<bool(const QString &payee)> &deleteChangedNext);
-
-    // A bill left the open bills (deleted, or archived): its file name.
-    std::function<void(const QString &fileName)> OnBillRemoved;
+    BillUndo::Result UndoLast(std::optional<bool> deleteChangedNext = std::nullopt);
 
     // Bills whose last save failed: the window holds more than their files. A failed
     // save is never forgotten: the bill stays marked until a save of it succeeds.
@@ -118,7 +115,6 @@ public:
     bool HasUnsaved() const { return m_billStore.HasUnsaved(); }
     // The reminder line of each, for telling the user which bills they are.
     QStringList UnsavedBills();
-    std::function<void()> OnUnsavedChanged;
     // Saves a pending edit, then tries again to save every bill whose last save
     // failed; gives how many were saved now. Throws at the first that fails again.
     int SaveUnsaved();
@@ -127,34 +123,36 @@ public:
     // write to <path>".
     void SaveUnsavedTo(const QString &folder);
 
-    // Conflict copies that synchronisation programs left in the two folders.
-    struct ConflictFigures {
-        int seen = 0;    // found
-        int merged = 0;  // differed only in their reminder stamps, merged at once
-        int offered = 0; // asked about
-    };
-    const ConflictFigures &Conflicts() const { return m_conflicts; }
-    // Asks the user what to keep of each conflict copy that is more than a stamp;
-    // the window shows its box here, tests answer in advance. Unset: nobody is asked
-    // and the copies stay where they are.
-    std::function<QList<SyncConflictChoice>(const QList<SyncConflict> &)> OnSyncConflicts;
-    // Merges the conflict copies of both folders that differ from their files only
-    // in the reminder stamps and, with offer, asks about the others (each once a
-    // run). The tables follow what changed.
-    void SettleConflicts(bool offer);
     // Reads files of the bills or history folder again that another program added,
     // changed or removed, and recomputes the totals. A file that cannot be read is
     // named in the result. The bill being edited is left alone.
-    QStringList ReloadBillFiles(const QStringList &names);
-    QStringList ReloadHistoryFiles(const QStringList &names);
-    // Another program added, replaced or removed these files of the bills or the
-    // history folder: the tables follow, and new conflict copies are settled.
-    QStringList FilesChanged(const QString &folder, const QStringList &names);
-    // Says something about a bill that another program changed or removed.
-    std::function<void(const QString &message)> OnNotice;
+    QStringList ReloadBillFiles(const QStringList &names) override;
+    QStringList ReloadHistoryFiles(const QStringList &names) override;
+    // Follows what other programs change in the two folders.
+    FolderFollower &Follower() { return m_follower; }
+    // Forgets the bill files read ahead: the files changed since.
+    void DropReadAhead() override { m_billStore.DropReadAhead(); }
+
+    // A bill deleted elsewhere that was saved here is held, marked as not saved, until
+    // the user says (see deletedElsewhere): kept, it is written again; otherwise it
+    // leaves the open bills, what was typed into it with it.
+    void KeepDeletedBill(const QString &fileName, bool keep);
+    // The payee of a bill held so; nothing when it is not held (any more).
+    std::optional<QString> HeldPayee(const QString &fileName) const;
 
     // The status mark of a bill: "O" overdue, "M" due within 4 days, or empty.
     static QString StatusMark(bool paid, double dueDate, double today);
+
+Q_SIGNALS:
+    void totalsChanged();
+    // A bill left the open bills (deleted, archived, or let go): its file name.
+    void billRemoved(const QString &fileName);
+    // A bill was marked as not saved, or saved at last.
+    void unsavedChanged();
+    // Something about a bill that another program changed or removed.
+    void notice(const QString &message);
+    // A bill saved here was deleted elsewhere; answered through KeepDeletedBill.
+    void deletedElsewhere(const QString &fileName, const QString &payee);
 
 private:
     void mtBillsNewRecord(RecordTable &table);
@@ -189,8 +187,6 @@ private:
     // The bill the last archiving post moved to the history, as it was.
     std::optional<Bill> m_archivedNow;
     QString m_removing;
-    ConflictFigures m_conflicts;
-    QSet<QString> m_offered; // paths of the copies already asked about
     bool m_billsLoaded = false;
-    bool m_settling = false;
+    FolderFollower m_follower;
 };

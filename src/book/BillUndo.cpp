@@ -90,20 +90,24 @@ int BillUndo::rowOf(const QString &fileName) const
     return -1;
 }
 
-BillUndo::Result BillUndo::undo(const std::function<bool(const QString &payee)> &deleteChangedNext)
+BillUndo::Result BillUndo::undo(std::optional<bool> deleteChangedNext)
 {
     if (m_entries.isEmpty())
         return {false, QStringLiteral("There is nothing to undo.")};
+    const Entry &newest = m_entries.last();
+    if (newest.kind == Kind::Archive && !deleteChangedNext && !cannotUndo(newest.archive)) {
+        const auto next = openNext(newest.archive);
+        if (next && !next->second)
+            return {false, QString(), BillCodec::billAt(m_bills, next->first).payee};
+    }
     // Forgotten whatever happens: an undo that cannot be done now cannot be done later.
     const Entry entry = m_entries.takeLast();
     if (entry.kind == Kind::Archive)
-        return undoArchive(entry.archive, deleteChangedNext);
+        return undoArchive(entry.archive, deleteChangedNext.value_or(false));
     return undoDelete(entry);
 }
 
-BillUndo::Result
-BillUndo::undoArchive(const Archive &archive,
-                      const std::function<bool(const QString &payee)> &deleteChangedNext)
+std::optional<BillUndo::Result> BillUndo::cannotUndo(const Archive &archive) const
 {
     const QString &payee = archive.archived.payee;
     const QString billPath = m_billsFolder + archive.fileName;
@@ -111,25 +115,40 @@ BillUndo::undoArchive(const Archive &archive,
         archive.historyName.isEmpty() ? archive.fileName : archive.historyName;
     const QString historyPath = m_historyFolder + historyName;
     if (!QFileInfo(historyPath).isFile())
-        return {false, QStringLiteral("The archive of \"%1\" cannot be undone: its file %2 is no "
-                                      "longer in the history folder. Nothing was changed.")
-                           .arg(payee, historyPath)};
+        return Result{false,
+                      QStringLiteral("The archive of \"%1\" cannot be undone: its file %2 is no "
+                                     "longer in the history folder. Nothing was changed.")
+                          .arg(payee, historyPath)};
     if (QFileInfo::exists(billPath) || rowOf(archive.fileName) >= 0)
-        return {false, QStringLiteral("The archive of \"%1\" cannot be undone: %2 is among the "
-                                      "open bills already. Nothing was changed.")
-                           .arg(payee, billPath)};
+        return Result{false,
+                      QStringLiteral("The archive of \"%1\" cannot be undone: %2 is among the "
+                                     "open bills already. Nothing was changed.")
+                          .arg(payee, billPath)};
+    return std::nullopt;
+}
+
+std::optional<std::pair<int, bool>> BillUndo::openNext(const Archive &archive) const
+{
+    const int row = rowOf(archive.nextFileName);
+    if (archive.nextFileName.isEmpty() || row < 0)
+        return std::nullopt;
+    return std::pair{row, BillCodec::billAt(m_bills, row) == archive.next};
+}
+
+BillUndo::Result BillUndo::undoArchive(const Archive &archive, bool deleteChangedNext)
+{
+    if (std::optional<Result> blocked = cannotUndo(archive))
+        return *blocked;
+    const QString &payee = archive.archived.payee;
+    const QString billPath = m_billsFolder + archive.fileName;
+    const QString historyName =
+        archive.historyName.isEmpty() ? archive.fileName : archive.historyName;
+    const QString historyPath = m_historyFolder + historyName;
 
     // The next occurrence goes only as it was made, or when the user agrees.
-    bool deleteNext = false;
-    bool nextUnchanged = false;
-    if (!archive.nextFileName.isEmpty()) {
-        const int row = rowOf(archive.nextFileName);
-        if (row >= 0) {
-            const Bill now = BillCodec::billAt(m_bills, row);
-            nextUnchanged = now == archive.next;
-            deleteNext = nextUnchanged || (deleteChangedNext && deleteChangedNext(now.payee));
-        }
-    }
+    const auto next = openNext(archive);
+    const bool nextUnchanged = next && next->second;
+    const bool deleteNext = next && (nextUnchanged || deleteChangedNext);
 
     // A history file changed by hand since the archive: the change is the user's, and
     // comes back with the bill.

@@ -6,8 +6,8 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <optional>
+#include <utility>
 
 class BillStore;
 class RecordTable;
@@ -47,14 +47,17 @@ public:
     struct Result {
         bool done = false;
         QString message; // why nothing was done
+        // Not empty when the undo waits for an answer: the payee of a next occurrence
+        // changed since the archive, which goes only when the user agrees.
+        QString askDeleteChangedNext;
     };
-    // Takes back the newest entry and forgets it. keepChangedNext is asked, with
-    // the payee, whether a next occurrence changed since the archive stays; a
-    // next occurrence that is unchanged is deleted without asking. A history file
-    // changed by hand since the archive gives the bill back with that change.
-    // Nothing is changed when the bill's file is gone. Throws what a post or a
-    // read throws.
-    Result undo(const std::function<bool(const QString &payee)> &deleteChangedNext);
+    // Takes back the newest entry and forgets it. A next occurrence that is unchanged
+    // is deleted; one changed since the archive is deleted when deleteChangedNext says
+    // so, and without that answer nothing is done yet and the result asks for it. A
+    // history file changed by hand since the archive gives the bill back with that
+    // change. Nothing is changed when the bill's file is gone. Throws what a post or
+    // a read throws.
+    Result undo(std::optional<bool> deleteChangedNext = std::nullopt);
 
 private:
     struct Entry {
@@ -64,8 +67,12 @@ private:
         QString fileName;    // of a delete
         QString pathInTrash; // of a delete
     };
-    Result undoArchive(const Archive &archive,
-                       const std::function<bool(const QString &payee)> &deleteChangedNext);
+    // Why the archive cannot be taken back; nothing when it can.
+    std::optional<Result> cannotUndo(const Archive &archive) const;
+    // The next occurrence the archive made, when it is open: its row, and whether it
+    // is as it was made.
+    std::optional<std::pair<int, bool>> openNext(const Archive &archive) const;
+    Result undoArchive(const Archive &archive, bool deleteChangedNext);
     Result undoDelete(const Entry &entry);
     int rowOf(const QString &fileName) const;
 

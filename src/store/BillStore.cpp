@@ -14,7 +14,6 @@
 #include "util/Clock.h"
 #include "util/DateValue.h"
 #include "util/NativeFileName.h"
-#include "util/ShellServices.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -391,19 +390,19 @@ void BillStore::MergeWithFile()
         return;
     const BillFileReader::Result read = BillFileReader::Read(path);
     if (read.status == BillFileReader::Vanished) {
+        // Without its folder the bill was not deleted: the save puts the folder back, or
+        // says why it cannot.
+        if (!QFileInfo(m_billsFolder).isDir())
+            return;
         if (QFileInfo::exists(m_historyFolder + name)) {
             m_fate = Fate::ArchivedElsewhere;
             return;
         }
-        const QString payee = fields[BillTables::Name]->AsString();
-        const int answer = AppMessageBox(
-            QStringLiteral("The bill \"%1\" was deleted on another machine or by another "
-                           "program.\n\nKeep it?")
-                .arg(payee),
-            MB_YESNO | MB_ICONQUESTION);
-        // Only a plain No lets it go: nothing typed is lost without being asked.
-        if (answer == IDNO)
-            m_fate = Fate::Drop;
+        // Archiving it is the user's own word on it: its record goes to the history. A
+        // plain save holds the bill in the window, unwritten, until the user says whether
+        // to keep it, so that nothing typed is lost without being asked.
+        if (!fields[BillTables::Archived]->IsFlagSet())
+            m_fate = Fate::Hold;
         return;
     }
     // A file that is not ours to read, or holds no values at all (emptied, cut short),
@@ -462,14 +461,21 @@ void BillStore::StoreRecord()
     const bool adding = std::exchange(m_adding, false);
     const QString copyFrom = adding ? std::exchange(m_copyFrom, QString()) : QString();
     const QString name = m_bills.Fields()[BillTables::Filename]->AsString();
-    if (fate != Fate::Write) {
+    if (fate == Fate::Hold) {
+        m_readBeforePost.reset();
+        markUnsaved(name);
+        m_deletedElsewhere.insert(name);
+        if (OnDeletedElsewhere)
+            OnDeletedElsewhere(name, m_bills.Fields()[BillTables::Name]->AsString());
+        return;
+    }
+    if (fate == Fate::ArchivedElsewhere) {
         m_readBeforePost.reset();
         // The file is gone for good: the bill leaves the table without being written.
         markWritten(name);
         m_bills.Delete();
-        if (fate == Fate::ArchivedElsewhere)
-            notice(QStringLiteral("This bill was archived on another machine, so it was not "
-                                  "saved again. It is on the History page."));
+        notice(QStringLiteral("This bill was archived on another machine, so it was not "
+                              "saved again. It is on the History page."));
         return;
     }
     if (m_bills.Fields()[BillTables::Archived]->IsFlagSet()) {
@@ -656,6 +662,15 @@ QString BillStore::moveToHistory(RecordTable &bill, const QString &name)
     return historyName;
 }
 
+void BillStore::LetGo(const QString &name)
+{
+    markWritten(name);
+    m_digests.remove(name);
+    const int row = m_bills.FindRow(BillTables::Filename, name);
+    if (row >= 0)
+        m_bills.RemoveRow(row);
+}
+
 void BillStore::markUnsaved(const QString &name)
 {
     if (name.isEmpty() || m_notWritten.contains(name))
@@ -667,6 +682,7 @@ void BillStore::markUnsaved(const QString &name)
 
 void BillStore::markWritten(const QString &name)
 {
+    m_deletedElsewhere.remove(name);
     if (m_notWritten.remove(name) && OnUnsavedChanged)
         OnUnsavedChanged();
 }

@@ -64,10 +64,16 @@ public:
     // it was read, the two are merged field by field. A field only the file changed
     // is taken from it; where both changed one, the user's value wins and the file's
     // version is kept beside it as a conflict copy. A file that is gone because the
-    // bill was archived elsewhere is not written back; one deleted elsewhere is
-    // written again only if the user keeps it. A bill whose file this program never
-    // read or wrote is new, and has nothing to merge with.
+    // bill was archived elsewhere is not written back. A bill deleted elsewhere is
+    // held unwritten and marked as not saved, and OnDeletedElsewhere names it: a save
+    // of it keeps it, LetGo lets it go. A bill whose file this program never read or
+    // wrote is new, and has nothing to merge with.
     void MergeWithFile();
+    std::function<void(const QString &name, const QString &payee)> OnDeletedElsewhere;
+    // Whether the bill named name is held so, waiting for the user's word.
+    bool IsDeletedElsewhere(const QString &name) const { return m_deletedElsewhere.contains(name); }
+    // The bill named name leaves the table without its file being touched.
+    void LetGo(const QString &name);
     // Reads a bill file again that another program added, changed or removed. A bill
     // whose last save failed is left as the window has it.
     BillFileReader::Reloaded ReloadFile(const QString &name, QStringList &problems);
@@ -210,6 +216,8 @@ private:
     QHash<QString, size_t> m_digests;
     // Bills whose last save failed: their files hold an older version than the table.
     QSet<QString> m_notWritten;
+    // Of those, the bills deleted elsewhere that wait for the user's word.
+    QSet<QString> m_deletedElsewhere;
     // Keys a post writes alone while an OwnKeysOnly lives; empty otherwise.
     QStringList m_ownKeys;
     KeyTexts m_notesBefore;
@@ -223,7 +231,7 @@ private:
     // A table of one record at most, to read a file without touching the bills.
     std::unique_ptr<RecordTable> m_scratch;
     // What the post in progress does with the bill's file.
-    enum class Fate { Write, Drop, ArchivedElsewhere } m_fate = Fate::Write;
+    enum class Fate { Write, Hold, ArchivedElsewhere } m_fate = Fate::Write;
     // The bill's file as the check before the post read it, when it was this
     // program's own last version.
     struct ReadBeforePost {

@@ -139,12 +139,15 @@ void BillActions::mnUndoClick()
 {
     runGuarded([this] {
         m_editor.commitTypedText();
-        const BillUndo::Result result = m_book.UndoLast([](const QString &payee) {
-            return AppMessageBoxWithDetail(
-                       QStringLiteral("The next occurrence was changed since the archive. "
-                                      "Delete it?"),
-                       payee, MB_YESNO | MB_ICONQUESTION) == IDYES;
-        });
+        BillUndo::Result result = m_book.UndoLast();
+        if (!result.askDeleteChangedNext.isEmpty()) {
+            const bool deleteNext =
+                AppMessageBoxWithDetail(QStringLiteral("The next occurrence was changed since "
+                                                       "the archive. Delete it?"),
+                                        result.askDeleteChangedNext,
+                                        MB_YESNO | MB_ICONQUESTION) == IDYES;
+            result = m_book.UndoLast(deleteNext);
+        }
         if (!result.done)
             AppMessageBox(result.message, MB_ICONEXCLAMATION);
     });

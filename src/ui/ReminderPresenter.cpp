@@ -9,6 +9,7 @@
 #include "ui/desktop/DBusNotificationService.h"
 #include "util/AppInfo.h"
 #include "util/Clock.h"
+#include "util/OpenQuestions.h"
 #include "util/ShellServices.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ ReminderPresenter::ReminderPresenter(BillBook &book, BillActions &actions, TrayP
                                         "deleted or snoozed since. Nothing was done."));
     });
     // A bill that leaves the list takes its notice with it.
-    m_book.OnBillRemoved = [this](const QString &fileName) { m_notifier->withdraw(fileName); };
+    connect(&m_book, &BillBook::billRemoved, m_notifier, &BillNotifier::withdraw);
 }
 
 void ReminderPresenter::setNotificationService(NotificationService *service)
@@ -104,8 +105,19 @@ void ReminderPresenter::tellGone()
                                     "deleted meanwhile). Nothing was done."));
 }
 
+bool ReminderPresenter::waitsForQuestions(const QString &action, std::function<void()> again)
+{
+    if (!OpenQuestions::any())
+        return false;
+    OpenQuestions::later(this, action.toUtf8(), std::move(again));
+    return true;
+}
+
 void ReminderPresenter::notificationMarkPaid(const QString &fileName)
 {
+    if (waitsForQuestions(QStringLiteral("paid ") + fileName,
+                          [=, this] { notificationMarkPaid(fileName); }))
+        return;
     std::optional<QString> payee;
     if (!runGuarded([&] { payee = m_book.MarkPaid(fileName); }))
         return;
@@ -119,6 +131,9 @@ void ReminderPresenter::notificationMarkPaid(const QString &fileName)
 
 void ReminderPresenter::notificationSnooze(const QString &fileName, int days)
 {
+    if (waitsForQuestions(QStringLiteral("snooze ") + fileName,
+                          [=, this] { notificationSnooze(fileName, days); }))
+        return;
     std::optional<QString> payee;
     if (!runGuarded([&] { payee = m_book.Snooze(fileName, Clock::todayDate().addDays(days)); }))
         return;
@@ -131,6 +146,9 @@ void ReminderPresenter::notificationSnooze(const QString &fileName, int days)
 
 void ReminderPresenter::notificationOpen(const QString &fileName)
 {
+    if (waitsForQuestions(QStringLiteral("open ") + fileName,
+                          [=, this] { notificationOpen(fileName); }))
+        return;
     Q_EMIT showBillsRequested();
     if (fileName.isEmpty())
         return;
@@ -141,6 +159,9 @@ void ReminderPresenter::notificationOpen(const QString &fileName)
 
 void ReminderPresenter::notificationUndo(const QString &fileName)
 {
+    if (waitsForQuestions(QStringLiteral("undo ") + fileName,
+                          [=, this] { notificationUndo(fileName); }))
+        return;
     // Only while that archive is still the one an undo takes back.
     if (!m_book.Undo().nextIsArchiveOf(fileName)) {
         m_notifier->tell(AppCaption(),

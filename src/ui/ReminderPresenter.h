@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class BillActions;
 class BillBook;
 class BillNotifier;
@@ -39,6 +41,8 @@ private Q_SLOTS:
 private:
     // Says, in a notice, that an action found its bill no longer open.
     void tellGone();
+    // While a question is open an action waits, and runs again once it is closed.
+    bool waitsForQuestions(const QString &action, std::function<void()> again);
 
     BillBook &m_book;
     BillActions &m_actions;

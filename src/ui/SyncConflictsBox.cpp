@@ -1,5 +1,7 @@
 #include "ui/SyncConflictsBox.h"
 
+#include "util/OpenQuestions.h"
+
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -161,9 +163,26 @@ void SyncConflictsBox::choose(int conflict, SyncConflictChoice choice)
         button->setChecked(true);
 }
 
+namespace {
+std::function<QList<SyncConflictChoice>(const QList<SyncConflict> &)> &answerer()
+{
+    static std::function<QList<SyncConflictChoice>(const QList<SyncConflict> &)> answer;
+    return answer;
+}
+} // namespace
+
+void SyncConflictsBox::setAnswerer(
+    std::function<QList<SyncConflictChoice>(const QList<SyncConflict> &)> answer)
+{
+    answerer() = std::move(answer);
+}
+
 QList<SyncConflictChoice> SyncConflictsBox::ask(const QList<SyncConflict> &conflicts,
                                                 QWidget *parent)
 {
+    OpenQuestions::Asking asking;
+    if (answerer())
+        return answerer()(conflicts);
     SyncConflictsBox box(conflicts, parent);
     if (box.exec() != QDialog::Accepted)
         return QList<SyncConflictChoice>(conflicts.size(), SyncConflictChoice::Undecided);

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <functional>
+
 class QButtonGroup;
 
 // "Sync conflicts": each bill that a synchronisation program left in two versions,
@@ -21,6 +23,9 @@ public:
 
     // Shows the box and waits for the answer.
     static QList<SyncConflictChoice> ask(const QList<SyncConflict> &conflicts, QWidget *parent);
+    // Tests answer instead of the box; an empty function shows the box again.
+    static void
+    setAnswerer(std::function<QList<SyncConflictChoice>(const QList<SyncConflict> &)> answer);
 
 private:
     QList<QButtonGroup *> m_groups;

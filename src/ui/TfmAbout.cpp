@@ -4,6 +4,7 @@
 #include "ui/AppIcon.h"
 #include "ui/LinkLabel.h"
 #include "util/Clock.h"
+#include "util/OpenQuestions.h"
 #include "util/ShellServices.h"
 
 #include <QLabel>
@@ -158,5 +159,6 @@ void TfmAbout::ShowForm(const QString &ProductName, const QString &ProductVersio
     TfmAbout form(parent);
     form.fill(ProductName, ProductVersion, ProductURL, FirstYear);
     Translator()->Translate(&form);
+    OpenQuestions::Asking asking;
     form.exec();
 }

@@ -7,12 +7,12 @@
 #include "ui/BillEditor.h"
 #include "ui/BillExports.h"
 #include "ui/BillsPage.h"
-#include "ui/ChangeFollower.h"
+#include "ui/BookQuestions.h"
+#include "ui/DataFolderPrompt.h"
 #include "ui/EndWithUnsaved.h"
 #include "ui/HandlerGuard.h"
 #include "ui/HistoryPage.h"
 #include "ui/ReminderPresenter.h"
-#include "ui/SyncConflictsBox.h"
 #include "ui/TfmAbout.h"
 #include "ui/TotalsPanel.h"
 #include "ui/TrayPresence.h"
@@ -23,6 +23,8 @@
 #include "ui/views/BillListView.h"
 #include "util/AppInfo.h"
 #include "util/DataFolders.h"
+#include "util/OpenQuestions.h"
+#include "util/ShellServices.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,24 +50,22 @@ TfmMain::TfmMain(const AppPlaces &places, QWidget *parent)
     // The bills are read while the window is built, when their folder is there.
     m_book.ReadBillsAhead(ExistingDataFolder(AppTitle, m_documents));
     buildWindow();
-    m_book.OnTotalsChanged = [this] {
+    connect(&m_book, &BillBook::totalsChanged, this, [this] {
         tsReminders->totals()->showTotals(m_book.Totals());
         m_exports->billsChanged();
-    };
-    m_book.OnNotice = [this](const QString &message) {
-        tsReminders->editor()->showNotice(message);
-    };
+    });
+    BillEditor *editor = tsReminders->editor();
+    connect(&m_book, &BillBook::notice, editor, &BillEditor::showNotice);
+    connect(&m_book.Follower(), &FolderFollower::notice, editor, &BillEditor::showNotice);
+    connect(&m_book.Follower(), &FolderFollower::failed, this, &ReportError);
     // A bill whose save failed says so on its card and in the window's title until a
     // save of it succeeds.
-    m_book.OnUnsavedChanged = [this] {
+    connect(&m_book, &BillBook::unsavedChanged, this, [this] {
         tsReminders->billList()->billModel()->unsavedChanged();
         updateTitle();
-    };
+    });
     askBeforeTheSessionEnds(m_book, m_documents, this);
-    m_book.OnSyncConflicts = [this](const QList<SyncConflict> &conflicts) {
-        return SyncConflictsBox::ask(conflicts, this);
-    };
-    m_follower = new ChangeFollower(m_book, *tsReminders->editor(), this);
+    new BookQuestions(m_book, *this);
 
     m_reminders = new ReminderPresenter(m_book, tsReminders->actions(), *m_tray, *this);
     connect(m_reminders, &ReminderPresenter::showBillsRequested, this, [this] {
@@ -90,9 +90,8 @@ TfmMain::TfmMain(const AppPlaces &places, QWidget *parent)
 TfmMain::~TfmMain()
 {
     m_tray->hide();
-    m_book.OnTotalsChanged = nullptr;
-    m_book.OnBillRemoved = nullptr;
-    m_book.OnUnsavedChanged = nullptr;
+    m_book.disconnect(this);
+    m_book.Follower().follow(false);
     // The views and editors watch the book's tables: they go before the book does.
     delete takeCentralWidget();
 }
@@ -202,7 +201,7 @@ void TfmMain::FormCreate()
     if (std::optional<FolderListing> bills = m_book.TakeBillsListing())
         listed.insert(m_book.BillsFolder, std::move(*bills));
     if (mnFollowChanges->isChecked())
-        m_follower->follow(true, listed);
+        m_book.Follower().follow(true, listed);
     mnKeepCalendarFile->setChecked(Storage.ReadBoolean(QStringLiteral("keepcalendarfile"), false));
     WindowPlacement::restore(*this, *tsReminders->columnSplitter(), *pcMain, Storage);
     updateTitle();
@@ -243,12 +242,13 @@ void TfmMain::ApplicationEvents1Idle()
     QApplication::processEvents();
     m_reminders->NotifyAboutBills();
     // Conflict copies the synchronisation program left while the program was not running.
-    runGuarded([this] { m_book.SettleConflicts(true); });
+    runGuarded([this] { m_book.Follower().SettleConflicts(true); });
 }
 
 void TfmMain::Timer1Timer()
 {
-    m_reminders->NotifyAboutBills();
+    // Inside a question's own event loop the check would move the bill asked about.
+    OpenQuestions::whenNoneOpen(this, "Timer1", [this] { m_reminders->NotifyAboutBills(); });
 }
 
 void TfmMain::updateTitle()
@@ -266,7 +266,7 @@ void TfmMain::mnFollowChangesClick()
 {
     const bool follow = mnFollowChanges->isChecked();
     Storage.WriteBoolean(QStringLiteral("followchanges"), follow);
-    m_follower->follow(follow);
+    m_book.Follower().follow(follow);
 }
 
 void TfmMain::FormDeactivate()

@@ -7,7 +7,6 @@
 
 class BillExports;
 class BillsPage;
-class ChangeFollower;
 class QAction;
 class QTabWidget;
 class QTimer;
@@ -72,7 +71,6 @@ private:
     QWidget *tsHistory = nullptr;
     QAction *Keepminimized1 = nullptr;
     QAction *mnFollowChanges = nullptr;
-    ChangeFollower *m_follower = nullptr;
     QAction *mnKeepCalendarFile = nullptr;
     BillExports *m_exports = nullptr;
     QTimer *Timer1 = nullptr;

@@ -14,11 +14,9 @@ QString GetSpecialFolder(int csidl);
 // The folder the user's files of that kind go to, without a trailing separator.
 QString SpecialFolder(QStandardPaths::StandardLocation location);
 
-// The folder FolderName below Base (the documents folder when Base is empty),
-// created when missing; else the same name beside the program; else the folder
-// the user picks. A place that holds a folder which cannot be read is passed over
-// after a box that names it and the reason. Always ends with a separator.
-QString GetDataFolder(const QString &folderName, const QString &prompt, const QString &base);
+// Where a data folder named folderName is looked for first: below base, or below the
+// documents folder when base is empty. No separator at the end.
+QString FirstDataFolderCandidate(const QString &folderName, const QString &base);
 // The folder GetDataFolder gives when the first place it looks holds it already,
 // found without making a folder or asking for one; empty when it is not there.
 QString ExistingDataFolder(const QString &folderName, const QString &base);

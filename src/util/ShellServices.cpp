@@ -1,6 +1,7 @@
 #include "util/ShellServices.h"
 
 #include "util/AppInfo.h"
+#include "util/OpenQuestions.h"
 
 namespace {
 ShellHandlers &handlers()
@@ -23,6 +24,7 @@ const ShellHandlers &GetShellHandlers()
 int AppMessageBox(const QString &text, quint16 flags, const QString &caption)
 {
     const QString title = caption.isEmpty() ? AppTitle : caption;
+    OpenQuestions::Asking asking;
     return handlers().messageBox ? handlers().messageBox(text, flags, title) : 0;
 }
 
@@ -32,6 +34,7 @@ int AppMessageBoxWithDetail(const QString &text, const QString &detail, quint16 
     if (detail.isEmpty() || !handlers().detailedMessageBox)
         return AppMessageBox(text, flags, caption);
     const QString title = caption.isEmpty() ? AppTitle : caption;
+    OpenQuestions::Asking asking;
     return handlers().detailedMessageBox(text, detail, flags, title);
 }
 
@@ -39,16 +42,19 @@ int AppChoiceBox(const QString &text, const QString &detail, const QStringList &
                  const QString &caption)
 {
     const QString title = caption.isEmpty() ? AppTitle : caption;
+    OpenQuestions::Asking asking;
     return handlers().choiceBox ? handlers().choiceBox(text, detail, choices, title) : -1;
 }
 
 QString ChooseFolder(const QString &prompt, const QString &initialFolder)
 {
+    OpenQuestions::Asking asking;
     return handlers().chooseFolder ? handlers().chooseFolder(prompt, initialFolder) : QString();
 }
 
 QString ChooseSaveFile(const QString &caption, const QString &suggestedPath, const QString &filter)
 {
+    OpenQuestions::Asking asking;
     return handlers().chooseSaveFile ? handlers().chooseSaveFile(caption, suggestedPath, filter)
                                      : QString();
 }
@@ -66,6 +72,7 @@ void ShellOpen(const QString &target)
 
 void ReportError(const QString &message)
 {
+    OpenQuestions::Asking asking;
     if (handlers().reportError)
         handlers().reportError(message);
 }

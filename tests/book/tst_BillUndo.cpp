@@ -24,6 +24,16 @@ QMap<QString, QByteArray> contentsOf(const QString &folder)
     return files;
 }
 
+// Undoes as the window does: where the undo waits for a word on a changed next
+// occurrence, answer gives it, and the undo is called again with it.
+BillUndo::Result undoAnswering(BillBook &book, const std::function<bool(const QString &)> &answer)
+{
+    BillUndo::Result result = book.UndoLast();
+    if (!result.askDeleteChangedNext.isEmpty())
+        result = book.UndoLast(answer(result.askDeleteChangedNext));
+    return result;
+}
+
 } // namespace
 
 // Taking back an archive or a delete, and what each leaves on disk.
@@ -69,7 +79,7 @@ private Q_SLOTS:
         QCOMPARE(b.book.Undo().nextPayee(), u"Water"_s);
 
         int asked = 0;
-        const BillUndo::Result result = b.book.UndoLast([&](const QString &) {
+        const BillUndo::Result result = undoAnswering(b.book, [&](const QString &) {
             ++asked;
             return true;
         });
@@ -106,12 +116,10 @@ private Q_SLOTS:
         b.bills.Post();
 
         QStringList askedAbout;
-        QVERIFY(b.book
-                    .UndoLast([&](const QString &payee) {
-                        askedAbout << payee;
-                        return agree;
-                    })
-                    .done);
+        QVERIFY(undoAnswering(b.book, [&](const QString &payee) {
+                    askedAbout << payee;
+                    return agree;
+                }).done);
         QCOMPARE(askedAbout, QStringList{u"Water"_s});
         QCOMPARE(b.billFiles().contains(next), !agree);
         QVERIFY(b.billFiles().contains(name));
@@ -328,7 +336,8 @@ private Q_SLOTS:
         b.bills.Edit();
         setField(b.bills, u"Notes"_s, u"paid by card"_s);
         QStringList removed;
-        b.book.OnBillRemoved = [&](const QString &fileName) { removed << fileName; };
+        QObject::connect(&b.book, &BillBook::billRemoved,
+                         [&](const QString &fileName) { removed << fileName; });
 
         QCOMPARE(b.book.MarkPaid(name), std::optional<QString>(u"Water"_s));
         QCOMPARE(b.historyFiles(), QStringList{name});

@@ -43,7 +43,8 @@ struct EditingRent {
     {
         b.addBill(kRent, billText(u"Rent"_s, u"5"_s, notified));
         b.addBill(kGas, billText(u"Gas"_s, u"3"_s, {}));
-        b.book.OnNotice = [this](const QString &message) { notices << message; };
+        QObject::connect(&b.book, &BillBook::notice,
+                         [this](const QString &message) { notices << message; });
         b.book.OpenTables();
         QVERIFY(moveTo(b.bills, kRent));
         b.bills.Edit();
@@ -57,6 +58,16 @@ QString valueIn(const QString &path, const QString &key)
     return ini.readString(kMainSection, key, u"(missing)"_s);
 }
 
+using ConflictAnswer = std::function<QList<SyncConflictChoice>(const QList<SyncConflict> &)>;
+
+// Settles the conflict copies as the window does: the copies offered are answered, and
+// the answer goes back to the follower.
+void settleAnswering(BillBook &book, const ConflictAnswer &answer)
+{
+    const QList<SyncConflict> offered = book.Follower().SettleConflicts(true);
+    if (!offered.isEmpty())
+        book.Follower().ResolveConflicts(offered, answer(offered));
+}
 } // namespace
 
 Q_DECLARE_METATYPE(SyncConflictChoice)
@@ -83,6 +94,7 @@ private Q_SLOTS:
     void announcingMergesWithAChangedFile();
     void fileGoneBeforeASave_data();
     void fileGoneBeforeASave();
+    void archivingABillDeletedElsewhereKeepsItsRecord();
     void reloadFollowsOtherPrograms();
     void reloadLeavesTheEditedBillAlone();
     void mergeNeverWritesThroughALinkOutOfTheFolder();
@@ -144,7 +156,7 @@ void tst_SyncFolder::stampOnlyCopiesMergeAtOpen()
     b.addBill(kRent, file);
     b.addBill(copyName, copy);
     int asked = 0;
-    b.book.OnSyncConflicts = [&](const QList<SyncConflict> &) {
+    const ConflictAnswer answer = [&](const QList<SyncConflict> &) {
         ++asked;
         return QList<SyncConflictChoice>{};
     };
@@ -159,11 +171,11 @@ void tst_SyncFolder::stampOnlyCopiesMergeAtOpen()
     QCOMPARE(valueIn(b.billPath(kRent), u"LastNotified"_s), notifiedAfter);
     QCOMPARE(valueIn(b.billPath(kRent), u"SnoozedUntil"_s), snoozedAfter);
     QCOMPARE(field(b.bills, u"LastNotified"_s), notifiedAfter);
-    b.book.SettleConflicts(true);
+    settleAnswering(b.book, answer);
     QCOMPARE(asked, 0);
-    QCOMPARE(b.book.Conflicts().seen, 1);
-    QCOMPARE(b.book.Conflicts().merged, 1);
-    QCOMPARE(b.book.Conflicts().offered, 0);
+    QCOMPARE(b.book.Follower().Conflicts().seen, 1);
+    QCOMPARE(b.book.Follower().Conflicts().merged, 1);
+    QCOMPARE(b.book.Follower().Conflicts().offered, 0);
     // The copy is in the trash, where the user can still find it.
     QCOMPARE(QDir(m_home.filePath(u"data/Trash/files"_s)).entryList({copyName}).size(), 1);
 }
@@ -199,14 +211,14 @@ void tst_SyncFolder::otherCopiesAreOffered()
         b.addBill(kRent, billText(u"Rent"_s, u"5"_s, u"1/8/2013"_s));
     b.addBill(copyOf(kRent), billText(u"Rent"_s, u"7"_s, u"1/9/2013"_s));
     QList<SyncConflict> offered;
-    b.book.OnSyncConflicts = [&](const QList<SyncConflict> &conflicts) {
+    const ConflictAnswer answer = [&](const QList<SyncConflict> &conflicts) {
         offered = conflicts;
         return QList<SyncConflictChoice>{choice};
     };
     b.book.OpenTables();
     // Never loaded as a bill of its own.
     QCOMPARE(b.bills.RecordCount(), originalThere ? 1 : 0);
-    b.book.SettleConflicts(true);
+    settleAnswering(b.book, answer);
     QCOMPARE(offered.size(), 1);
     QCOMPARE(offered[0].originalName, kRent);
     QCOMPARE(offered[0].originalExists, originalThere);
@@ -229,8 +241,8 @@ void tst_SyncFolder::otherCopiesAreOffered()
     QCOMPARE(now, amounts);
     QCOMPARE(int(b.billFiles().size()), filesAfter);
     // Asked once a run: an undecided copy waits for the next start.
-    b.book.SettleConflicts(true);
-    QCOMPARE(b.book.Conflicts().offered, 1);
+    settleAnswering(b.book, answer);
+    QCOMPARE(b.book.Follower().Conflicts().offered, 1);
 }
 
 void tst_SyncFolder::saveMergesWithAChangedFile_data()
@@ -322,11 +334,13 @@ void tst_SyncFolder::fileGoneBeforeASave()
     QFETCH(bool, written);
     QFETCH(bool, asked);
     QFETCH(bool, told);
-    TestSupport::FakeShell shell;
-    shell.answers << answer;
     EditingRent editing(u"1/8/2013"_s);
     Book &b = editing.b;
     const QStringList &notices = editing.notices;
+    QStringList held;
+    QObject::connect(
+        &b.book, &BillBook::deletedElsewhere,
+        [&](const QString &fileName, const QString &payee) { held << fileName + u' ' + payee; });
     setField(b.bills, u"Amount"_s, u"6"_s);
     if (archived)
         QVERIFY(QFile::rename(b.billPath(kRent), b.historyPath(kRent)));
@@ -334,11 +348,24 @@ void tst_SyncFolder::fileGoneBeforeASave()
         QVERIFY(QFile::remove(b.billPath(kRent)));
     b.bills.Post();
 
+    // The post asks nothing: a bill deleted elsewhere is held as typed, unwritten and
+    // marked so, and named for the window to ask about.
+    QCOMPARE(held, asked ? QStringList{kRent + u" Rent"_s} : QStringList());
+    if (asked) {
+        QVERIFY(!QFile::exists(b.billPath(kRent)));
+        QVERIFY(b.book.IsUnsaved(kRent));
+        QCOMPARE(b.book.HeldPayee(kRent), std::optional<QString>(u"Rent"_s));
+        QCOMPARE(field(b.bills, u"Amount"_s), u"6"_s);
+        // Only a plain No lets it go.
+        b.book.KeepDeletedBill(kRent, answer != IDNO);
+        QCOMPARE(b.book.HeldPayee(kRent), std::nullopt);
+        QVERIFY(!b.book.IsUnsaved(kRent));
+    }
+
     QCOMPARE(QFile::exists(b.billPath(kRent)), written);
     QCOMPARE(filenames(b.bills).contains(kRent), written);
-    QCOMPARE(shell.boxes.size(), asked ? 1 : 0);
-    if (asked)
-        QVERIFY2(shell.boxes[0].text.contains(u"Rent"_s), qPrintable(shell.boxes[0].text));
+    if (written)
+        QCOMPARE(valueIn(b.billPath(kRent), u"Amount"_s), u"6"_s);
     QCOMPARE(notices.size(), told ? 1 : 0);
     if (told)
         QVERIFY(notices[0].contains(u"archived on another machine"_s));
@@ -346,6 +373,25 @@ void tst_SyncFolder::fileGoneBeforeASave()
     if (archived)
         QCOMPARE(valueIn(b.historyPath(kRent), u"Amount"_s), u"5"_s);
     QCOMPARE(b.book.Totals().amount[DueDays30], written ? 9.0 : 3.0);
+}
+
+// Archiving is the user's own word on the bill: its record goes to the history
+// without a question, and nothing is left open of it.
+void tst_SyncFolder::archivingABillDeletedElsewhereKeepsItsRecord()
+{
+    EditingRent editing(u"1/8/2013"_s);
+    Book &b = editing.b;
+    int held = 0;
+    QObject::connect(&b.book, &BillBook::deletedElsewhere, [&] { ++held; });
+    setField(b.bills, u"Paid"_s, u"Y"_s);
+    QVERIFY(QFile::remove(b.billPath(kRent)));
+    b.book.SaveOrArchive();
+    QCOMPARE(held, 0);
+    QVERIFY(!b.book.HasUnsaved());
+    QCOMPARE(b.historyFiles(), QStringList{kRent});
+    QCOMPARE(valueIn(b.historyPath(kRent), u"Archived"_s), u"Y"_s);
+    QVERIFY(!filenames(b.bills).contains(kRent));
+    QVERIFY(!QFile::exists(b.billPath(kRent)));
 }
 
 void tst_SyncFolder::reloadFollowsOtherPrograms()
@@ -436,12 +482,12 @@ void tst_SyncFolder::unreadableCopyIsNeverKeptOverAReadableBill()
     b.addBill(kRent, rent);
     b.addBill(copyOf(kRent), QByteArray("\0\x01\x02 not text", 13));
     QList<SyncConflict> offered;
-    b.book.OnSyncConflicts = [&](const QList<SyncConflict> &conflicts) {
+    const ConflictAnswer answer = [&](const QList<SyncConflict> &conflicts) {
         offered = conflicts;
         return QList<SyncConflictChoice>{choice};
     };
     b.book.OpenTables();
-    const QString error = errorOf([&] { b.book.SettleConflicts(true); });
+    const QString error = errorOf([&] { settleAnswering(b.book, answer); });
     QCOMPARE(offered.size(), 1);
     QCOMPARE(offered[0].copyProblem, u"the file does not hold text"_s);
     QVERIFY(offered[0].originalProblem.isEmpty());
@@ -465,11 +511,11 @@ void tst_SyncFolder::whatIsLetGoWithoutATrashStays()
     Book b;
     b.addBill(kRent, billText(u"Rent"_s, u"5"_s, u"1/8/2013"_s));
     b.addBill(copyOf(kRent), billText(u"Rent"_s, u"7"_s, u"1/9/2013"_s));
-    b.book.OnSyncConflicts = [](const QList<SyncConflict> &) {
+    const ConflictAnswer answer = [](const QList<SyncConflict> &) {
         return QList<SyncConflictChoice>{SyncConflictChoice::KeepThis};
     };
     b.book.OpenTables();
-    const QString error = errorOf([&] { b.book.SettleConflicts(true); });
+    const QString error = errorOf([&] { settleAnswering(b.book, answer); });
     QVERIFY2(error.contains(u"could not be moved to the trash"_s), qPrintable(error));
     QVERIFY(QFileInfo::exists(b.billPath(copyOf(kRent))));
     QCOMPARE(field(b.bills, u"Amount"_s), u"5"_s);
@@ -516,7 +562,7 @@ void tst_SyncFolder::keptCopyThatCannotTakeThePlaceLeavesBoth()
     const QByteArray copy = billText(u"Rent"_s, u"7"_s, u"1/9/2013"_s);
     b.addBill(kRent, rent);
     b.addBill(copyOf(kRent), copy);
-    b.book.OnSyncConflicts = [](const QList<SyncConflict> &) {
+    const ConflictAnswer answer = [](const QList<SyncConflict> &) {
         return QList<SyncConflictChoice>{SyncConflictChoice::KeepOther};
     };
     b.book.OpenTables();
@@ -524,7 +570,7 @@ void tst_SyncFolder::keptCopyThatCannotTakeThePlaceLeavesBoth()
         return step == FileFaults::Step::Rename ? EIO : 0;
     });
     const auto unhook = qScopeGuard([] { FileFaults::setHook(nullptr); });
-    const QString error = errorOf([&] { b.book.SettleConflicts(true); });
+    const QString error = errorOf([&] { settleAnswering(b.book, answer); });
     QVERIFY2(error.contains(u"could not take the place of"_s), qPrintable(error));
     QCOMPARE(TestSupport::readFile(b.billPath(kRent)), rent);
     QCOMPARE(TestSupport::readFile(b.billPath(copyOf(kRent))), copy);

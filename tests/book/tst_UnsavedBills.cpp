@@ -74,7 +74,7 @@ void tst_UnsavedBills::failedSaveIsKeptUntilASaveWorks()
     const QString path = b.addBill(hexName(1), kRent);
     b.book.OpenTables();
     int told = 0;
-    b.book.OnUnsavedChanged = [&] { ++told; };
+    QObject::connect(&b.book, &BillBook::unsavedChanged, [&] { ++told; });
     {
         FullDisk full(hexName(1).toUtf8(), step, error);
         b.bills.Edit();
@@ -90,7 +90,7 @@ void tst_UnsavedBills::failedSaveIsKeptUntilASaveWorks()
 
         // The file changed elsewhere meanwhile: what the window holds is newer and stays.
         b.addBill(hexName(1), QByteArray(kRent).replace("Amount=5", "Amount=9"));
-        b.book.FilesChanged(b.book.BillsFolder, {hexName(1)});
+        b.book.Follower().FilesChanged(b.book.BillsFolder, {hexName(1)});
         QCOMPARE(field(b.bills, u"Amount"_s), u"7"_s);
         // A try while the fault lasts says so again and keeps the mark.
         QCOMPARE(errorOf([&] { b.book.SaveUnsaved(); }), u"Unable to write to "_s + path);

@@ -171,6 +171,10 @@ bool moveTo(BillBook &book, const QString &file)
 int changeOne(BillBook &book, const QString &mode, const QString &file, const QString &amount)
 {
     print(u"loaded %1"_s.arg(book.mtBills.RecordCount()));
+    // The user keeps a bill deleted elsewhere: the window asks once the save returned.
+    QStringList deletedElsewhere;
+    QObject::connect(&book, &BillBook::deletedElsewhere,
+                     [&](const QString &fileName) { deletedElsewhere << fileName; });
     std::string line;
     std::getline(std::cin, line);
     try {
@@ -186,6 +190,8 @@ int changeOne(BillBook &book, const QString &mode, const QString &file, const QS
             fieldOf(book, BillTables::Amount).SetAsString(amount);
         }
         SaveOrArchive(book.mtBills);
+        for (const QString &name : std::as_const(deletedElsewhere))
+            book.KeepDeletedBill(name, true);
         print(u"saved"_s);
     } catch (const AppError &error) {
         print(u"error "_s + oneLine(error.message()));

@@ -456,6 +456,9 @@ private:
     QHash<QString, QHash<QString, Stamp>> m_stamps;
     QHash<QString, QSet<QString>> m_touched;
     Answer m_answer = Answer::Later;
+    // Bills saved while deleted elsewhere, which wait for the user's word, and the word.
+    QStringList m_deletedElsewhere;
+    bool m_keepDeletedElsewhere = true;
 
     FaultPlan m_faults;
     bool m_faultsOn = false;
@@ -510,27 +513,32 @@ Run::Run(quint32 seed, const QList<Action> *replay, int steps, qint64 deadlineMs
     m_book = std::make_unique<BillBook>();
     m_book->BillsFolder = m_billsFolder;
     m_book->HistoryFolder = m_historyFolder;
-    m_book->OnSyncConflicts = [this](const QList<SyncConflict> &conflicts) {
-        QList<SyncConflictChoice> choices;
-        for (const SyncConflict &conflict : conflicts) {
-            // Only a copy of a bill the test follows is settled; any other waits.
-            bool known = false;
-            for (const ModelBill &b : std::as_const(m_bills))
-                known = known || (conflict.folder == m_billsFolder && b.loc == Loc::Open &&
-                                  b.file == conflict.originalName);
-            SyncConflictChoice choice = SyncConflictChoice::Undecided;
-            if (!conflict.originalExists)
-                choice = SyncConflictChoice::KeepThis;
-            else if (known && m_answer == Answer::KeepThis)
-                choice = SyncConflictChoice::KeepThis;
-            else if (known && m_answer == Answer::KeepOther)
-                choice = SyncConflictChoice::KeepOther;
-            if (!conflict.allows(choice))
-                choice = SyncConflictChoice::Undecided;
-            choices << choice;
-        }
-        return choices;
-    };
+    QObject::connect(&*m_book, &BillBook::deletedElsewhere,
+                     [this](const QString &fileName) { m_deletedElsewhere << fileName; });
+    // Answered as the window answers, once the settling that found them is done.
+    QObject::connect(&m_book->Follower(), &FolderFollower::conflictsFound,
+                     [this](const QList<SyncConflict> &conflicts) {
+                         QList<SyncConflictChoice> choices;
+                         for (const SyncConflict &conflict : conflicts) {
+                             // Only a copy of a bill the test follows is settled; any other waits.
+                             bool known = false;
+                             for (const ModelBill &b : std::as_const(m_bills))
+                                 known = known ||
+                                         (conflict.folder == m_billsFolder && b.loc == Loc::Open &&
+                                          b.file == conflict.originalName);
+                             SyncConflictChoice choice = SyncConflictChoice::Undecided;
+                             if (!conflict.originalExists)
+                                 choice = SyncConflictChoice::KeepThis;
+                             else if (known && m_answer == Answer::KeepThis)
+                                 choice = SyncConflictChoice::KeepThis;
+                             else if (known && m_answer == Answer::KeepOther)
+                                 choice = SyncConflictChoice::KeepOther;
+                             if (!conflict.allows(choice))
+                                 choice = SyncConflictChoice::Undecided;
+                             choices << choice;
+                         }
+                         m_book->Follower().ResolveConflicts(conflicts, choices);
+                     });
     try {
         m_book->OpenTables();
     } catch (const AppError &) {
@@ -877,6 +885,14 @@ template<typename F> QString Run::programStep(const FaultPlan &faults, F &&step)
         m_faultsOn = false;
         throw;
     }
+    // The window asks about a bill deleted elsewhere once the step has returned.
+    try {
+        for (const QString &name : std::exchange(m_deletedElsewhere, {}))
+            m_book->KeepDeletedBill(name, m_keepDeletedElsewhere);
+    } catch (const AppError &e) {
+        if (error.isEmpty())
+            error = e.message().isEmpty() ? u"(an error without a message)"_s : e.message();
+    }
     m_faultsOn = false;
     if (!error.isEmpty())
         ++figures.failedSteps;
@@ -1008,7 +1024,7 @@ void Run::editBill(const Action &a)
     BillText version = removedElsewhere             ? textOfRow(m_book->mtBills, rowOf(b->file))
                        : b->pendingOnly && b->saved ? *b->saved
                                                     : *current(*b);
-    m_shell.answers = {a.yes ? IDYES : IDNO};
+    m_keepDeletedElsewhere = a.yes;
     bool edited = false;
     const QString error = programStep(a.faults, [&] {
         if (!m_book->MakeCurrent(b->file))
@@ -1043,7 +1059,7 @@ void Run::editBill(const Action &a)
         }
         m_book->SaveChanges();
     });
-    m_shell.answers.clear();
+    m_keepDeletedElsewhere = true;
     // Saving the edit pending on another bill failed before this one was reached.
     if (!edited)
         return;
@@ -1182,8 +1198,11 @@ void Run::undo(const Action &a)
     }
     BillUndo::Result result;
     m_archiving = true;
-    const QString error = programStep(
-        a.faults, [&] { result = m_book->UndoLast([&](const QString &) { return a.yes; }); });
+    const QString error = programStep(a.faults, [&] {
+        result = m_book->UndoLast();
+        if (!result.askDeleteChangedNext.isEmpty())
+            result = m_book->UndoLast(a.yes);
+    });
     m_archiving = false;
     // Taken back or not, the program forgets what it tried; a step that failed before
     // (saving the edit pending) leaves it.
@@ -1417,7 +1436,7 @@ void Run::follow(const Action &a)
             QStringList list = names.values();
             list.sort();
             try {
-                m_book->FilesChanged(folder, list);
+                m_book->Follower().FilesChanged(folder, list);
             } catch (const AppError &e) {
                 failures += e.message();
             }

@@ -131,7 +131,7 @@ void tst_StartupChanges::theTableHoldsWhatTheFilesDoOnceSettled()
     FolderWatch watch;
     QObject::connect(&watch, &FolderWatch::filesChanged,
                      [&b](const QString &changed, const QStringList &names) {
-                         b.book.FilesChanged(changed, names);
+                         b.book.Follower().FilesChanged(changed, names);
                      });
     QHash<QString, FolderListing> listed;
     listed.insert(folder, *b.book.TakeBillsListing());

@@ -168,7 +168,7 @@ void tst_ReminderSelection::scanPostingManyBillsTotalsOnce()
     b.book.OpenTables();
     const DueTotals before = b.book.Totals();
     int shown = 0;
-    b.book.OnTotalsChanged = [&] { ++shown; };
+    QObject::connect(&b.book, &BillBook::totalsChanged, [&] { ++shown; });
     QCOMPARE(b.book.GetNotifications().size(), 5);
     QCOMPARE(shown, 1);
     for (int w = 0; w < DueWindowCount; ++w)

@@ -477,7 +477,7 @@ void tst_BillStore::unreadableFileIsReportedAndLeftAlone()
         b.addBill(bad, content);
 
     int totalsShown = 0;
-    b.book.OnTotalsChanged = [&] { ++totalsShown; };
+    QObject::connect(&b.book, &BillBook::totalsChanged, [&] { ++totalsShown; });
     const QString error = errorOf([&] { b.book.OpenTables(); });
     QVERIFY2(error.startsWith(kBillProblems + u'\n'), qPrintable(error));
     QVERIFY2(error.contains(b.billPath(bad)), qPrintable(error));
@@ -924,7 +924,7 @@ void tst_BillStore::totalsFollowEveryPostAndDelete()
     b.addBill(hexName(1), billDue(u"Rent"_s, u"1/12/2013"_s));
     b.addBill(hexName(2), billDue(u"Gas"_s, u"1/20/2013"_s));
     int shown = 0;
-    b.book.OnTotalsChanged = [&] { ++shown; };
+    QObject::connect(&b.book, &BillBook::totalsChanged, [&] { ++shown; });
     b.book.OpenTables();
     QVERIFY(shown > 0);
     QCOMPARE(b.book.Totals().amount[DueDays7], 5.0);
@@ -952,7 +952,7 @@ void tst_BillStore::totalsWaitWhileControlsAreFrozen()
     for (int n = 1; n <= 4; ++n)
         b.addBill(hexName(n), billDue(u"Bill %1"_s.arg(n), u"1/1%1/2013"_s.arg(n)));
     int shown = 0;
-    b.book.OnTotalsChanged = [&] { ++shown; };
+    QObject::connect(&b.book, &BillBook::totalsChanged, [&] { ++shown; });
     b.book.OpenTables();
     QCOMPARE(b.book.Totals().amount[DueDays30], 20.0);
 

@@ -156,7 +156,7 @@ void tst_DataFolderBounds::linkOutsideTheFolderIsNotFollowed()
                                simpleBill(u"Secret"_s) + "LastNotified=1/9/2013\r\n");
         changed << copy;
     }
-    const QStringList problems = b.book.FilesChanged(folder, changed);
+    const QStringList problems = b.book.Follower().FilesChanged(folder, changed);
 
     QCOMPARE(filenames(b.bills), QStringList{hexName(1)});
     QCOMPARE(b.history.RecordCount(), 0);

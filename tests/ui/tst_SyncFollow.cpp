@@ -147,7 +147,7 @@ void tst_SyncFollow::theProgramsOwnWritesListNoFolder()
     writeFile(bills() + kGas, bill(u"Gas"_s, u"20"_s));
     auto w = makeWindow();
     show(*w);
-    const FolderWatch *watch = w->findChild<FolderWatch *>();
+    const FolderWatch *watch = w->book().Follower().findChild<FolderWatch *>();
     QVERIFY(watch);
     // The calendar file written beside the bills, a bill saved, one moved to the trash.
     w->findChild<QAction *>(u"mnKeepCalendarFile"_s)->trigger();
@@ -206,10 +206,11 @@ void tst_SyncFollow::conflictCopiesAreOfferedAfterStart()
     writeFile(bills() + SyncConflictName::make(kRent, u"ABCDEFG"_s), bill(u"Rent"_s, u"90"_s));
     auto w = makeWindow();
     QList<SyncConflict> asked;
-    w->book().OnSyncConflicts = [&](const QList<SyncConflict> &conflicts) {
+    SyncConflictsBox::setAnswerer([&](const QList<SyncConflict> &conflicts) {
         asked = conflicts;
         return QList<SyncConflictChoice>{SyncConflictChoice::KeepOther};
-    };
+    });
+    const auto unanswer = qScopeGuard([] { SyncConflictsBox::setAnswerer({}); });
     QCOMPARE(payees(w->mtBills()), QStringList{u"Rent"_s});
     show(*w);
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 2000);
