@@ -4,99 +4,16 @@
 #include "model/BillTables.h"
 #include "model/TableGuards.h"
 #include "reminders/ReminderSelection.h"
+#include "reminders/StampedAnnouncements.h"
 #include "schedule/ArchiveAndCreateNext.h"
+#include "schedule/DueTotals.h"
 #include "store/BillFileReader.h"
+#include "store/RecordFile.h"
 #include "util/AppError.h"
 #include "util/AtomicFileBatch.h"
-#include "util/Clock.h"
 #include "util/WholeFile.h"
 
-#include <initializer_list>
 #include <utility>
-
-namespace {
-
-// Each heading with its lines, for the lists that have any, in one message.
-void throwProblems(std::initializer_list<std::pair<QString, QStringList>> lists)
-{
-    QStringList parts;
-    for (const auto &[heading, lines] : lists) {
-        if (!lines.isEmpty())
-            parts << heading + u'\n' + lines.join(u'\n');
-    }
-    if (!parts.isEmpty())
-        throw AppError(parts.join(u'\n'));
-}
-
-} // namespace
-
-// Fixes today for one pass over the bill table (loading, totals, reminders). The
-// status mark of every bill fetched and the defaults of every bill loaded need
-// the day, and asking the clock costs far more than the rest of their work.
-class BillBook::PassDay {
-public:
-    explicit PassDay(BillBook &book)
-        : m_book(book)
-        , m_outer(!book.m_passDay)
-    {
-        if (m_outer)
-            m_book.m_passDay = Clock::today();
-    }
-    ~PassDay()
-    {
-        if (m_outer)
-            m_book.m_passDay.reset();
-    }
-    PassDay(const PassDay &) = delete;
-    PassDay &operator=(const PassDay &) = delete;
-    double today() const { return *m_book.m_passDay; }
-
-private:
-    BillBook &m_book;
-    bool m_outer;
-};
-
-// An action that posts and removes several bills in a row (an archive posts the
-// paid bill, takes it off and posts its next occurrence) adds the totals up once,
-// at its end, instead of after every step.
-class BillBook::TotalsHold {
-public:
-    explicit TotalsHold(BillBook &book)
-        : m_book(book)
-    {
-        ++m_book.m_totalsHeld;
-    }
-    ~TotalsHold()
-    {
-        if (m_released)
-            return;
-        try {
-            release();
-        } catch (...) {
-            // The action's own error is on its way out: it is the one to report.
-        }
-    }
-    // Adds the totals up now if a step asked for it. A pass over the bills would end a
-    // pending edit (a failed archive leaves the user's edit pending again), so then the
-    // totals wait for its post.
-    void release()
-    {
-        m_released = true;
-        if (--m_book.m_totalsHeld == 0 && m_book.m_totalsPending && !m_book.mtBills.IsEditing())
-            m_book.CalculateTotals();
-    }
-    TotalsHold(const TotalsHold &) = delete;
-    TotalsHold &operator=(const TotalsHold &) = delete;
-
-private:
-    BillBook &m_book;
-    bool m_released = false;
-};
-
-double BillBook::today() const
-{
-    return m_passDay ? *m_passDay : Clock::today();
-}
 
 BillBook::BillBook(QObject *parent)
     : QObject(parent)
@@ -178,7 +95,7 @@ void BillBook::mtBillsAfterOpen(RecordTable &)
     const QStringList problems = m_billStore.ReadBills();
     m_billsLoaded = true;
     CalculateTotals();
-    throwProblems(
+    ThrowListedProblems(
         {{QStringLiteral("These bill files could not be read and were left untouched:"), problems},
          {QStringLiteral("These bills were loaded without a value that was ignored:"),
           m_billStore.IgnoredValues()},
@@ -218,17 +135,6 @@ void BillBook::mtBillsAfterDelete(RecordTable &)
         Q_EMIT billRemoved(removed);
 }
 
-QString BillBook::StatusMark(bool paid, double dueDate, double today)
-{
-    if (paid)
-        return QString();
-    if (today > dueDate)
-        return QStringLiteral("O");
-    if (dueDate - today < 4)
-        return QStringLiteral("M");
-    return QString();
-}
-
 void BillBook::mtBillsCalcFields(RecordTable &table)
 {
     const auto &f = table.Fields();
@@ -248,7 +154,7 @@ void BillBook::mtBillsAfterEnableControls(RecordTable &)
 
 void BillBook::mtHistoryAfterOpen(RecordTable &)
 {
-    throwProblems(
+    ThrowListedProblems(
         {{QStringLiteral("These history files could not be read and were left untouched:"),
           m_historyStore.ReadHistory()}});
 }
@@ -286,7 +192,6 @@ QStringList BillBook::GetNotifications()
 QList<Announcement> BillBook::Announce(QString *failure)
 {
     PassDay day(*this);
-    QList<Announcement> announced;
     QString error;
     // What the user is typing is saved whole first, as a move to another bill saves it:
     // the pass writes no more than its stamp of each bill it posts.
@@ -296,34 +201,10 @@ QList<Announcement> BillBook::Announce(QString *failure)
         // It stays marked as not saved.
         error = e.message();
     }
-    {
-        // The stamp is the program's own note: it changes that one key of each file.
-        BillStore::OwnKeysOnly stamp(m_billStore,
-                                     {mtBills.Fields()[BillTables::LastNotified]->FieldName()});
-        // Every announced bill is saved: the files are put in place together, with one
-        // sync of the disk instead of one per bill.
-        AtomicFileBatch::Hold together(m_billStore.Writes());
-        try {
-            announced = SelectAnnouncements(mtBills, day.today());
-        } catch (const AppError &e) {
-            if (error.isEmpty())
-                error = e.message();
-        }
-        // Also after a failure: the stamps written so far are put in place, or named as
-        // not written, so that each bill shows what its file holds.
-        try {
-            m_billStore.placeKeptFiles();
-        } catch (const AppError &e) {
-            if (error.isEmpty())
-                error = e.message();
-        }
-    }
-    // A stamp that did not reach its file leaves the bill as the file has it; one
-    // written into a file changed elsewhere brings that change into the window.
-    const QString unwritten = m_billStore.UndoUnwrittenNotes();
+    const QList<Announcement> announced =
+        StampAnnouncements(mtBills, m_billStore, day.today(), error);
+    // A stamp written into a file changed elsewhere brings that change into the window.
     ReloadBillFiles(m_billStore.TakeNotedChangedFiles());
-    if (error.isEmpty())
-        error = unwritten;
     if (failure)
         *failure = error;
     else if (!error.isEmpty())
@@ -473,7 +354,7 @@ std::optional<QString> BillBook::Snooze(const QString &fileName, const QDate &un
     const auto &f = mtBills.Fields();
     const QString payee = f[BillTables::Name]->AsString();
     {
-        BillStore::OwnKeysOnly snooze(m_billStore, {f[BillTables::SnoozedUntil]->FieldName()});
+        OwnNotes::KeysOnly snooze(m_billStore.Notes(), {f[BillTables::SnoozedUntil]->FieldName()});
         mtBills.Edit();
         f[BillTables::SnoozedUntil]->SetAsString(BillTables::SnoozeText(until));
         mtBills.Post();
@@ -508,7 +389,11 @@ QStringList BillBook::UnsavedBills()
 int BillBook::SaveUnsaved()
 {
     SaveChanges();
-    const QStringList names = m_billStore.Unsaved();
+    return saveAgain(m_billStore.Unsaved());
+}
+
+int BillBook::saveAgain(const QStringList &names)
+{
     if (names.isEmpty())
         return 0;
     // Each is saved as a post of it saves it; the window stays on its bill.
@@ -534,7 +419,7 @@ void BillBook::SaveUnsavedTo(const QString &folder)
     for (const QString &name : m_billStore.Unsaved()) {
         const int row = rowOf(name);
         if (row >= 0)
-            mtBills.WithRow(row, [&] { BillStore::WriteRecord(mtBills, folder, name, writes); });
+            mtBills.WithRow(row, [&] { RecordFile::write(mtBills, folder, name, writes); });
     }
 }
 
@@ -562,14 +447,9 @@ void BillBook::KeepDeletedBill(const QString &fileName, bool keep)
     const int row = rowOf(fileName);
     if (row < 0 || !m_billStore.IsDeletedElsewhere(fileName))
         return;
+    // Kept, it is written whole, as Save writes a bill whose last save failed.
     if (keep) {
-        // Written whole, as Save writes a bill whose last save failed.
-        FrozenCursor cursor(mtBills);
-        if (mtBills.IsEditing())
-            mtBills.CheckBrowseMode();
-        mtBills.MoveTo(rowOf(fileName));
-        mtBills.Edit();
-        mtBills.Post();
+        saveAgain({fileName});
         return;
     }
     if (mtBills.IsEditing() && mtBills.CurrentRow() == row)

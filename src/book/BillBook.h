@@ -8,6 +8,7 @@
 #include "schedule/DueTotals.h"
 #include "store/BillStore.h"
 #include "store/HistoryStore.h"
+#include "util/Clock.h"
 
 #include <QDate>
 #include <QObject>
@@ -140,9 +141,6 @@ public:
     // The payee of a bill held so; nothing when it is not held (any more).
     std::optional<QString> HeldPayee(const QString &fileName) const;
 
-    // The status mark of a bill: "O" overdue, "M" due within 4 days, or empty.
-    static QString StatusMark(bool paid, double dueDate, double today);
-
 Q_SIGNALS:
     void totalsChanged();
     // A bill left the open bills (deleted, archived, or let go): its file name.
@@ -169,6 +167,8 @@ private:
     void mtHistoryAfterPost(RecordTable &table);
 
     int rowOf(const QString &fileName) const;
+    // Posts each bill named again, which writes it; gives how many were open.
+    int saveAgain(const QStringList &names);
     // Saves a pending edit and moves to the bill; false when it is not open.
     bool goTo(const QString &fileName);
 
@@ -190,3 +190,71 @@ private:
     bool m_billsLoaded = false;
     FolderFollower m_follower;
 };
+
+// Fixes today for one pass over the bill table (loading, totals, reminders). The
+// status mark of every bill fetched and the defaults of every bill loaded need
+// the day, and asking the clock costs far more than the rest of their work.
+class BillBook::PassDay {
+public:
+    explicit PassDay(BillBook &book)
+        : m_book(book)
+        , m_outer(!book.m_passDay)
+    {
+        if (m_outer)
+            m_book.m_passDay = Clock::today();
+    }
+    ~PassDay()
+    {
+        if (m_outer)
+            m_book.m_passDay.reset();
+    }
+    PassDay(const PassDay &) = delete;
+    PassDay &operator=(const PassDay &) = delete;
+    double today() const { return *m_book.m_passDay; }
+
+private:
+    BillBook &m_book;
+    bool m_outer;
+};
+
+// An action that posts and removes several bills in a row (an archive posts the
+// paid bill, takes it off and posts its next occurrence) adds the totals up once,
+// at its end, instead of after every step.
+class BillBook::TotalsHold {
+public:
+    explicit TotalsHold(BillBook &book)
+        : m_book(book)
+    {
+        ++m_book.m_totalsHeld;
+    }
+    ~TotalsHold()
+    {
+        if (m_released)
+            return;
+        try {
+            release();
+        } catch (...) {
+            // The action's own error is on its way out: it is the one to report.
+        }
+    }
+    // Adds the totals up now if a step asked for it. A pass over the bills would end a
+    // pending edit (a failed archive leaves the user's edit pending again), so then the
+    // totals wait for its post.
+    void release()
+    {
+        m_released = true;
+        if (--m_book.m_totalsHeld == 0 && m_book.m_totalsPending && !m_book.mtBills.IsEditing())
+            m_book.CalculateTotals();
+    }
+    TotalsHold(const TotalsHold &) = delete;
+    TotalsHold &operator=(const TotalsHold &) = delete;
+
+private:
+    BillBook &m_book;
+    bool m_released = false;
+};
+
+inline double BillBook::today() const
+{
+    return m_passDay ? *m_passDay : Clock::today();
+}

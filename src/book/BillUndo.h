@@ -49,7 +49,7 @@ public:
         QString message; // why nothing was done
         // Not empty when the undo waits for an answer: the payee of a next occurrence
         // changed since the archive, which goes only when the user agrees.
-        QString askDeleteChangedNext;
+        QString askDeleteChangedNext = {};
     };
     // Takes back the newest entry and forgets it. A next occurrence that is unchanged
     // is deleted; one changed since the archive is deleted when deleteChangedNext says

@@ -75,3 +75,14 @@ DueTotals CalculateDueTotals(RecordTable &bills, double today)
     restore(false);
     return totals;
 }
+
+QString StatusMark(bool paid, double dueDate, double today)
+{
+    if (paid)
+        return QString();
+    if (today > dueDate)
+        return QStringLiteral("O");
+    if (dueDate - today < 4)
+        return QStringLiteral("M");
+    return QString();
+}

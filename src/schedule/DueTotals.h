@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class RecordTable;
 
 // The windows of the due totals, each measured from the start of today.
@@ -20,3 +22,6 @@ struct DueTotals {
 // frozen during the pass, and its current record is current again afterwards, also
 // when the pass fails. Moving through the table ends a pending edit as any move does.
 DueTotals CalculateDueTotals(RecordTable &bills, double today);
+
+// The status mark of a bill: "O" overdue, "M" due within 4 days, or empty.
+QString StatusMark(bool paid, double dueDate, double today);

@@ -3,48 +3,22 @@
 #include "model/BillTables.h"
 #include "model/RecordTable.h"
 #include "model/TableGuards.h"
-#include "store/BillFileReader.h"
 #include "store/DataFolderGate.h"
+#include "store/HistoryStore.h"
 #include "store/IniFile.h"
 #include "store/IniKeyPatch.h"
-#include "store/SyncConflictName.h"
-#include "text/DateTexts.h"
-#include "text/FieldText.h"
+#include "store/RecordFile.h"
 #include "util/AppError.h"
 #include "util/Clock.h"
-#include "util/DateValue.h"
 #include "util/NativeFileName.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QScopeGuard>
 #include <QUuid>
 
 #include <utility>
 
 #include <sys/stat.h>
-
-namespace {
-
-// A field's value as a file written with settings holds it.
-QString textIn(const Field &field, const RegionalSettings &settings)
-{
-    if (field.IsNull())
-        return QString();
-    switch (field.DataType()) {
-    case FieldKind::Float:
-        return FieldText::floatToText(field.AsFloat(), settings);
-    case FieldKind::Date:
-        return FieldText::dateToText(field.AsDateTime(), settings);
-    case FieldKind::DateTime:
-        return FieldText::dateTimeToText(field.AsDateTime(), settings);
-    default:
-        return field.AsString();
-    }
-}
-
-} // namespace
 
 BillStore::BillStore(RecordTable &bills, RecordTable &history, const QString &billsFolder,
                      const QString &historyFolder)
@@ -69,8 +43,8 @@ BillFileReader::RecordLoader BillStore::loader(bool withDigests)
                            const QString &name) {
         BillFileReader::AssignField(field, text, read.settings());
         // Files that record their formats, nearly all of them, pass with one look.
-        if (m_noteAmbiguousDates && !read.dateFormatRecorded)
-            noteAmbiguousDate(field, text, read, name);
+        if (m_ambiguousDates.noting() && !read.dateFormatRecorded)
+            m_ambiguousDates.note(field, text, read, m_billsFolder, name);
     };
     loader.assignKept = [this](Field &field, const QString &text, const QString &path,
                                QStringList &notes) {
@@ -85,9 +59,7 @@ BillFileReader::RecordLoader BillStore::loader(bool withDigests)
         }
         field.SetAsString(text);
     };
-    loader.leftOut = [this](const QString &name) {
-        m_ambiguousDates.removeIf([&name](const auto &note) { return note.first == name; });
-    };
+    loader.leftOut = [this](const QString &name) { m_ambiguousDates.forget(name); };
     if (withDigests) {
         loader.readFile = [this](const QString &name, const BillFileReader::Result &read) {
             m_digests.insert(name, read.digest);
@@ -117,50 +89,12 @@ BillFileReader::RecordLoader BillStore::loaderMovingArchived()
     return loader;
 }
 
-void BillStore::noteAmbiguousDate(const Field &field, const QString &text,
-                                  const BillFileReader::Result &read, const QString &name)
-{
-    if ((field.DataType() != FieldKind::Date && field.DataType() != FieldKind::DateTime) ||
-        field.IsNull())
-        return;
-    // Written exactly as the current format writes that day, it most likely was.
-    const double value = field.AsDateTime();
-    if (text == (field.DataType() == FieldKind::Date
-                     ? FieldText::dateToText(value, read.settings())
-                     : FieldText::dateTimeToText(value, read.settings())))
-        return;
-    const QDate readAs = DateValue::toDate(value);
-    const QDate other = DateTexts::otherReading(text, readAs, read.settings());
-    if (!other.isValid())
-        return;
-    // Month names in words, which no regional format reads two ways.
-    const QLocale words = QLocale::c();
-    const QString format = QStringLiteral("d MMMM yyyy");
-    const QString payee = read.ini.readString(kMainSection, QStringLiteral("Name"), QString());
-    QString line;
-    if (!payee.trimmed().isEmpty())
-        line = u'"' + payee.simplified() + QStringLiteral("\" in ");
-    line += QStringLiteral("%1, key %2, value \"%3\": read as %4, not %5.")
-                .arg(m_billsFolder + name, field.FieldName(), text.simplified(),
-                     words.toString(readAs, format), words.toString(other, format));
-    m_ambiguousDates.append({name, line});
-}
-
-QStringList BillStore::AmbiguousDates() const
-{
-    QStringList lines;
-    for (const auto &note : m_ambiguousDates)
-        lines << note.second;
-    return lines;
-}
-
 QStringList BillStore::ReadBills()
 {
     QStringList problems;
     m_ignored.clear();
-    m_ambiguousDates.clear();
-    m_noteAmbiguousDates = true;
-    const auto noted = qScopeGuard([this] { m_noteAmbiguousDates = false; });
+    m_ambiguousDates.start();
+    const auto noted = qScopeGuard([this] { m_ambiguousDates.stop(); });
     m_billsListing.reset();
     FolderListing listed;
     FrozenControls frozen(m_bills);
@@ -199,7 +133,7 @@ void BillStore::placeKeptFiles()
     for (const QString &path : std::as_const(notPlaced)) {
         const auto write = kept.constFind(path);
         if (write != kept.cend() && write->note) {
-            noteUnwritten(write->name, path, write->notesBefore);
+            m_notes.unwritten(write->name, path, write->notesBefore);
             continue;
         }
         onlyNotes = false;
@@ -215,59 +149,6 @@ void BillStore::NameRecord()
     Field &filename = *m_bills.Fields()[BillTables::Filename];
     if (filename.IsNull() && m_bills.IsEditing())
         filename.SetAsString(NewFileName());
-}
-
-void BillStore::WriteRecord(RecordTable &table, const QString &folder, const QString &name,
-                            AtomicFileBatch &writes, size_t *digest, const IniFile *onDisk,
-                            AtomicFileBatch::Placing placing)
-{
-    const QString path = folder + name;
-    const bool onlyNew = placing == AtomicFileBatch::Placing::OnlyNew;
-    // Keep what another program added to the file; never clobber one we cannot read,
-    // nor read one outside the folder that the write would be refused anyway. A
-    // replacement the batch still keeps is what the file holds now, so it goes in
-    // place first.
-    if ((!onlyNew && !DataFolderGate::LeadsInside(folder, name)) ||
-        (writes.keeps(path) && !writes.commit()))
-        throw AppError(DataFolderGate::UnableToWrite(path));
-    IniFile ini;
-    if (onDisk)
-        ini = *onDisk;
-    else if (!onlyNew && !ini.load(path))
-        throw AppError(DataFolderGate::UnableToWrite(path));
-    // A file that was read lies in a folder that exists; only a new one may need it made.
-    const bool newFile = ini.isEmpty();
-    for (const auto &field : table.Fields()) {
-        if (field->Tag() == 0)
-            ini.writeString(kMainSection, field->FieldName(), field->AsString());
-    }
-    BillFileReader::RecordFormats(ini, table);
-    for (const auto &field : table.Fields()) {
-        if (field->Tag() != 2)
-            continue;
-        if (!field->IsNull()) {
-            ini.writeString(kMainSection, field->FieldName(), field->AsString());
-            continue;
-        }
-        // A value the program could not read was left out of the bill, not taken away
-        // from the file: only a snooze the bill had goes when it is cleared.
-        QString text;
-        if (!ini.tryReadString(kMainSection, field->FieldName(), text) ||
-            field->Index() != BillTables::SnoozedUntil || BillTables::SnoozeDay(text).isValid())
-            ini.deleteKey(kMainSection, field->FieldName());
-    }
-    if (newFile)
-        QDir().mkpath(folder);
-    const QByteArray bytes = ini.toBytes();
-    if (onlyNew) {
-        if (DataFolderGate::WriteNew(folder, name, bytes, nullptr, &writes) !=
-            DataFolderGate::NewFile::Written)
-            throw AppError(DataFolderGate::UnableToWrite(path));
-    } else {
-        DataFolderGate::Write(folder, name, bytes, &writes);
-    }
-    if (digest)
-        *digest = qHash(bytes);
 }
 
 RecordTable &BillStore::scratch()
@@ -299,16 +180,10 @@ BillFileReader::Reloaded BillStore::ReloadFile(const QString &name, QStringList 
         moveArchivedToHistory(name, problems);
     if (result != BillFileReader::Reloaded::Edited)
         return result;
-    if (!QFileInfo::exists(m_billsFolder + name)) {
-        notice(QFileInfo::exists(m_historyFolder + name)
-                   ? QStringLiteral("This bill was archived on another machine. It is on the "
-                                    "History page and will not be saved here again.")
-                   : QStringLiteral("This bill was deleted elsewhere. Saving it asks whether to "
-                                    "keep it."));
-    } else if (fileDiffersFromEdit(name)) {
-        notice(QStringLiteral("This bill was changed elsewhere. What you typed here is kept, and "
-                              "saving it merges the two."));
-    }
+    const QString told = EditMerge::changedElsewhere(m_bills, scratch(), m_billsFolder,
+                                                     m_historyFolder, name, loader(false));
+    if (!told.isEmpty())
+        notice(told);
     return result;
 }
 
@@ -340,28 +215,9 @@ void BillStore::moveArchivedToHistory(const QString &name, QStringList &problems
     m_bills.RemoveRow(m_bills.FindRow(BillTables::Filename, name));
 }
 
-bool BillStore::fileDiffersFromEdit(const QString &name)
-{
-    // The notice is for another machine's change, not for this program's own last save.
-    RecordTable &disk = scratch();
-    QStringList problems;
-    if (!BillFileReader::ReadFile(disk, m_billsFolder, name, BillTables::Filename, loader(false),
-                                  problems))
-        return true;
-    bool differs = false;
-    for (const auto &field : m_bills.Fields()) {
-        if (field->Tag() == 0 && !field->Def().calculated &&
-            disk.Fields()[size_t(field->Index())]->AsString() !=
-                m_bills.TextBeforeEdit(field->Index()))
-            differs = true;
-    }
-    disk.Delete();
-    return differs;
-}
-
 void BillStore::MergeWithFile()
 {
-    m_fate = Fate::Write;
+    m_fate = EditMerge::Fate::Write;
     m_readBeforePost.reset();
     m_adding = m_bills.GetState() == RecordTable::State::Insert;
     if (m_bills.GetState() != RecordTable::State::Edit)
@@ -373,15 +229,9 @@ void BillStore::MergeWithFile()
     // whose last save failed holds more than its file, which is no version of it to
     // merge with; and the program's own notes change only their keys of the file as
     // it is then.
-    if (!m_ownKeys.isEmpty()) {
-        m_notesBefore.clear();
-        for (const QString &key : std::as_const(m_ownKeys)) {
-            if (const Field *field = m_bills.FindField(key))
-                m_notesBefore.append({field->Index(), m_bills.TextBeforeEdit(field->Index())});
-        }
-    }
-    if (name.isEmpty() || m_writes.keeps(path) || m_notWritten.contains(name) ||
-        !m_ownKeys.isEmpty())
+    if (m_notes.active())
+        m_notes.rememberBefore(m_bills);
+    if (name.isEmpty() || m_writes.keeps(path) || m_notWritten.contains(name) || m_notes.active())
         return;
     // A bill whose file this program never read or wrote is new: nothing elsewhere can
     // have changed or removed it.
@@ -390,19 +240,7 @@ void BillStore::MergeWithFile()
         return;
     const BillFileReader::Result read = BillFileReader::Read(path);
     if (read.status == BillFileReader::Vanished) {
-        // Without its folder the bill was not deleted: the save puts the folder back, or
-        // says why it cannot.
-        if (!QFileInfo(m_billsFolder).isDir())
-            return;
-        if (QFileInfo::exists(m_historyFolder + name)) {
-            m_fate = Fate::ArchivedElsewhere;
-            return;
-        }
-        // Archiving it is the user's own word on it: its record goes to the history. A
-        // plain save holds the bill in the window, unwritten, until the user says whether
-        // to keep it, so that nothing typed is lost without being asked.
-        if (!fields[BillTables::Archived]->IsFlagSet())
-            m_fate = Fate::Hold;
+        m_fate = EditMerge::fateOfVanished(m_bills, m_billsFolder, m_historyFolder, name);
         return;
     }
     // A file that is not ours to read, or holds no values at all (emptied, cut short),
@@ -416,52 +254,16 @@ void BillStore::MergeWithFile()
         m_readBeforePost = {path, read.ini};
         return;
     }
-    RecordTable &disk = scratch();
-    QStringList problems;
-    if (!BillFileReader::ReadFile(disk, m_billsFolder, name, BillTables::Filename, loader(false),
-                                  problems))
-        return;
-    bool conflict = false;
-    for (const auto &field : fields) {
-        const int i = field->Index();
-        if (field->Tag() != 0 || field->Def().calculated)
-            continue;
-        const QString before = m_bills.TextBeforeEdit(i);
-        const QString mine = field->AsString();
-        const QString theirs = disk.Fields()[size_t(i)]->AsString();
-        if (theirs == before || theirs == mine)
-            continue;
-        if (i == BillTables::LastNotified) {
-            // Announced on both machines: the later day holds for both.
-            if (disk.Fields()[size_t(i)]->AsDateTime() > field->AsDateTime())
-                field->SetAsString(theirs);
-        } else if (mine == before) {
-            field->SetAsString(theirs);
-        } else {
-            conflict = true;
-        }
-    }
-    disk.Delete();
-    if (conflict) {
-        // The other machine's version stays beside the bill for the user to settle,
-        // under a name no earlier copy has.
-        for (int n = 1; n <= 100; ++n) {
-            const QString device =
-                n == 1 ? QStringLiteral("DUELARK") : QStringLiteral("DUELARK%1").arg(n);
-            if (DataFolderGate::WriteNew(m_billsFolder, SyncConflictName::make(name, device),
-                                         read.bytes) != DataFolderGate::NewFile::Taken)
-                break;
-        }
-    }
+    EditMerge::mergeChangedFile(m_bills, scratch(), m_billsFolder, name, read.bytes, loader(false));
 }
 
 void BillStore::StoreRecord()
 {
-    const Fate fate = std::exchange(m_fate, Fate::Write);
+    const EditMerge::Fate fate = std::exchange(m_fate, EditMerge::Fate::Write);
     const bool adding = std::exchange(m_adding, false);
     const QString copyFrom = adding ? std::exchange(m_copyFrom, QString()) : QString();
     const QString name = m_bills.Fields()[BillTables::Filename]->AsString();
-    if (fate == Fate::Hold) {
+    if (fate == EditMerge::Fate::Hold) {
         m_readBeforePost.reset();
         markUnsaved(name);
         m_deletedElsewhere.insert(name);
@@ -469,7 +271,7 @@ void BillStore::StoreRecord()
             OnDeletedElsewhere(name, m_bills.Fields()[BillTables::Name]->AsString());
         return;
     }
-    if (fate == Fate::ArchivedElsewhere) {
+    if (fate == EditMerge::Fate::ArchivedElsewhere) {
         m_readBeforePost.reset();
         // The file is gone for good: the bill leaves the table without being written.
         markWritten(name);
@@ -484,17 +286,16 @@ void BillStore::StoreRecord()
     } else if (!copyFrom.isEmpty()) {
         m_readBeforePost.reset();
         writeCopyOf(copyFrom, name);
-    } else if (!m_ownKeys.isEmpty() && !adding && !m_notWritten.contains(name)) {
+    } else if (m_notes.active() && !adding && !m_notWritten.contains(name)) {
         m_readBeforePost.reset();
         writeOwnKeys(name);
-    } else if (!m_ownKeys.isEmpty() && !adding) {
+    } else if (m_notes.active() && !adding) {
         // A bill whose last save failed is written whole; failing again, it stays marked,
         // and the pass of notes goes on to the other bills and says so at its end.
         try {
             writeWhole(name);
         } catch (const AppError &error) {
-            if (m_unwrittenError.isEmpty())
-                m_unwrittenError = error.message();
+            m_notes.failed(error.message());
         }
     } else {
         writeWhole(name);
@@ -507,8 +308,8 @@ void BillStore::writeWhole(const QString &name)
     const QString path = m_billsFolder + name;
     size_t digest = 0;
     try {
-        WriteRecord(m_bills, m_billsFolder, name, m_writes, &digest,
-                    read && read->path == path ? &read->ini : nullptr);
+        RecordFile::write(m_bills, m_billsFolder, name, m_writes, &digest,
+                          read && read->path == path ? &read->ini : nullptr);
     } catch (...) {
         markUnsaved(name);
         throw;
@@ -523,7 +324,7 @@ void BillStore::writeOwnKeys(const QString &name)
 {
     const QString path = m_billsFolder + name;
     if (m_writes.keeps(path) && !m_writes.commit()) {
-        noteUnwritten(name, path, m_notesBefore);
+        m_notes.unwritten(name, path, m_notes.before());
         return;
     }
     const BillFileReader::Result read = BillFileReader::Read(path);
@@ -532,35 +333,26 @@ void BillStore::writeOwnKeys(const QString &name)
     if (read.status == BillFileReader::Vanished && QFileInfo(m_billsFolder).isDir())
         return;
     if (read.status != BillFileReader::Ok) {
-        noteUnwritten(name, path, m_notesBefore);
+        m_notes.unwritten(name, path, m_notes.before());
         return;
     }
-    QList<IniKeyChange> changes;
-    for (const QString &key : std::as_const(m_ownKeys)) {
-        const Field *field = m_bills.FindField(key);
-        if (!field)
-            continue;
-        if (field->IsNull() && field->Tag() == 2)
-            changes.append({field->FieldName(), std::nullopt});
-        else
-            changes.append({field->FieldName(), textIn(*field, read.settings())});
-    }
-    const QByteArray bytes = PatchIniKeys(read.bytes, kMainSection, changes);
+    const QByteArray bytes =
+        PatchIniKeys(read.bytes, kMainSection, m_notes.changes(m_bills, read.settings()));
     if (!DataFolderGate::TryWrite(m_billsFolder, name, bytes, nullptr, &m_writes)) {
-        noteUnwritten(name, path, m_notesBefore);
+        m_notes.unwritten(name, path, m_notes.before());
         return;
     }
     // Put in place later, with the other notes of the pass: what this bill's keys held
-    // is kept with it, since the next post's replaces m_notesBefore.
+    // is kept with it, since the next post's replaces them.
     if (m_writes.keeps(path))
-        m_keptWrites.insert(path, {name, true, m_notesBefore});
+        m_keptWrites.insert(path, {name, true, m_notes.before()});
     // The file stays the version the bill stands on only if it was before: a change
     // made elsewhere and not yet read is merged by the next save.
     const auto known = m_digests.constFind(name);
     if (known != m_digests.cend() && *known == read.digest)
         m_digests.insert(name, qHash(bytes));
     else
-        m_notedChangedFiles << name;
+        m_notes.changedFile(name);
 }
 
 void BillStore::writeCopyOf(const QString &from, const QString &name)
@@ -574,27 +366,8 @@ void BillStore::writeCopyOf(const QString &from, const QString &name)
         writeWhole(name);
         return;
     }
-    const RegionalSettings &settings = base.settings();
-    QList<IniKeyChange> changes;
-    bool withTime = false;
-    for (const auto &field : m_bills.Fields()) {
-        if ((field->Tag() != 0 && field->Tag() != 2) || field->Def().calculated)
-            continue;
-        if (field->AsString() == disk.Fields()[size_t(field->Index())]->AsString())
-            continue;
-        if (field->IsNull() && field->Tag() == 2) {
-            changes.append({field->FieldName(), std::nullopt});
-            continue;
-        }
-        changes.append({field->FieldName(), textIn(*field, settings)});
-        withTime = withTime || (field->DataType() == FieldKind::DateTime && !field->IsNull() &&
-                                DateValue::hasTimeOfDay(field->AsDateTime()));
-    }
+    const QByteArray bytes = RecordFile::patchedCopy(m_bills, disk, base);
     disk.Delete();
-    // A time of day needs the time format beside it in a file that records its formats.
-    if (withTime && base.formats)
-        changes += BillFileReader::TimeFormatKeys(base.ini, settings);
-    const QByteArray bytes = PatchIniKeys(base.bytes, kMainSection, changes);
     try {
         DataFolderGate::Write(m_billsFolder, name, bytes, &m_writes);
     } catch (...) {
@@ -608,15 +381,6 @@ void BillStore::writeCopyOf(const QString &from, const QString &name)
     markWritten(name);
 }
 
-QString BillStore::freeHistoryName(const QString &name) const
-{
-    QString free = name;
-    struct stat info {};
-    while (::lstat(NativeFileName(m_historyFolder + free).constData(), &info) == 0)
-        free = NewFileName();
-    return free;
-}
-
 void BillStore::archive(const QString &name)
 {
     m_lastHistoryName = moveToHistory(m_bills, name);
@@ -627,7 +391,7 @@ void BillStore::archive(const QString &name)
 QString BillStore::moveToHistory(RecordTable &bill, const QString &name)
 {
     // A history file is never replaced: a bill whose name one has already takes a new one.
-    const QString historyName = freeHistoryName(name);
+    const QString historyName = HistoryStore::FreeName(m_historyFolder, name, &NewFileName);
     Bookmark added;
     if (m_history.Active()) {
         m_history.Append();
@@ -645,8 +409,8 @@ QString BillStore::moveToHistory(RecordTable &bill, const QString &name)
             throw;
         }
     } else {
-        WriteRecord(bill, m_historyFolder, historyName, m_writes, nullptr, nullptr,
-                    AtomicFileBatch::Placing::OnlyNew);
+        RecordFile::write(bill, m_historyFolder, historyName, m_writes, nullptr, nullptr,
+                          AtomicFileBatch::Placing::OnlyNew);
         placeKeptFiles();
     }
     // The bill's own file goes next; where it cannot, the history copy goes again, so
@@ -685,46 +449,6 @@ void BillStore::markWritten(const QString &name)
     m_deletedElsewhere.remove(name);
     if (m_notWritten.remove(name) && OnUnsavedChanged)
         OnUnsavedChanged();
-}
-
-void BillStore::noteUnwritten(const QString &name, const QString &path, const KeyTexts &before)
-{
-    // The earliest values count when one bill's notes failed twice in a pass.
-    if (!m_unwrittenNotes.contains(name))
-        m_unwrittenNotes.insert(name, before);
-    if (m_unwrittenError.isEmpty())
-        m_unwrittenError = DataFolderGate::UnableToWrite(path);
-}
-
-QString BillStore::UndoUnwrittenNotes()
-{
-    const QHash<QString, KeyTexts> unwritten = std::exchange(m_unwrittenNotes, {});
-    if (unwritten.isEmpty())
-        return std::exchange(m_unwrittenError, QString());
-    FrozenCursor cursor(m_bills);
-    SuspendedPostSteps inMemory(m_bills);
-    for (auto it = unwritten.cbegin(); it != unwritten.cend(); ++it) {
-        const int row = m_bills.FindRow(BillTables::Filename, it.key());
-        if (row < 0)
-            continue;
-        m_bills.MoveTo(row);
-        m_bills.Edit();
-        for (const auto &[index, text] : it.value())
-            m_bills.Fields()[size_t(index)]->SetAsString(text);
-        m_bills.Post();
-    }
-    return std::exchange(m_unwrittenError, QString());
-}
-
-BillStore::OwnKeysOnly::OwnKeysOnly(BillStore &store, QStringList keys)
-    : m_store(store)
-    , m_saved(std::exchange(store.m_ownKeys, std::move(keys)))
-{
-}
-
-BillStore::OwnKeysOnly::~OwnKeysOnly()
-{
-    m_store.m_ownKeys = std::move(m_saved);
 }
 
 void BillStore::DeleteFile()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "store/AmbiguousDateNotes.h"
 #include "store/BillFileReader.h"
+#include "store/EditMerge.h"
+#include "store/OwnNotes.h"
 #include "util/AtomicFileBatch.h"
 
 #include <QHash>
@@ -53,7 +56,7 @@ public:
     // Dates ReadBills read in the current regional format from files that record no
     // date format, where day and month could be meant the other way round: one line
     // each naming the file, the key, the value and the date it was read as.
-    QStringList AmbiguousDates() const;
+    QStringList AmbiguousDates() const { return m_ambiguousDates.lines(); }
     // Reads the one bill file named name into the table, where it becomes the
     // current bill. Throws an AppError naming the file when it cannot be read.
     void ReadBill(const QString &name);
@@ -102,29 +105,16 @@ public:
     // history file there has it already.
     const QString &LastHistoryName() const { return m_lastHistoryName; }
 
-    // The program's own notes on a bill (when it was announced, until when it is
-    // snoozed): while one of these lives, the post of a bill changes only these keys
-    // of its file, and every other line stays byte for byte as a person or another
-    // program wrote it. A note that cannot be written is not thrown: it is kept for
-    // UndoUnwrittenNotes, which gives the bill back the values its file still has.
-    class OwnKeysOnly {
-    public:
-        OwnKeysOnly(BillStore &store, QStringList keys);
-        ~OwnKeysOnly();
-        OwnKeysOnly(const OwnKeysOnly &) = delete;
-        OwnKeysOnly &operator=(const OwnKeysOnly &) = delete;
-
-    private:
-        BillStore &m_store;
-        QStringList m_saved;
-    };
+    // The program's own notes on bills, written as single keys of their files; see
+    // OwnNotes::KeysOnly.
+    OwnNotes &Notes() { return m_notes; }
     // The bills whose files held changes from elsewhere that a note was written into
     // since the last call: the table reads them again to show what the files hold.
-    QStringList TakeNotedChangedFiles() { return std::exchange(m_notedChangedFiles, {}); }
+    QStringList TakeNotedChangedFiles() { return m_notes.takeChangedFiles(); }
     // Gives each bill whose note could not be written since the last call the values
     // of those keys it had before, so that the window shows what the files hold.
     // Returns the first error, "Unable to write to <path>", or an empty text.
-    QString UndoUnwrittenNotes();
+    QString UndoUnwrittenNotes() { return m_notes.undoUnwritten(m_bills); }
 
     // The next new bill posted starts from the file named name: the paid bill's file
     // for its next occurrence, so that what other programs added to it carries over,
@@ -139,15 +129,6 @@ public:
     std::function<void()> OnUnsavedChanged;
 
     static QString NewFileName();
-    // Writes the record's fields with tag 0, in field order, into folder + name
-    // through the batch, keeping every other line of an existing file. digest, when
-    // given, receives the digest of the bytes written. onDisk, when given, is what the
-    // file was just read to hold, so it is not read again. With OnlyNew the file
-    // must not exist yet and nothing there is ever replaced.
-    static void WriteRecord(RecordTable &table, const QString &folder, const QString &name,
-                            AtomicFileBatch &writes, size_t *digest = nullptr,
-                            const IniFile *onDisk = nullptr,
-                            AtomicFileBatch::Placing placing = AtomicFileBatch::Placing::Replace);
 
     // Every bill and history file is written through this batch. Hold it open to
     // put a pass's files in place together.
@@ -160,7 +141,7 @@ public:
 private:
     // By bill, the texts its own keys had before the post in progress, and those of the
     // notes that could not be written.
-    using KeyTexts = QList<QPair<int, QString>>;
+    using KeyTexts = OwnNotes::KeyTexts;
     // withDigests: the digest of each file read is kept as the version the bill
     // stands on; a look at a file for comparison only leaves it alone.
     BillFileReader::RecordLoader loader(bool withDigests = true);
@@ -179,16 +160,10 @@ private:
     // Writes the current record of bill into the history and takes the bill file named
     // name out of the bills folder; gives the history file's name.
     QString moveToHistory(RecordTable &bill, const QString &name);
-    // A name in the history folder that no file has.
-    QString freeHistoryName(const QString &name) const;
     void markUnsaved(const QString &name);
     void markWritten(const QString &name);
-    void noteUnwritten(const QString &name, const QString &path, const KeyTexts &before);
     // The loader of start-up: a bill found archived is moved to the history.
     BillFileReader::RecordLoader loaderMovingArchived();
-    // Notes the date field was given from text when the text could be meant another way.
-    void noteAmbiguousDate(const Field &field, const QString &text,
-                           const BillFileReader::Result &read, const QString &name);
 
     RecordTable &m_bills;
     RecordTable &m_history;
@@ -205,8 +180,7 @@ private:
     QHash<QString, KeptWrite> m_keptWrites;
     QStringList m_ignored;
     // While ReadBills reads: by file name, the lines AmbiguousDates gives.
-    bool m_noteAmbiguousDates = false;
-    QList<std::pair<QString, QString>> m_ambiguousDates;
+    AmbiguousDateNotes m_ambiguousDates;
     BillFileReader::ReadAhead m_readAhead;
     std::optional<FolderListing> m_billsListing;
     QString m_lastTrashed;
@@ -219,11 +193,7 @@ private:
     // Of those, the bills deleted elsewhere that wait for the user's word.
     QSet<QString> m_deletedElsewhere;
     // Keys a post writes alone while an OwnKeysOnly lives; empty otherwise.
-    QStringList m_ownKeys;
-    KeyTexts m_notesBefore;
-    QHash<QString, KeyTexts> m_unwrittenNotes;
-    QStringList m_notedChangedFiles;
-    QString m_unwrittenError;
+    OwnNotes m_notes;
     QString m_copyFrom;
     QString m_lastHistoryName;
     // The post in progress adds a bill rather than changing one.
@@ -231,7 +201,7 @@ private:
     // A table of one record at most, to read a file without touching the bills.
     std::unique_ptr<RecordTable> m_scratch;
     // What the post in progress does with the bill's file.
-    enum class Fate { Write, Hold, ArchivedElsewhere } m_fate = Fate::Write;
+    EditMerge::Fate m_fate = EditMerge::Fate::Write;
     // The bill's file as the check before the post read it, when it was this
     // program's own last version.
     struct ReadBeforePost {

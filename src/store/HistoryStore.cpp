@@ -4,16 +4,19 @@
 #include "model/RecordTable.h"
 #include "model/TableGuards.h"
 #include "store/BillFileReader.h"
-#include "store/BillStore.h"
+#include "store/RecordFile.h"
 #include "text/FieldText.h"
 #include "text/TDateHelper.h"
 #include "util/AppError.h"
+#include "util/NativeFileName.h"
 
 #include <QHash>
 
 #include <cmath>
 #include <memory>
 #include <optional>
+
+#include <sys/stat.h>
 
 HistoryStore::HistoryStore(RecordTable &history, const QString &historyFolder,
                            AtomicFileBatch &writes)
@@ -94,6 +97,15 @@ void HistoryStore::WriteRecord()
         return;
     // A history file is only ever added: the name was chosen free of any file there.
     const QString name = m_history.Fields()[BillTables::HFilename]->AsString();
-    BillStore::WriteRecord(m_history, m_historyFolder, name, m_writes, nullptr, nullptr,
-                           AtomicFileBatch::Placing::OnlyNew);
+    RecordFile::write(m_history, m_historyFolder, name, m_writes, nullptr, nullptr,
+                      AtomicFileBatch::Placing::OnlyNew);
+}
+
+QString HistoryStore::FreeName(const QString &folder, const QString &name, QString (*newName)())
+{
+    QString free = name;
+    struct stat info {};
+    while (::lstat(NativeFileName(folder + free).constData(), &info) == 0)
+        free = newName();
+    return free;
 }

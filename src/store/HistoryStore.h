@@ -27,6 +27,9 @@ public:
     // Throws "Unable to write to <path>".
     void WriteRecord();
     bool Loading() const { return m_loading; }
+    // name when no file of folder has it, else a new name from newName that none has:
+    // a history file is never replaced.
+    static QString FreeName(const QString &folder, const QString &name, QString (*newName)());
     // Reads a history file again that another program added, changed or removed.
     BillFileReader::Reloaded ReloadFile(const QString &name, QStringList &problems);
 

@@ -1,5 +1,6 @@
 #include "book/BillBook.h"
 #include "model/BillTables.h"
+#include "schedule/DueTotals.h"
 #include "support/TestSupport.h"
 #include "ui/views/BillCardDelegate.h"
 #include "ui/views/BillCardLayout.h"
@@ -46,8 +47,8 @@ QStyleOptionViewItem cardOption(int width = 168)
 void computeMark(RecordTable &table)
 {
     const auto &f = table.Fields();
-    const QString mark = BillBook::StatusMark(f[BillTables::Paid]->IsFlagSet(),
-                                              f[BillTables::DueDate]->AsDateTime(), Clock::today());
+    const QString mark = StatusMark(f[BillTables::Paid]->IsFlagSet(),
+                                    f[BillTables::DueDate]->AsDateTime(), Clock::today());
     if (!mark.isEmpty())
         f[BillTables::Icon]->SetAsString(mark);
 }
