@@ -3,64 +3,136 @@
 #include "model/BillTables.h"
 #include "model/RecordTable.h"
 
+#include <variant>
+#include <vector>
+
 namespace BillCodec {
 
 namespace {
 
-std::optional<double> number(const Field &field)
+using Member = std::variant<QString Bill::*, std::optional<double> Bill::*,
+                            std::optional<qint32> Bill::*, BillFlag Bill::*>;
+
+// A member of Bill and the field of the same value, by the field's name.
+struct Binding {
+    const char16_t *field;
+    Member member;
+};
+
+// Every stored field of a bill record, in field order, as a person filling the
+// record in would write them. The history table holds some of them, by the same names.
+const Binding kBindings[] = {
+    {u"DueDate", &Bill::dueDate},
+    {u"Amount", &Bill::amount},
+    {u"Name", &Bill::payee},
+    {u"Notes", &Bill::notes},
+    {u"RemindStartingDaysBefore", &Bill::remindDaysBefore},
+    {u"RepeatReminder", &Bill::repeatReminder},
+    {u"Period", &Bill::period},
+    {u"RemindEmail", &Bill::remindEmail},
+    {u"filename", &Bill::fileName},
+    {u"Received", &Bill::received},
+    {u"RemindMessageBox", &Bill::remindMessageBox},
+    {u"Paid", &Bill::paid},
+    {u"Archived", &Bill::archived},
+    {u"PaidOn", &Bill::paidOn},
+    {u"LastNotified", &Bill::lastNotified},
+    {u"SnoozedUntil", &Bill::snoozedUntil},
+};
+
+struct BoundField {
+    int index; // of the field in its table
+    Member member;
+};
+using Layout = std::vector<BoundField>;
+
+// Where the bindings lie in a table made by make; a binding whose field the table
+// lacks is left out. Found once per kind of table: every bill table has the fields
+// of BillTables, in its order.
+Layout layoutOf(std::unique_ptr<RecordTable> (*make)())
 {
-    if (field.IsNull())
-        return std::nullopt;
-    return field.AsFloat();
+    const auto table = make();
+    Layout layout;
+    for (const Binding &binding : kBindings) {
+        if (const Field *field = table->FindField(QString::fromUtf16(binding.field)))
+            layout.push_back({field->Index(), binding.member});
+    }
+    return layout;
 }
 
-std::optional<qint32> integer(const Field &field)
+const Layout &billLayout()
 {
-    if (field.IsNull())
-        return std::nullopt;
-    return field.AsInteger();
+    static const Layout layout = layoutOf(&BillTables::createBills);
+    return layout;
 }
 
-void setNumber(Field &field, const std::optional<double> &value)
+const Layout &historyLayout()
 {
-    if (value)
-        field.SetAsFloat(*value);
-    else
-        field.Clear();
+    static const Layout layout = layoutOf(&BillTables::createHistory);
+    return layout;
 }
 
-void setInteger(Field &field, const std::optional<qint32> &value)
+template<class... Ts> struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template<class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
+
+void read(const Field &field, Bill &bill, const Member &member)
 {
-    if (value)
-        field.SetAsInteger(*value);
-    else
-        field.Clear();
+    std::visit(Overloaded{
+                   [&](QString Bill::*text) { bill.*text = field.AsString(); },
+                   [&](std::optional<double> Bill::*number) {
+                       if (field.IsNull())
+                           (bill.*number).reset();
+                       else
+                           bill.*number = field.AsFloat();
+                   },
+                   [&](std::optional<qint32> Bill::*integer) {
+                       if (field.IsNull())
+                           (bill.*integer).reset();
+                       else
+                           bill.*integer = field.AsInteger();
+                   },
+                   [&](BillFlag Bill::*flag) { bill.*flag = BillFlag(field.AsString()); },
+               },
+               member);
+}
+
+void write(Field &field, const Bill &bill, const Member &member)
+{
+    std::visit(Overloaded{
+                   [&](QString Bill::*text) { field.SetAsString(bill.*text); },
+                   [&](std::optional<double> Bill::*number) {
+                       if (const auto &value = bill.*number)
+                           field.SetAsFloat(*value);
+                       else
+                           field.Clear();
+                   },
+                   [&](std::optional<qint32> Bill::*integer) {
+                       if (const auto &value = bill.*integer)
+                           field.SetAsInteger(*value);
+                       else
+                           field.Clear();
+                   },
+                   [&](BillFlag Bill::*flag) { field.SetAsString((bill.*flag).letter()); },
+               },
+               member);
+}
+
+Bill decode(const RecordTable &table, const Layout &layout)
+{
+    const auto &f = table.Fields();
+    Bill bill;
+    for (const BoundField &bound : layout)
+        read(*f[size_t(bound.index)], bill, bound.member);
+    return bill;
 }
 
 } // namespace
 
 Bill currentBill(const RecordTable &bills)
 {
-    using namespace BillTables;
-    const auto &f = bills.Fields();
-    Bill bill;
-    bill.dueDate = number(*f[DueDate]);
-    bill.amount = number(*f[Amount]);
-    bill.payee = f[Name]->AsString();
-    bill.notes = f[Notes]->AsString();
-    bill.remindDaysBefore = integer(*f[RemindStartingDaysBefore]);
-    bill.repeatReminder = integer(*f[RepeatReminder]);
-    bill.period = integer(*f[Period]);
-    bill.remindEmail = f[RemindEmail]->AsString();
-    bill.fileName = f[Filename]->AsString();
-    bill.received = BillFlag(f[Received]->AsString());
-    bill.remindMessageBox = BillFlag(f[RemindMessageBox]->AsString());
-    bill.paid = BillFlag(f[Paid]->AsString());
-    bill.archived = BillFlag(f[Archived]->AsString());
-    bill.paidOn = number(*f[PaidOn]);
-    bill.lastNotified = number(*f[LastNotified]);
-    bill.snoozedUntil = f[SnoozedUntil]->AsString();
-    return bill;
+    return decode(bills, billLayout());
 }
 
 Bill billAt(RecordTable &bills, int row)
@@ -72,43 +144,16 @@ Bill billAt(RecordTable &bills, int row)
 
 Bill historyBillAt(RecordTable &history, int row)
 {
-    using namespace BillTables;
     Bill bill;
-    history.WithRow(row, [&] {
-        const auto &f = history.Fields();
-        bill.paidOn = number(*f[HPaidOn]);
-        bill.dueDate = number(*f[HDueDate]);
-        bill.amount = number(*f[HAmount]);
-        bill.payee = f[HName]->AsString();
-        bill.notes = f[HNotes]->AsString();
-        bill.fileName = f[HFilename]->AsString();
-        bill.received = BillFlag(f[HReceived]->AsString());
-        bill.paid = BillFlag(f[HPaid]->AsString());
-    });
+    history.WithRow(row, [&] { bill = decode(history, historyLayout()); });
     return bill;
 }
 
 void writeCurrent(RecordTable &bills, const Bill &bill)
 {
-    using namespace BillTables;
-    // In field order, as a person filling the record in would.
     const auto &f = bills.Fields();
-    setNumber(*f[DueDate], bill.dueDate);
-    setNumber(*f[Amount], bill.amount);
-    f[Name]->SetAsString(bill.payee);
-    f[Notes]->SetAsString(bill.notes);
-    setInteger(*f[RemindStartingDaysBefore], bill.remindDaysBefore);
-    setInteger(*f[RepeatReminder], bill.repeatReminder);
-    setInteger(*f[Period], bill.period);
-    f[RemindEmail]->SetAsString(bill.remindEmail);
-    f[Filename]->SetAsString(bill.fileName);
-    f[Received]->SetAsString(bill.received.letter());
-    f[RemindMessageBox]->SetAsString(bill.remindMessageBox.letter());
-    f[Paid]->SetAsString(bill.paid.letter());
-    f[Archived]->SetAsString(bill.archived.letter());
-    setNumber(*f[PaidOn], bill.paidOn);
-    setNumber(*f[LastNotified], bill.lastNotified);
-    f[SnoozedUntil]->SetAsString(bill.snoozedUntil);
+    for (const BoundField &bound : billLayout())
+        write(*f[size_t(bound.index)], bill, bound.member);
 }
 
 } // namespace BillCodec

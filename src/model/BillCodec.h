@@ -4,7 +4,8 @@
 
 class RecordTable;
 
-// Bills in and out of the record tables of BillTables.
+// Bills in and out of the record tables of BillTables. Each member of Bill is
+// bound to its field by the field's name, in one list in BillCodec.cpp.
 namespace BillCodec {
 
 // The bill in the bill table's current record, or inside RecordTable::WithRow in

@@ -54,6 +54,7 @@ class TestBillCodec : public QObject {
 private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
+    void everyStoredFieldHasAMember();
     void historyRow();
 };
 
@@ -142,6 +143,43 @@ void TestBillCodec::roundTrip()
     QCOMPARE(BillCodec::billAt(*bills, 0), bill);
     QCOMPARE(bills->CurrentRow(), 1);
     QCOMPARE(BillCodec::currentBill(*bills), other);
+}
+
+// A field added to the bill table but to no member of Bill would be lost by
+// everything that goes through Bill (undo writes a whole bill back).
+void TestBillCodec::everyStoredFieldHasAMember()
+{
+    auto bills = BillTables::createBills();
+    bills->Open();
+    bills->Append();
+    QStringList stored;
+    for (const auto &field : bills->Fields()) {
+        if (field->Def().calculated)
+            continue;
+        stored << field->FieldName();
+        switch (field->DataType()) {
+        case FieldKind::String:
+            field->SetAsString(field->Size() == 1 ? u"Y"_s : u"x "_s + field->FieldName());
+            break;
+        case FieldKind::Integer:
+            field->SetAsInteger(field->Index() + 1);
+            break;
+        default:
+            field->SetAsFloat(day(2024, 1, 1) + field->Index());
+            break;
+        }
+    }
+    bills->Post();
+    const Bill bill = BillCodec::currentBill(*bills);
+
+    bills->Append();
+    BillCodec::writeCurrent(*bills, bill);
+    bills->Post();
+    for (const QString &name : std::as_const(stored)) {
+        QCOMPARE(bills->FieldByName(name).IsNull(), false);
+        QCOMPARE(bills->FieldByName(name).AsString(),
+                 bills->TextAt(0, bills->FieldByName(name).Index()));
+    }
 }
 
 void TestBillCodec::historyRow()
