@@ -20,7 +20,7 @@ struct Binding {
 };
 
 // Every stored field of a bill record, in field order, as a person filling the
-// record in would write them. The history table holds some of them, by the same names.
+// record in would write them.
 const Binding kBindings[] = {
     {u"DueDate", &Bill::dueDate},
     {u"Amount", &Bill::amount},
@@ -46,29 +46,19 @@ struct BoundField {
 };
 using Layout = std::vector<BoundField>;
 
-// Where the bindings lie in a table made by make; a binding whose field the table
-// lacks is left out. Found once per kind of table: every bill table has the fields
-// of BillTables, in its order.
-Layout layoutOf(std::unique_ptr<RecordTable> (*make)())
-{
-    const auto table = make();
-    Layout layout;
-    for (const Binding &binding : kBindings) {
-        if (const Field *field = table->FindField(QString::fromUtf16(binding.field)))
-            layout.push_back({field->Index(), binding.member});
-    }
-    return layout;
-}
-
+// Where the bindings lie in the bill table. Found once: every bill table has the
+// fields of BillTables, in its order.
 const Layout &billLayout()
 {
-    static const Layout layout = layoutOf(&BillTables::createBills);
-    return layout;
-}
-
-const Layout &historyLayout()
-{
-    static const Layout layout = layoutOf(&BillTables::createHistory);
+    static const Layout layout = [] {
+        const auto bills = BillTables::createBills();
+        Layout found;
+        for (const Binding &binding : kBindings) {
+            const Field &field = bills->FieldByName(QString::fromUtf16(binding.field));
+            found.push_back({field.Index(), binding.member});
+        }
+        return found;
+    }();
     return layout;
 }
 
@@ -119,33 +109,21 @@ void write(Field &field, const Bill &bill, const Member &member)
                member);
 }
 
-Bill decode(const RecordTable &table, const Layout &layout)
-{
-    const auto &f = table.Fields();
-    Bill bill;
-    for (const BoundField &bound : layout)
-        read(*f[size_t(bound.index)], bill, bound.member);
-    return bill;
-}
-
 } // namespace
 
 Bill currentBill(const RecordTable &bills)
 {
-    return decode(bills, billLayout());
+    const auto &f = bills.Fields();
+    Bill bill;
+    for (const BoundField &bound : billLayout())
+        read(*f[size_t(bound.index)], bill, bound.member);
+    return bill;
 }
 
 Bill billAt(RecordTable &bills, int row)
 {
     Bill bill;
     bills.WithRow(row, [&] { bill = currentBill(bills); });
-    return bill;
-}
-
-Bill historyBillAt(RecordTable &history, int row)
-{
-    Bill bill;
-    history.WithRow(row, [&] { bill = decode(history, historyLayout()); });
     return bill;
 }
 

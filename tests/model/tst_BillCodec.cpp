@@ -55,7 +55,6 @@ private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
     void everyStoredFieldHasAMember();
-    void historyRow();
 };
 
 void TestBillCodec::roundTrip_data()
@@ -180,29 +179,6 @@ void TestBillCodec::everyStoredFieldHasAMember()
         QCOMPARE(bills->FieldByName(name).AsString(),
                  bills->TextAt(0, bills->FieldByName(name).Index()));
     }
-}
-
-void TestBillCodec::historyRow()
-{
-    auto history = BillTables::createHistory();
-    history->Open();
-    history->AppendRecord({day(2024, 3, 30), day(2024, 3, 31) + 0.5, 99.5, u"Water"_s, u"quarter"_s,
-                           u"w.duelark"_s, u"N"_s, u"Y"_s});
-    history->AppendRecord({});
-
-    Bill expected;
-    expected.paidOn = day(2024, 3, 30);
-    expected.dueDate = day(2024, 3, 31) + 0.5;
-    expected.amount = 99.5;
-    expected.payee = u"Water"_s;
-    expected.notes = u"quarter"_s;
-    expected.fileName = u"w.duelark"_s;
-    expected.received = BillFlag::no();
-    expected.paid = BillFlag::yes();
-    QCOMPARE(BillCodec::historyBillAt(*history, 0), expected);
-    QCOMPARE(BillCodec::historyBillAt(*history, 1), Bill());
-    QVERIFY(BillCodec::historyBillAt(*history, 0).paid.isSet());
-    QVERIFY(!BillCodec::historyBillAt(*history, 0).received.isSet());
 }
 
 QTEST_GUILESS_MAIN(TestBillCodec)
