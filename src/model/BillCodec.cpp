@@ -41,10 +41,27 @@ const Binding kBindings[] = {
 };
 
 struct BoundField {
-    int index; // of the field in its table
+    int index; // of the field in the bill table
     Member member;
 };
-using Layout = std::vector<BoundField>;
+template<class T> struct Bound {
+    int index;
+    T Bill::*member;
+};
+// The bindings in field order, for writing, and by the kind of member, for
+// reading a bill without a choice per field: bills are read by the thousand.
+struct Layout {
+    std::vector<BoundField> inOrder;
+    std::vector<Bound<QString>> texts;
+    std::vector<Bound<std::optional<double>>> numbers;
+    std::vector<Bound<std::optional<qint32>>> integers;
+    std::vector<Bound<BillFlag>> flags;
+};
+
+template<class... Ts> struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template<class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // Where the bindings lie in the bill table. Found once: every bill table has the
 // fields of BillTables, in its order.
@@ -54,38 +71,27 @@ const Layout &billLayout()
         const auto bills = BillTables::createBills();
         Layout found;
         for (const Binding &binding : kBindings) {
-            const Field &field = bills->FieldByName(QString::fromUtf16(binding.field));
-            found.push_back({field.Index(), binding.member});
+            const int index = bills->FieldByName(QString::fromUtf16(binding.field)).Index();
+            found.inOrder.push_back({index, binding.member});
+            std::visit(Overloaded{
+                           [&](QString Bill::*m) {
+                               found.texts.push_back({index, m});
+                           },
+                           [&](std::optional<double> Bill::*m) {
+                               found.numbers.push_back({index, m});
+                           },
+                           [&](std::optional<qint32> Bill::*m) {
+                               found.integers.push_back({index, m});
+                           },
+                           [&](BillFlag Bill::*m) {
+                               found.flags.push_back({index, m});
+                           },
+                       },
+                       binding.member);
         }
         return found;
     }();
     return layout;
-}
-
-template<class... Ts> struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template<class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
-
-void read(const Field &field, Bill &bill, const Member &member)
-{
-    std::visit(Overloaded{
-                   [&](QString Bill::*text) { bill.*text = field.AsString(); },
-                   [&](std::optional<double> Bill::*number) {
-                       if (field.IsNull())
-                           (bill.*number).reset();
-                       else
-                           bill.*number = field.AsFloat();
-                   },
-                   [&](std::optional<qint32> Bill::*integer) {
-                       if (field.IsNull())
-                           (bill.*integer).reset();
-                       else
-                           bill.*integer = field.AsInteger();
-                   },
-                   [&](BillFlag Bill::*flag) { bill.*flag = BillFlag(field.AsString()); },
-               },
-               member);
 }
 
 void write(Field &field, const Bill &bill, const Member &member)
@@ -114,9 +120,20 @@ void write(Field &field, const Bill &bill, const Member &member)
 Bill currentBill(const RecordTable &bills)
 {
     const auto &f = bills.Fields();
+    const Layout &layout = billLayout();
     Bill bill;
-    for (const BoundField &bound : billLayout())
-        read(*f[size_t(bound.index)], bill, bound.member);
+    for (const auto &[index, member] : layout.texts)
+        bill.*member = f[size_t(index)]->AsString();
+    for (const auto &[index, member] : layout.numbers) {
+        if (const Field &field = *f[size_t(index)]; !field.IsNull())
+            bill.*member = field.AsFloat();
+    }
+    for (const auto &[index, member] : layout.integers) {
+        if (const Field &field = *f[size_t(index)]; !field.IsNull())
+            bill.*member = field.AsInteger();
+    }
+    for (const auto &[index, member] : layout.flags)
+        bill.*member = BillFlag(f[size_t(index)]->AsString());
     return bill;
 }
 
@@ -130,7 +147,7 @@ Bill billAt(RecordTable &bills, int row)
 void writeCurrent(RecordTable &bills, const Bill &bill)
 {
     const auto &f = bills.Fields();
-    for (const BoundField &bound : billLayout())
+    for (const BoundField &bound : billLayout().inOrder)
         write(*f[size_t(bound.index)], bill, bound.member);
 }
 
