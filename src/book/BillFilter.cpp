@@ -1,6 +1,5 @@
 #include "book/BillFilter.h"
 
-#include "model/BillCodec.h"
 #include "text/FieldText.h"
 
 #include <cmath>
@@ -118,20 +117,14 @@ bool BillFilter::matchesText(QStringView haystack, bool folded) const
 
 BillFilter::FoldedTexts BillFilter::foldedTexts(const Bill &bill)
 {
-    return {fold(bill.payee), fold(bill.notes)};
+    FoldedTexts folded;
+    const auto texts = Bill::searchedTexts();
+    for (size_t i = 0; i < texts.size(); ++i)
+        folded[i] = fold(bill.*texts[i]);
+    return folded;
 }
 
-bool BillFilter::accepts(const Bill &bill) const
-{
-    return accepts(bill, bill.payee, bill.notes, false);
-}
-
-bool BillFilter::accepts(const Bill &bill, const FoldedTexts &folded) const
-{
-    return accepts(bill, folded.payee, folded.notes, true);
-}
-
-bool BillFilter::accepts(const Bill &bill, QStringView payee, QStringView notes, bool folded) const
+std::optional<bool> BillFilter::acceptsBeforeTexts(const Bill &bill) const
 {
     if (!passesView(bill))
         return false;
@@ -143,14 +136,29 @@ bool BillFilter::accepts(const Bill &bill, QStringView payee, QStringView notes,
         if (m_wholeNumber ? std::trunc(amount) == m_number : cents == std::round(m_number * 100))
             return true;
     }
-    return matchesText(payee, folded) || matchesText(notes, folded);
+    return std::nullopt;
 }
 
-bool BillFilter::acceptsRow(RecordTable &bills, int row) const
+bool BillFilter::accepts(const Bill &bill) const
 {
-    if (!isActive())
-        return true;
-    return accepts(BillCodec::billAt(bills, row));
+    if (const auto decided = acceptsBeforeTexts(bill))
+        return *decided;
+    for (const auto text : Bill::searchedTexts()) {
+        if (matchesText(bill.*text, false))
+            return true;
+    }
+    return false;
+}
+
+bool BillFilter::accepts(const Bill &bill, const FoldedTexts &folded) const
+{
+    if (const auto decided = acceptsBeforeTexts(bill))
+        return *decided;
+    for (const QString &text : folded) {
+        if (matchesText(text, true))
+            return true;
+    }
+    return false;
 }
 
 QString BillFilter::viewName(View view)

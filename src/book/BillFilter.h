@@ -6,11 +6,12 @@
 #include <QString>
 #include <QStringView>
 
-class RecordTable;
+#include <array>
+#include <optional>
 
-// Which bills the card list shows: a search text over payee, notes and amount,
-// and one of four views. Matching ignores case and accents; the text is always
-// plain text, never a pattern.
+// Which bills the card list shows: a search text over the amount and the texts
+// that Bill::searchedTexts names, and one of four views. Matching ignores case and
+// accents; the text is always plain text, never a pattern.
 class BillFilter {
 public:
     enum View {
@@ -20,12 +21,9 @@ public:
         NotReceived,    // Received is not "Y"
     };
 
-    // The payee and notes of a bill as a search compares them: folded once, to be
-    // matched many times.
-    struct FoldedTexts {
-        QString payee;
-        QString notes;
-    };
+    // The searched texts of a bill as a search compares them, in the order of
+    // Bill::searchedTexts: folded once, to be matched many times.
+    using FoldedTexts = std::array<QString, Bill::searchedTexts().size()>;
     static FoldedTexts foldedTexts(const Bill &bill);
 
     // The search text; a text that reads as a number in rs also finds bills of that
@@ -42,8 +40,6 @@ public:
     bool accepts(const Bill &bill) const;
     // The same with the bill's texts folded already.
     bool accepts(const Bill &bill, const FoldedTexts &folded) const;
-    // The same for a row of the bill table.
-    bool acceptsRow(RecordTable &bills, int row) const;
 
     // Lower case with accents and other combining marks taken off, for comparing.
     static QString fold(QStringView text);
@@ -53,7 +49,8 @@ public:
 
 private:
     bool passesView(const Bill &bill) const;
-    bool accepts(const Bill &bill, QStringView payee, QStringView notes, bool folded) const;
+    // Whether the bill passes without a look at its texts; none when they decide.
+    std::optional<bool> acceptsBeforeTexts(const Bill &bill) const;
     bool matchesText(QStringView haystack, bool folded) const;
 
     QString m_text;

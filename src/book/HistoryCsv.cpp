@@ -1,6 +1,5 @@
 #include "book/HistoryCsv.h"
 
-#include "model/BillCodec.h"
 #include "model/RecordTable.h"
 #include "text/FieldText.h"
 #include "util/DateValue.h"
@@ -30,7 +29,7 @@ bool readsAsFormula(const QString &text)
 // left empty and counted. Only text a user typed (a payee, notes) can start like a
 // formula: amounts and dates are written here from numbers, so "-12.5" stays a number
 // for the spreadsheet. Such text gets a leading "'", which shows it as text, and its
-// quotes.
+// quotes. The cells follow the table's fields, each written as its kind asks.
 class CsvLine {
 public:
     CsvLine(QByteArray &csv, int &emptied)
@@ -40,6 +39,26 @@ public:
     }
     ~CsvLine() { m_csv += "\r\n"; }
 
+    void heading(const QString &name) { cell(name); }
+    void value(const Field &field)
+    {
+        std::optional<double> number;
+        if (field.DataType() != FieldKind::String && !field.IsNull())
+            number = field.AsFloat();
+        switch (field.DataType()) {
+        case FieldKind::String:
+            return text(field.AsString());
+        case FieldKind::Integer:
+            return cell(number ? QString::number(field.AsInteger()) : QString());
+        case FieldKind::Float:
+            return amount(number);
+        case FieldKind::Date:
+        case FieldKind::DateTime:
+            return date(number);
+        }
+    }
+
+private:
     void date(const std::optional<double> &value)
     {
         if (!value)
@@ -65,8 +84,6 @@ public:
         else
             cell(value);
     }
-
-private:
     void emptied()
     {
         ++m_emptied;
@@ -99,18 +116,19 @@ QByteArray HistoryCsv::quoted(const QString &value, bool always)
 QByteArray HistoryCsv::build(RecordTable &history, int *emptied)
 {
     int bad = 0;
-    QByteArray csv = "PaidOn,DueDate,Amount,Name,Notes,filename,Received,Paid\r\n";
+    QByteArray csv;
+    const auto &fields = history.Fields();
+    {
+        CsvLine header(csv, bad);
+        for (const auto &field : fields)
+            header.heading(field->FieldName());
+    }
     for (int row = 0; row < history.RecordCount(); ++row) {
-        const Bill bill = BillCodec::historyBillAt(history, row);
-        CsvLine line(csv, bad);
-        line.date(bill.paidOn);
-        line.date(bill.dueDate);
-        line.amount(bill.amount);
-        line.text(bill.payee);
-        line.text(bill.notes);
-        line.text(bill.fileName);
-        line.text(bill.received.letter());
-        line.text(bill.paid.letter());
+        history.WithRow(row, [&] {
+            CsvLine line(csv, bad);
+            for (const auto &field : fields)
+                line.value(*field);
+        });
     }
     if (emptied)
         *emptied = bad;

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 // A Y/N value of a bill. It counts as set only when it holds exactly "Y"; the
@@ -54,6 +55,9 @@ struct Bill {
 
     // The day snoozedUntil names; invalid when it names none.
     QDate snoozeDay() const;
+
+    // The texts a search looks through, in the order it tries them.
+    static constexpr auto searchedTexts() { return std::array{&Bill::payee, &Bill::notes}; }
 
     bool operator==(const Bill &) const = default;
 };

@@ -3,63 +3,137 @@
 #include "model/BillTables.h"
 #include "model/RecordTable.h"
 
+#include <variant>
+#include <vector>
+
 namespace BillCodec {
 
 namespace {
 
-std::optional<double> number(const Field &field)
+using Member = std::variant<QString Bill::*, std::optional<double> Bill::*,
+                            std::optional<qint32> Bill::*, BillFlag Bill::*>;
+
+// A member of Bill and the field of the same value, by the field's name.
+struct Binding {
+    const char16_t *field;
+    Member member;
+};
+
+// Every stored field of a bill record, in field order, as a person filling the
+// record in would write them.
+const Binding kBindings[] = {
+    {u"DueDate", &Bill::dueDate},
+    {u"Amount", &Bill::amount},
+    {u"Name", &Bill::payee},
+    {u"Notes", &Bill::notes},
+    {u"RemindStartingDaysBefore", &Bill::remindDaysBefore},
+    {u"RepeatReminder", &Bill::repeatReminder},
+    {u"Period", &Bill::period},
+    {u"RemindEmail", &Bill::remindEmail},
+    {u"filename", &Bill::fileName},
+    {u"Received", &Bill::received},
+    {u"RemindMessageBox", &Bill::remindMessageBox},
+    {u"Paid", &Bill::paid},
+    {u"Archived", &Bill::archived},
+    {u"PaidOn", &Bill::paidOn},
+    {u"LastNotified", &Bill::lastNotified},
+    {u"SnoozedUntil", &Bill::snoozedUntil},
+};
+
+struct BoundField {
+    int index; // of the field in the bill table
+    Member member;
+};
+template<class T> struct Bound {
+    int index;
+    T Bill::*member;
+};
+// The bindings in field order, for writing, and by the kind of member, for
+// reading a bill without a choice per field: bills are read by the thousand.
+struct Layout {
+    std::vector<BoundField> inOrder;
+    std::vector<Bound<QString>> texts;
+    std::vector<Bound<std::optional<double>>> numbers;
+    std::vector<Bound<std::optional<qint32>>> integers;
+    std::vector<Bound<BillFlag>> flags;
+};
+
+template<class... Ts> struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template<class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
+
+// Where the bindings lie in the bill table. Found once: every bill table has the
+// fields of BillTables, in its order.
+const Layout &billLayout()
 {
-    if (field.IsNull())
-        return std::nullopt;
-    return field.AsFloat();
+    static const Layout layout = [] {
+        const auto bills = BillTables::createBills();
+        Layout found;
+        for (const Binding &binding : kBindings) {
+            const int index = bills->FieldByName(QString::fromUtf16(binding.field)).Index();
+            found.inOrder.push_back({index, binding.member});
+            std::visit(Overloaded{
+                           [&](QString Bill::*m) {
+                               found.texts.push_back({index, m});
+                           },
+                           [&](std::optional<double> Bill::*m) {
+                               found.numbers.push_back({index, m});
+                           },
+                           [&](std::optional<qint32> Bill::*m) {
+                               found.integers.push_back({index, m});
+                           },
+                           [&](BillFlag Bill::*m) {
+                               found.flags.push_back({index, m});
+                           },
+                       },
+                       binding.member);
+        }
+        return found;
+    }();
+    return layout;
 }
 
-std::optional<qint32> integer(const Field &field)
+void write(Field &field, const Bill &bill, const Member &member)
 {
-    if (field.IsNull())
-        return std::nullopt;
-    return field.AsInteger();
-}
-
-void setNumber(Field &field, const std::optional<double> &value)
-{
-    if (value)
-        field.SetAsFloat(*value);
-    else
-        field.Clear();
-}
-
-void setInteger(Field &field, const std::optional<qint32> &value)
-{
-    if (value)
-        field.SetAsInteger(*value);
-    else
-        field.Clear();
+    std::visit(Overloaded{
+                   [&](QString Bill::*text) { field.SetAsString(bill.*text); },
+                   [&](std::optional<double> Bill::*number) {
+                       if (const auto &value = bill.*number)
+                           field.SetAsFloat(*value);
+                       else
+                           field.Clear();
+                   },
+                   [&](std::optional<qint32> Bill::*integer) {
+                       if (const auto &value = bill.*integer)
+                           field.SetAsInteger(*value);
+                       else
+                           field.Clear();
+                   },
+                   [&](BillFlag Bill::*flag) { field.SetAsString((bill.*flag).letter()); },
+               },
+               member);
 }
 
 } // namespace
 
 Bill currentBill(const RecordTable &bills)
 {
-    using namespace BillTables;
     const auto &f = bills.Fields();
+    const Layout &layout = billLayout();
     Bill bill;
-    bill.dueDate = number(*f[DueDate]);
-    bill.amount = number(*f[Amount]);
-    bill.payee = f[Name]->AsString();
-    bill.notes = f[Notes]->AsString();
-    bill.remindDaysBefore = integer(*f[RemindStartingDaysBefore]);
-    bill.repeatReminder = integer(*f[RepeatReminder]);
-    bill.period = integer(*f[Period]);
-    bill.remindEmail = f[RemindEmail]->AsString();
-    bill.fileName = f[Filename]->AsString();
-    bill.received = BillFlag(f[Received]->AsString());
-    bill.remindMessageBox = BillFlag(f[RemindMessageBox]->AsString());
-    bill.paid = BillFlag(f[Paid]->AsString());
-    bill.archived = BillFlag(f[Archived]->AsString());
-    bill.paidOn = number(*f[PaidOn]);
-    bill.lastNotified = number(*f[LastNotified]);
-    bill.snoozedUntil = f[SnoozedUntil]->AsString();
+    for (const auto &[index, member] : layout.texts)
+        bill.*member = f[size_t(index)]->AsString();
+    for (const auto &[index, member] : layout.numbers) {
+        if (const Field &field = *f[size_t(index)]; !field.IsNull())
+            bill.*member = field.AsFloat();
+    }
+    for (const auto &[index, member] : layout.integers) {
+        if (const Field &field = *f[size_t(index)]; !field.IsNull())
+            bill.*member = field.AsInteger();
+    }
+    for (const auto &[index, member] : layout.flags)
+        bill.*member = BillFlag(f[size_t(index)]->AsString());
     return bill;
 }
 
@@ -70,45 +144,11 @@ Bill billAt(RecordTable &bills, int row)
     return bill;
 }
 
-Bill historyBillAt(RecordTable &history, int row)
-{
-    using namespace BillTables;
-    Bill bill;
-    history.WithRow(row, [&] {
-        const auto &f = history.Fields();
-        bill.paidOn = number(*f[HPaidOn]);
-        bill.dueDate = number(*f[HDueDate]);
-        bill.amount = number(*f[HAmount]);
-        bill.payee = f[HName]->AsString();
-        bill.notes = f[HNotes]->AsString();
-        bill.fileName = f[HFilename]->AsString();
-        bill.received = BillFlag(f[HReceived]->AsString());
-        bill.paid = BillFlag(f[HPaid]->AsString());
-    });
-    return bill;
-}
-
 void writeCurrent(RecordTable &bills, const Bill &bill)
 {
-    using namespace BillTables;
-    // In field order, as a person filling the record in would.
     const auto &f = bills.Fields();
-    setNumber(*f[DueDate], bill.dueDate);
-    setNumber(*f[Amount], bill.amount);
-    f[Name]->SetAsString(bill.payee);
-    f[Notes]->SetAsString(bill.notes);
-    setInteger(*f[RemindStartingDaysBefore], bill.remindDaysBefore);
-    setInteger(*f[RepeatReminder], bill.repeatReminder);
-    setInteger(*f[Period], bill.period);
-    f[RemindEmail]->SetAsString(bill.remindEmail);
-    f[Filename]->SetAsString(bill.fileName);
-    f[Received]->SetAsString(bill.received.letter());
-    f[RemindMessageBox]->SetAsString(bill.remindMessageBox.letter());
-    f[Paid]->SetAsString(bill.paid.letter());
-    f[Archived]->SetAsString(bill.archived.letter());
-    setNumber(*f[PaidOn], bill.paidOn);
-    setNumber(*f[LastNotified], bill.lastNotified);
-    f[SnoozedUntil]->SetAsString(bill.snoozedUntil);
+    for (const BoundField &bound : billLayout().inOrder)
+        write(*f[size_t(bound.index)], bill, bound.member);
 }
 
 } // namespace BillCodec

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/BillFileListing.h"
+#include "store/BillFileProblem.h"
 #include "store/FolderListing.h"
 #include "store/IniFile.h"
 #include "store/IniKeyPatch.h"
@@ -45,23 +47,6 @@ struct Result {
         return formats ? *formats : RegionalSettings::current();
     }
 };
-
-// Names matching "*.duelark" (hidden ones included) in the order the folder lists them.
-// With leftovers, also the names of temporary files that an interrupted save of a
-// bill file left in the folder. With problems, a line for each such name that is
-// not read: a folder, a link that points to nothing or to a file outside the folder
-// (which a save would overwrite); and one for a folder that cannot be listed.
-// The conflict copies a synchronisation program made are never among the names;
-// with conflicts, they are listed there. With listed, every "*.duelark" name of the
-// folder, whatever it names, with its inode number (see ReadFolder).
-QStringList ListFolder(const QString &folder, QStringList *leftovers = nullptr,
-                       QStringList *problems = nullptr, QStringList *conflicts = nullptr,
-                       FolderListing *listed = nullptr);
-// The conflict copies among the names ListFolder would look at, as it gives them
-// with conflicts; a folder of thousands of bills is listed without reading every name.
-QStringList ListConflicts(const QString &folder);
-// Removes the leftovers ListFolder found; they hold nothing that is not elsewhere.
-void RemoveLeftovers(const QString &folder, const QStringList &leftovers);
 
 // Reads a bill file. A file that is gone gives Vanished; one that is not a regular
 // file, cannot be opened, is too large, or holds bytes that are not text gives
@@ -138,11 +123,5 @@ QList<IniKeyChange> TimeFormatKeys(const IniFile &ini, const RegionalSettings &s
 // amount those settings cannot read is taken in an unambiguous form (an ISO 8601
 // date, a plain amount); anything else throws the conversion error.
 void AssignField(Field &field, const QString &text, const RegionalSettings &settings);
-
-// One line of the message about files that could not be read: the payee when
-// known, the full path, the key and value that failed when there is one, the
-// reason, and that the file was left as it is.
-QString Problem(const QString &path, const QString &payee, const QString &reason,
-                const QString &key = {}, const QString &value = {});
 
 } // namespace BillFileReader

@@ -59,6 +59,7 @@ class TestBillFilter : public QObject {
 private Q_SLOTS:
     void matches_data();
     void matches();
+    void everySearchedTextIsSearched();
     void foldDropsCaseAndAccents();
 };
 
@@ -139,6 +140,26 @@ void TestBillFilter::matches()
     QCOMPARE(passed, expected);
     // Texts folded once ahead, as the card list keeps them, match the same bills.
     QCOMPARE(passedFolded, expected);
+}
+
+// A text that a bill lists as searched is found on its own, folded ahead or not,
+// and a text that it does not list (the e-mail address here) is not.
+void TestBillFilter::everySearchedTextIsSearched()
+{
+    BillFilter filter;
+    filter.setText(u"zebra unique"_s, usEnglish());
+    const auto texts = Bill::searchedTexts();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        Bill only;
+        only.*texts[i] = u"The ZEBRA Ünique one"_s;
+        QVERIFY2(filter.accepts(only), qPrintable(QString::number(i)));
+        QVERIFY2(filter.accepts(only, BillFilter::foldedTexts(only)),
+                 qPrintable(QString::number(i)));
+    }
+    Bill elsewhere;
+    elsewhere.remindEmail = u"zebra unique"_s;
+    QVERIFY(!filter.accepts(elsewhere));
+    QVERIFY(!filter.accepts(elsewhere, BillFilter::foldedTexts(elsewhere)));
 }
 
 void TestBillFilter::foldDropsCaseAndAccents()

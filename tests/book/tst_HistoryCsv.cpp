@@ -21,6 +21,7 @@ private Q_SLOTS:
     void textThatReadsAsAFormulaStaysText_data();
     void textThatReadsAsAFormulaStaysText();
     void flagsAreWrittenAsTheyStand();
+    void columnsFollowTheTable();
 };
 
 namespace {
@@ -122,6 +123,29 @@ void TestHistoryCsv::flagsAreWrittenAsTheyStand()
 
     const QByteArray csv = HistoryCsv::build(*history);
     QCOMPARE(csv.mid(csv.indexOf("\r\n") + 2), QByteArray(",,,Gas,,,N,y\r\n"));
+}
+
+// A field added to the history table is exported without a word here: each
+// column is written as its field's kind asks, in the table's order.
+void TestHistoryCsv::columnsFollowTheTable()
+{
+    auto defOf = [](const char16_t *name, FieldKind kind) {
+        FieldDef def;
+        def.name = QString::fromUtf16(name);
+        def.kind = kind;
+        return def;
+    };
+    RecordTable table(u"mtHistory"_s,
+                      {defOf(u"Category", FieldKind::String), defOf(u"Count", FieldKind::Integer),
+                       defOf(u"DueDate", FieldKind::DateTime), defOf(u"Amount", FieldKind::Float)});
+    table.Open();
+    const double day = DateValue::fromDate(QDate(2024, 3, 1));
+    table.AppendRecord({u"=Home"_s, 7, day + 0.5, 12.25});
+    table.AppendRecord({});
+
+    QCOMPARE(HistoryCsv::build(table), QByteArray("Category,Count,DueDate,Amount\r\n"
+                                                  "\"'=Home\",7,2024-03-01T12:00:00,12.25\r\n"
+                                                  ",,,\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestHistoryCsv)

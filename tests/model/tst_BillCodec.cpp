@@ -54,7 +54,7 @@ class TestBillCodec : public QObject {
 private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
-    void historyRow();
+    void everyStoredFieldHasAMember();
 };
 
 void TestBillCodec::roundTrip_data()
@@ -144,27 +144,41 @@ void TestBillCodec::roundTrip()
     QCOMPARE(BillCodec::currentBill(*bills), other);
 }
 
-void TestBillCodec::historyRow()
+// A field added to the bill table but to no member of Bill would be lost by
+// everything that goes through Bill (undo writes a whole bill back).
+void TestBillCodec::everyStoredFieldHasAMember()
 {
-    auto history = BillTables::createHistory();
-    history->Open();
-    history->AppendRecord({day(2024, 3, 30), day(2024, 3, 31) + 0.5, 99.5, u"Water"_s, u"quarter"_s,
-                           u"w.duelark"_s, u"N"_s, u"Y"_s});
-    history->AppendRecord({});
+    auto bills = BillTables::createBills();
+    bills->Open();
+    bills->Append();
+    QStringList stored;
+    for (const auto &field : bills->Fields()) {
+        if (field->Def().calculated)
+            continue;
+        stored << field->FieldName();
+        switch (field->DataType()) {
+        case FieldKind::String:
+            field->SetAsString(field->Size() == 1 ? u"Y"_s : u"x "_s + field->FieldName());
+            break;
+        case FieldKind::Integer:
+            field->SetAsInteger(field->Index() + 1);
+            break;
+        default:
+            field->SetAsFloat(day(2024, 1, 1) + field->Index());
+            break;
+        }
+    }
+    bills->Post();
+    const Bill bill = BillCodec::currentBill(*bills);
 
-    Bill expected;
-    expected.paidOn = day(2024, 3, 30);
-    expected.dueDate = day(2024, 3, 31) + 0.5;
-    expected.amount = 99.5;
-    expected.payee = u"Water"_s;
-    expected.notes = u"quarter"_s;
-    expected.fileName = u"w.duelark"_s;
-    expected.received = BillFlag::no();
-    expected.paid = BillFlag::yes();
-    QCOMPARE(BillCodec::historyBillAt(*history, 0), expected);
-    QCOMPARE(BillCodec::historyBillAt(*history, 1), Bill());
-    QVERIFY(BillCodec::historyBillAt(*history, 0).paid.isSet());
-    QVERIFY(!BillCodec::historyBillAt(*history, 0).received.isSet());
+    bills->Append();
+    BillCodec::writeCurrent(*bills, bill);
+    bills->Post();
+    for (const QString &name : std::as_const(stored)) {
+        QCOMPARE(bills->FieldByName(name).IsNull(), false);
+        QCOMPARE(bills->FieldByName(name).AsString(),
+                 bills->TextAt(0, bills->FieldByName(name).Index()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBillCodec)

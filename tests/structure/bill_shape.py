@@ -23,7 +23,6 @@ BILL_FIELDS = {
 
 # Types that hold a derived form of a few values of a bill, not the values themselves.
 DERIVED = {
-    "book/BillFilter.h: FoldedTexts": "payee and notes folded for a search, kept beside a Bill",
     "ui/views/BillCardDelegate.cpp: TopLineTexts": "the due date and amount as fitted to a card",
 }
 # Places on the screen, named after the value drawn there.

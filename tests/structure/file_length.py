@@ -1,19 +1,20 @@
 #!/usr/bin/env python3
-"""Checks that no source file under the folders named below grows past its limit.
+"""Checks that no source file under SRC_DIR grows past 500 lines.
 
     file_length.py SRC_DIR
 
 A file that long holds more than one thing; it is split into parts that each say
-what they are. Only the folders listed here are held to it so far; the others are
-split first and then join the list.
+what they are. The files named in STILL_LONG are being split and are left out
+until they are; one that has become short enough is named as such, so that the
+list does not outlive its reason.
 """
 import os
 import sys
 
-# Folder below SRC_DIR (with its sub-folders) and the most lines a file there may have.
-LIMITS = {
-    "ui": 500,
-}
+LIMIT = 500
+
+# Files below SRC_DIR still longer than LIMIT, each with its own limit for now.
+STILL_LONG = {}
 
 SUFFIXES = (".cpp", ".h")
 
@@ -28,24 +29,30 @@ def main():
         print(__doc__.strip().splitlines()[2].strip())
         return 2
     src = sys.argv[1]
+    # A wrong path would find no file and pass.
+    if not os.path.isdir(src):
+        print(f"{src}: no such folder")
+        return 2
     too_long = []
-    for folder, limit in LIMITS.items():
-        # A wrong path would find no file and pass.
-        if not os.path.isdir(os.path.join(src, folder)):
-            print(f"{os.path.join(src, folder)}: no such folder")
-            return 2
-        for root, _dirs, files in os.walk(os.path.join(src, folder)):
-            for name in sorted(files):
-                if not name.endswith(SUFFIXES):
-                    continue
-                path = os.path.join(root, name)
-                lines = line_count(path)
-                if lines > limit:
-                    too_long.append((os.path.relpath(path, src), lines, limit))
+    short_now = []
+    for root, _dirs, files in os.walk(src):
+        for name in sorted(files):
+            if not name.endswith(SUFFIXES):
+                continue
+            path = os.path.join(root, name)
+            relative = os.path.relpath(path, src).replace(os.sep, "/")
+            lines = line_count(path)
+            limit = STILL_LONG.get(relative, LIMIT)
+            if lines > limit:
+                too_long.append((relative, lines, limit))
+            elif relative in STILL_LONG and lines <= LIMIT:
+                short_now.append(relative)
     for path, lines, limit in too_long:
-        print(f"{path}: {lines} lines, more than the {limit} a file in its folder may have")
-    if too_long:
-        print(f"{len(too_long)} file(s) too long")
+        print(f"{path}: {lines} lines, more than the {limit} it may have")
+    for path in short_now:
+        print(f"{path}: short enough now; take it out of STILL_LONG")
+    if too_long or short_now:
+        print(f"{len(too_long) + len(short_now)} file(s) to look at")
         return 1
     print("no file too long")
     return 0

@@ -15,6 +15,7 @@
 #include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QApplication>
+#include <QIdentityProxyModel>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -52,6 +53,17 @@ void computeMark(RecordTable &table)
     if (!mark.isEmpty())
         f[BillTables::Icon]->SetAsString(mark);
 }
+
+// Passes a model on and notes every role a reader asks it for.
+class RoleRecorder : public QIdentityProxyModel {
+public:
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        roles << role;
+        return QIdentityProxyModel::data(index, role);
+    }
+    mutable QList<int> roles;
+};
 
 bool isPureRed(QRgb pixel)
 {
@@ -107,6 +119,7 @@ private Q_SLOTS:
     void changedCardIsRepaintedWhereTheListShowsIt();
     void emptyListShowsItsHint();
     void accessibleTexts();
+    void aCardIsPaintedFromOneRead();
     void cardPaintsMarkAtHighDpi();
     void cardKeepsTheWholeDueDate_data();
     void cardKeepsTheWholeDueDate();
@@ -733,6 +746,47 @@ void TestViewsBillList::accessibleTexts()
     }
     QVERIFY2(names.contains(u"Rent, due 5/1/2013, 1,200.00, overdue"_s),
              qPrintable(names.join(u" | "_s)));
+}
+
+// A card is painted from one read of its record: the delegate asks for the whole
+// card, which holds what the single roles give.
+void TestViewsBillList::aCardIsPaintedFromOneRead()
+{
+    addBill(u"Rent"_s, at(2013, 5, 1), 1200);
+    addBill(u"Phone"_s, at(2013, 6, 1, 12), 45);
+    addBill(u"Water"_s, 0, 30.5);
+    m_bills->MoveTo(1);
+    BillListModel model(*m_bills);
+    model.setUnsavedTest([](const QString &) { return true; });
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row);
+        const auto card = index.data(BillListModel::CardRole).value<BillCard>();
+        QCOMPARE(card.bill.payee, index.data(BillListModel::PayeeRole).toString());
+        QCOMPARE(card.dueDateText, index.data(BillListModel::DueDateTextRole).toString());
+        QCOMPARE(card.amountText, index.data(BillListModel::AmountTextRole).toString());
+        QCOMPARE(card.mark, index.data(BillListModel::StatusMarkRole).toString());
+        QCOMPARE(card.current, index.data(BillListModel::CurrentRole).toBool());
+        QCOMPARE(card.unsaved, index.data(BillListModel::UnsavedRole).toBool());
+    }
+    QCOMPARE(model.index(1).data(BillListModel::CardRole).value<BillCard>().current, true);
+
+    RoleRecorder recorder;
+    recorder.setSourceModel(&model);
+    BillCardDelegate delegate;
+    QStyleOptionViewItem option = cardOption(60);
+    option.state |= QStyle::State_HasFocus;
+    QImage image(option.rect.size(), QImage::Format_ARGB32);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        recorder.roles.clear();
+        {
+            QPainter painter(&image);
+            delegate.paint(&painter, option, recorder.index(row, 0));
+        }
+        QCOMPARE(recorder.roles, QList<int>{BillListModel::CardRole});
+        recorder.roles.clear();
+        QVERIFY(!delegate.toolTip(option, recorder.index(row, 0)).isEmpty());
+        QCOMPARE(recorder.roles, QList<int>{BillListModel::CardRole});
+    }
 }
 
 void TestViewsBillList::cardPaintsMarkAtHighDpi()

@@ -67,20 +67,26 @@ struct TopLineTexts {
     BillCardLayout::TopLine line;
 };
 
-TopLineTexts topLineOf(const QStyleOptionViewItem &option, const QModelIndex &index,
+TopLineTexts topLineOf(const QStyleOptionViewItem &option, const BillCard &card,
                        const BillCardLayout::CardRects &rects)
 {
     TopLineTexts t;
-    t.dueDate = index.data(BillListModel::DueDateTextRole).toString();
+    t.dueDate = card.dueDateText;
     if (t.dueDate.isEmpty())
         t.dueDate = BillCardDelegate::noDueDateText();
-    t.amount = index.data(BillListModel::AmountTextRole).toString();
+    t.amount = card.amountText;
     QFont bold = option.font;
     bold.setBold(true);
     const int amountWidth = t.amount.isEmpty() ? 0 : QFontMetrics(bold).horizontalAdvance(t.amount);
     const int dateWidth = QFontMetrics(option.font).horizontalAdvance(t.dueDate);
     t.line = BillCardLayout::topLine(rects, dateWidth, amountWidth, kTopLineGap);
     return t;
+}
+
+// The whole card at once: a record is decoded once for all a card shows.
+BillCard cardOf(const QModelIndex &index)
+{
+    return index.data(BillListModel::CardRole).value<BillCard>();
 }
 
 } // namespace
@@ -99,23 +105,24 @@ void BillCardDelegate::setCardHeight(int height)
 void BillCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                              const QModelIndex &index) const
 {
+    const BillCard shown = cardOf(index);
     const QRect card = option.rect;
     painter->save();
     painter->setClipRect(card);
     const QColor green = ReadableColors::moneyGreen(option.palette);
-    if (index.data(BillListModel::CurrentRole).toBool())
+    if (shown.current)
         painter->fillRect(card, green);
     painter->setPen(option.palette.color(QPalette::Mid));
     painter->drawLine(card.bottomLeft(), card.bottomRight());
 
     const BillCardLayout::CardRects rects = BillCardLayout::cardRects(card);
-    const bool urgent = !index.data(BillListModel::StatusMarkRole).toString().isEmpty();
+    const bool urgent = !shown.mark.isEmpty();
     const QColor normal = option.palette.color(QPalette::WindowText);
     const QColor dateAndAmount = urgent ? ReadableColors::urgentRed(option.palette) : normal;
 
     // The due date is the card's key fact: it keeps its full width, the amount
     // takes the rest of the line.
-    const TopLineTexts top = topLineOf(option, index, rects);
+    const TopLineTexts top = topLineOf(option, shown, rects);
     QFont bold = option.font;
     bold.setBold(true);
     painter->setFont(bold);
@@ -130,12 +137,12 @@ void BillCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
                       top.dueDate);
 
     painter->setPen(normal);
-    layOutPayee(painter, option.font, rects.payee, index.data(BillListModel::PayeeRole).toString());
+    layOutPayee(painter, option.font, rects.payee, shown.bill.payee);
 
-    paintStatusMark(*painter, rects.mark, index.data(BillListModel::StatusMarkRole).toString());
+    paintStatusMark(*painter, rects.mark, shown.mark);
 
     // A bill whose last save failed says so in words, in the corner below its mark.
-    if (index.data(BillListModel::UnsavedRole).toBool()) {
+    if (shown.unsaved) {
         QFont note = option.font;
         note.setItalic(true);
         note.setBold(true);
@@ -145,9 +152,7 @@ void BillCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         const QRect corner(card.left(), card.bottom() - height - 1, card.width() - 4, height);
         painter->fillRect(painter->boundingRect(corner, Qt::AlignRight | Qt::AlignBottom,
                                                 BillListModel::unsavedText()),
-                          index.data(BillListModel::CurrentRole).toBool()
-                              ? green
-                              : option.palette.color(QPalette::Base));
+                          shown.current ? green : option.palette.color(QPalette::Base));
         painter->drawText(corner, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine,
                           BillListModel::unsavedText());
     }
@@ -155,8 +160,7 @@ void BillCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     // Some styles fill their focus frame with a tint of the highlight colour, which
     // would turn the green into another colour; a dotted outline marks the focus
     // and leaves the green as it is.
-    if ((option.state & QStyle::State_HasFocus) &&
-        index.data(BillListModel::CurrentRole).toBool()) {
+    if ((option.state & QStyle::State_HasFocus) && shown.current) {
         painter->setPen(QPen(normal, 1, Qt::DotLine));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(card.adjusted(1, 1, -2, -3));
@@ -177,17 +181,18 @@ QString BillCardDelegate::noDueDateNote()
 BillCardLayout::TopLine BillCardDelegate::topLine(const QStyleOptionViewItem &option,
                                                   const QModelIndex &index) const
 {
-    return topLineOf(option, index, BillCardLayout::cardRects(option.rect)).line;
+    return topLineOf(option, cardOf(index), BillCardLayout::cardRects(option.rect)).line;
 }
 
 QString BillCardDelegate::toolTip(const QStyleOptionViewItem &option,
                                   const QModelIndex &index) const
 {
+    const BillCard shown = cardOf(index);
     const BillCardLayout::CardRects rects = BillCardLayout::cardRects(option.rect);
-    const TopLineTexts top = topLineOf(option, index, rects);
-    const QString payee = index.data(BillListModel::PayeeRole).toString();
+    const TopLineTexts top = topLineOf(option, shown, rects);
+    const QString &payee = shown.bill.payee;
     QStringList lines;
-    if (index.data(BillListModel::DueDateTextRole).toString().isEmpty())
+    if (shown.dueDateText.isEmpty())
         lines << noDueDateNote();
     if (top.line.amountCut || layOutPayee(nullptr, option.font, rects.payee, payee)) {
         if (!payee.isEmpty())

@@ -8,43 +8,39 @@
 
 namespace {
 
-struct Card {
-    Bill bill;
-    QString mark; // computed for the row, not part of the bill
-    bool unsaved = false;
-
-    // The texts the card shows: the due date and the amount in the regional settings,
-    // the amount with the money pattern; empty where the bill has none.
-    QString dueDate() const
-    {
-        return bill.dueDate ? FieldText::dateTimeToText(*bill.dueDate) : QString();
-    }
-    QString amount() const
-    {
-        return bill.amount ? FieldText::formatMoney(*bill.amount) : QString();
-    }
-};
-
-Card readCard(RecordTable &table, int row, const std::function<bool(const QString &)> &isUnsaved)
+QString dueDateText(const Bill &bill)
 {
-    Card card;
+    return bill.dueDate ? FieldText::dateTimeToText(*bill.dueDate) : QString();
+}
+
+QString amountText(const Bill &bill)
+{
+    return bill.amount ? FieldText::formatMoney(*bill.amount) : QString();
+}
+
+// The card of a row without its texts, which only some roles need.
+BillCard readCard(RecordTable &table, int row,
+                  const std::function<bool(const QString &)> &isUnsaved)
+{
+    BillCard card;
     table.WithRow(row, [&] {
         card.bill = BillCodec::currentBill(table);
         card.unsaved = isUnsaved && isUnsaved(card.bill.fileName);
         card.mark = table.Fields()[BillTables::Icon]->AsString();
     });
+    card.current = row == table.CurrentRow();
     return card;
 }
 
 // "Rent, due 1/15/2014, 1,200.00, overdue": what a screen reader says for a card.
-QString accessibleText(const Card &card)
+QString accessibleText(const BillCard &card)
 {
     QStringList parts;
     if (!card.bill.payee.isEmpty())
         parts << card.bill.payee;
-    if (const QString due = card.dueDate(); !due.isEmpty())
+    if (const QString due = dueDateText(card.bill); !due.isEmpty())
         parts << QStringLiteral("due %1").arg(due);
-    if (const QString amount = card.amount(); !amount.isEmpty())
+    if (const QString amount = amountText(card.bill); !amount.isEmpty())
         parts << amount;
     const QString mark = statusMarkName(card.mark);
     if (!mark.isEmpty())
@@ -69,7 +65,7 @@ QVariant BillListModel::data(const QModelIndex &index, int role) const
     if (role == CurrentRole)
         return row == table().CurrentRow();
 
-    Card card;
+    BillCard card;
     try {
         card = readCard(table(), row, m_unsaved);
     } catch (const AppError &) {
@@ -80,9 +76,9 @@ QVariant BillListModel::data(const QModelIndex &index, int role) const
     case PayeeRole:
         return card.bill.payee;
     case DueDateTextRole:
-        return card.dueDate();
+        return dueDateText(card.bill);
     case AmountTextRole:
-        return card.amount();
+        return amountText(card.bill);
     case StatusMarkRole:
         return card.mark;
     case DueDateRole:
@@ -95,6 +91,10 @@ QVariant BillListModel::data(const QModelIndex &index, int role) const
         return accessibleText(card);
     case Qt::AccessibleDescriptionRole:
         return statusMarkName(card.mark);
+    case CardRole:
+        card.dueDateText = dueDateText(card.bill);
+        card.amountText = amountText(card.bill);
+        return QVariant::fromValue(card);
     default:
         return QVariant();
     }
@@ -118,6 +118,7 @@ QHash<int, QByteArray> BillListModel::roleNames() const
     names.insert(PaidRole, "paid");
     names.insert(CurrentRole, "current");
     names.insert(UnsavedRole, "unsaved");
+    names.insert(CardRole, "card");
     return names;
 }
 
@@ -140,5 +141,6 @@ void BillListModel::setUnsavedTest(std::function<bool(const QString &fileName)> 
 void BillListModel::unsavedChanged()
 {
     if (rowCount() > 0)
-        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {UnsavedRole, Qt::AccessibleTextRole});
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1),
+                           {UnsavedRole, CardRole, Qt::AccessibleTextRole});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/RecordTable.h"
+#include "ui/views/BillCard.h"
 #include "ui/views/RecordRowsModel.h"
 
 #include <QAbstractListModel>
@@ -8,7 +9,9 @@
 #include <functional>
 
 // The bill table as a list of cards, one row per bill in the table's order,
-// with the texts a card shows and the words a screen reader says for it.
+// with the texts a card shows and the words a screen reader says for it. A card
+// is painted from CardRole, the whole card at once; the other roles give single
+// values of it. Each call reads the bill's record once.
 class BillListModel : public RecordRowsModel<QAbstractListModel> {
     Q_OBJECT
 public:
@@ -21,6 +24,7 @@ public:
         PaidRole,       // Paid holds exactly "Y"
         CurrentRole,    // the table's current record
         UnsavedRole,    // the bill's last save failed: its file holds an older version
+        CardRole,       // the whole card, a BillCard
     };
 
     explicit BillListModel(RecordTable &table, QObject *parent = nullptr);
