@@ -67,7 +67,16 @@ QList<Announcement> SelectAnnouncements(RecordTable &bills, double today)
     FrozenCursor cursor(bills);
     // Going to the first record ends a pending edit, as every move does.
     bills.First();
+    const Field &dueDate = *bills.Fields()[BillTables::DueDate];
+    const Field &daysBefore = *bills.Fields()[BillTables::RemindStartingDaysBefore];
     while (!bills.Eof()) {
+        // Most bills are outside their reminder window: the two fields that say so are
+        // looked at before the whole bill is read, which the hourly check does for every
+        // bill.
+        if (dueDate.AsDateTime() - daysBefore.AsInteger() >= today) {
+            bills.Next();
+            continue;
+        }
         const Bill bill = BillCodec::currentBill(bills);
         if (insideReminderWindow(bill, today) && repeatDue(bill, today) && !Snoozed(bill, today)) {
             found.append(
