@@ -33,27 +33,24 @@ void FolderFollower::follow(bool on, const QHash<QString, FolderListing> &listed
         m_waiting.clear();
 }
 
-bool FolderFollower::following() const
-{
-    return m_watch->watching();
-}
-
 void FolderFollower::filesReported(const QString &folder, const QStringList &names)
 {
-    QStringList &waiting = m_waiting[folder];
+    Waiting &waiting = m_waiting[folder];
     for (const QString &name : names) {
-        if (!waiting.contains(name))
-            waiting << name;
+        if (!waiting.seen.contains(name)) {
+            waiting.seen.insert(name);
+            waiting.names << name;
+        }
     }
     OpenQuestions::whenNoneOpen(this, "files", [this] { takeInWaiting(); });
 }
 
 void FolderFollower::takeInWaiting()
 {
-    const QHash<QString, QStringList> waiting = std::exchange(m_waiting, {});
+    const QHash<QString, Waiting> waiting = std::exchange(m_waiting, {});
     for (auto it = waiting.cbegin(); it != waiting.cend(); ++it) {
         try {
-            const QStringList problems = FilesChanged(it.key(), it.value());
+            const QStringList problems = FilesChanged(it.key(), it.value().names);
             if (!problems.isEmpty())
                 Q_EMIT notice(problems.join(u'\n'));
         } catch (const AppError &error) {

@@ -39,7 +39,6 @@ public:
     // Follows both data folders, or none. A folder with a listing given
     // starts from it rather than reading the folder again.
     void follow(bool on, const QHash<QString, FolderListing> &listed = {});
-    bool following() const;
 
     // Another program added, replaced or removed these files of the bills or the
     // history folder: the tables follow, and new conflict copies are settled. A file
@@ -82,8 +81,13 @@ private:
     const QString &m_historyFolder;
     FollowingTables &m_tables;
     FolderWatch *m_watch = nullptr;
-    // By folder, the changes reported while a question was open.
-    QHash<QString, QStringList> m_waiting;
+    // By folder, the changes reported while a question was open, each name once: a
+    // long question may gather many batches of a flood of changes.
+    struct Waiting {
+        QStringList names;
+        QSet<QString> seen;
+    };
+    QHash<QString, Waiting> m_waiting;
     ConflictFigures m_conflicts;
     QSet<QString> m_offered; // paths of the copies already asked about
     QSet<QString> m_asking;  // paths of the copies waiting for an answer
