@@ -47,7 +47,9 @@ else()
 endif()
 # Reminder balloons go out through the desktop's notification service; every
 # desktop provides one, so this only matters on a bare window manager.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "notification-daemon")
+# Qt's own texts (standard buttons, the file dialog) in the user's language come from
+# Qt's translations; without them those few texts stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "notification-daemon, qt6-translations-l10n")
 # The autostart entry lives in /etc: an administrator's change to it survives upgrades.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${CMAKE_CURRENT_LIST_DIR}/conffiles")
 

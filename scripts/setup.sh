@@ -19,6 +19,8 @@ packages=(
     g++ cmake ninja-build pkg-config clang-format
     # Qt 6 and ICU
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev libqt6svg6
+    # the translation tools, and Qt's own translations (buttons, the file dialog)
+    qt6-l10n-tools qt6-translations-l10n
     qt6-charts-dev libqt6opengl6-dev libical-dev
     qt6-qpa-plugins libicu-dev
     # tests: headless X server, a tray for it, window tools, a session bus

@@ -64,6 +64,13 @@ void SettingsStore::WriteBoolean(const QString &key, bool value)
     WriteString(key, value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
 }
 
+void SettingsStore::DeleteKey(const QString &key)
+{
+    m_ini.deleteKey(kMainSection, key);
+    m_dirty = true;
+    flush();
+}
+
 void SettingsStore::flush()
 {
     QDir().mkpath(QFileInfo(m_path).absolutePath());

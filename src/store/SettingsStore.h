@@ -20,6 +20,8 @@ public:
     bool ReadBoolean(const QString &key, bool defaultValue) const;
     void WriteString(const QString &key, const QString &value);
     void WriteBoolean(const QString &key, bool value);
+    // Removes the key, so that its next read gives the default.
+    void DeleteKey(const QString &key);
 
     // TRUE, YES and Y are true, FALSE, NO and N false (any case); any other
     // text is a whole number, non-zero meaning true; else the default.

@@ -28,7 +28,7 @@ TfmAbout::TfmAbout(QWidget *parent)
     Image1->setGeometry(8, 8, 48, 48);
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setPixmap(AppIcon::pixmap(48, devicePixelRatioF()));
-    Image1->setAccessibleName(QStringLiteral("Duelark icon"));
+    Image1->setAccessibleName(tr("Duelark icon"));
 
     laProductName = new QLabel(this);
     laProductName->move(62, 8);
@@ -95,8 +95,8 @@ void TfmAbout::fill(const QString &ProductName, const QString &ProductVersion,
     laProductName->setText(ProductName);
     www->setText(ProductURL);
     www->setTarget(ProductURL + QStringLiteral("?version=") + ProductVersion);
-    www->setAccessibleName(QStringLiteral("Product web page"));
-    laMaker->setAccessibleName(QStringLiteral("Maker web page"));
+    www->setAccessibleName(tr("Product web page"));
+    laMaker->setAccessibleName(tr("Maker web page"));
     PostTranslate();
 }
 

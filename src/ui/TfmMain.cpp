@@ -26,6 +26,7 @@
 #include "util/OpenQuestions.h"
 #include "util/ShellServices.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
@@ -105,15 +106,14 @@ void TfmMain::buildWindow()
 
     pcMain = new QTabWidget(this);
     pcMain->setObjectName(QStringLiteral("pcMain"));
-    pcMain->setAccessibleName(QStringLiteral("Pages"));
     auto *bills = new BillsPage(m_book, pcMain);
     bills->setObjectName(QStringLiteral("tsReminders"));
     tsReminders = bills;
-    pcMain->addTab(bills, QStringLiteral("Bills"));
+    pcMain->addTab(bills, QString());
 
     tsHistory = new HistoryPage(mtHistory(), pcMain);
     tsHistory->setObjectName(QStringLiteral("tsHistory"));
-    pcMain->addTab(tsHistory, QStringLiteral("History"));
+    pcMain->addTab(tsHistory, QString());
     connect(pcMain, &QTabWidget::currentChanged, this, &TfmMain::pcMainChange);
 
     setCentralWidget(pcMain);
@@ -122,51 +122,104 @@ void TfmMain::buildWindow()
     connect(m_tray, &TrayPresence::showWindowRequested, this, &TfmMain::ShowMainWindow1Click);
     connect(m_tray, &TrayPresence::exitRequested, this, &TfmMain::Exit1Click);
     connect(m_tray, &TrayPresence::clicked, this, &TfmMain::JvTrayIcon1Click);
+    retranslateUi();
     resize(658, 439 + menuBar()->sizeHint().height());
 }
 
 void TfmMain::buildMenus()
 {
     m_exports = new BillExports(m_book, this);
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction *mnExportCsv = file->addAction(QStringLiteral("Export history as &CSV"));
+    m_fileMenu = menuBar()->addMenu(QString());
+    mnExportCsv = m_fileMenu->addAction(QString());
     mnExportCsv->setObjectName(QStringLiteral("mnExportCsv"));
     connect(mnExportCsv, &QAction::triggered, this,
             [this] { runGuarded([this] { m_exports->exportHistoryCsv(); }); });
-    QAction *mnExportCalendar = file->addAction(QStringLiteral("Export calendar (.&ics)"));
+    mnExportCalendar = m_fileMenu->addAction(QString());
     mnExportCalendar->setObjectName(QStringLiteral("mnExportCalendar"));
     connect(mnExportCalendar, &QAction::triggered, this,
             [this] { runGuarded([this] { m_exports->exportCalendar(); }); });
-    file->addSeparator();
-    QAction *Exit1 = file->addAction(QStringLiteral("E&xit"));
+    m_fileMenu->addSeparator();
+    Exit1 = m_fileMenu->addAction(QString());
     Exit1->setObjectName(QStringLiteral("Exit1"));
     Exit1->setShortcut(QKeySequence::Quit);
     connect(Exit1, &QAction::triggered, this, &TfmMain::Exit1Click);
 
-    tsReminders->actions().fillEditMenu(*menuBar()->addMenu(QStringLiteral("&Edit")));
+    m_editMenu = menuBar()->addMenu(QString());
+    tsReminders->actions().fillEditMenu(*m_editMenu);
 
-    QMenu *settings = menuBar()->addMenu(QStringLiteral("&Settings"));
-    Keepminimized1 = settings->addAction(QStringLiteral("&Keep minimized"));
+    m_settingsMenu = menuBar()->addMenu(QString());
+    Keepminimized1 = m_settingsMenu->addAction(QString());
     Keepminimized1->setObjectName(QStringLiteral("Keepminimized1"));
     Keepminimized1->setCheckable(true);
     Keepminimized1->setChecked(true);
-    mnFollowChanges = settings->addAction(QStringLiteral("&Follow changes from other programs"));
+    mnFollowChanges = m_settingsMenu->addAction(QString());
     mnFollowChanges->setObjectName(QStringLiteral("mnFollowChanges"));
     mnFollowChanges->setCheckable(true);
     mnFollowChanges->setChecked(true);
     connect(mnFollowChanges, &QAction::triggered, this, &TfmMain::mnFollowChangesClick);
-    mnKeepCalendarFile = settings->addAction(QStringLiteral("Keep a &calendar file"));
+    mnKeepCalendarFile = m_settingsMenu->addAction(QString());
     mnKeepCalendarFile->setObjectName(QStringLiteral("mnKeepCalendarFile"));
     mnKeepCalendarFile->setCheckable(true);
     connect(mnKeepCalendarFile, &QAction::toggled, this, [this](bool keep) {
         Storage.WriteBoolean(QStringLiteral("keepcalendarfile"), keep);
         runGuarded([this, keep] { m_exports->setKeepCalendarFile(keep); });
     });
+    buildLanguageMenu(*m_settingsMenu);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    QAction *mnAbout = help->addAction(QStringLiteral("&About"));
+    m_helpMenu = menuBar()->addMenu(QString());
+    mnAbout = m_helpMenu->addAction(QString());
     mnAbout->setObjectName(QStringLiteral("mnAbout"));
     connect(mnAbout, &QAction::triggered, this, &TfmMain::mnAboutClick);
+}
+
+void TfmMain::buildLanguageMenu(QMenu &settings)
+{
+    mnLanguage = settings.addMenu(QString());
+    mnLanguage->setObjectName(QStringLiteral("mnLanguage"));
+    m_languageChoices = new QActionGroup(this);
+    const auto addChoice = [this](const QString &code, const QString &name) {
+        QAction *choice = mnLanguage->addAction(name);
+        choice->setObjectName(QStringLiteral("mnLanguage_") + code);
+        choice->setData(code);
+        choice->setCheckable(true);
+        m_languageChoices->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, code] { mnLanguageClick(code); });
+        return choice;
+    };
+    mnLanguageAutomatic = addChoice(QString(), QString());
+    mnLanguage->addSeparator();
+    // Each language in its own name, so that a user who cannot read the current one
+    // still finds theirs; English is the language the program is written in.
+    QList<std::pair<QString, QString>> languages{
+        {QStringLiteral("en"), InterfaceTranslations::nativeName(QStringLiteral("en"))}};
+    for (const QString &code : InterfaceTranslations::shippedLanguages())
+        languages.append({code, InterfaceTranslations::nativeName(code)});
+    std::sort(languages.begin(), languages.end(), [](const auto &a, const auto &b) {
+        return QString::localeAwareCompare(a.second, b.second) < 0;
+    });
+    for (const auto &[code, name] : languages)
+        addChoice(code, name);
+}
+
+void TfmMain::retranslateUi()
+{
+    pcMain->setAccessibleName(tr("Pages"));
+    pcMain->setTabText(pcMain->indexOf(tsReminders), tr("Bills"));
+    pcMain->setTabText(pcMain->indexOf(tsHistory), tr("History"));
+    m_fileMenu->setTitle(tr("&File"));
+    mnExportCsv->setText(tr("Export history as &CSV"));
+    mnExportCalendar->setText(tr("Export calendar (.&ics)"));
+    Exit1->setText(tr("E&xit"));
+    m_editMenu->setTitle(tr("&Edit"));
+    m_settingsMenu->setTitle(tr("&Settings"));
+    Keepminimized1->setText(tr("&Keep minimized"));
+    mnFollowChanges->setText(tr("&Follow changes from other programs"));
+    mnKeepCalendarFile->setText(tr("Keep a &calendar file"));
+    mnLanguage->setTitle(tr("&Language"));
+    mnLanguageAutomatic->setText(tr("Automatic (from the system)"));
+    m_helpMenu->setTitle(tr("&Help"));
+    mnAbout->setText(tr("&About"));
+    updateTitle();
 }
 
 // ------------------------------------------------------------------ start-up
@@ -178,19 +231,20 @@ void TfmMain::FormCreate()
     SetTranslatorAppName(AppTitle);
     runGuarded([this] {
         m_book.BillsFolder =
-            GetDataFolder(AppTitle, QString::fromUtf16(kBillsFolderPrompt), m_documents);
+            GetDataFolder(AppTitle, tr("Select a folder to save data files"), m_documents);
         m_book.HistoryFolder =
-            GetDataFolder(QStringLiteral("History"), QString::fromUtf16(kHistoryFolderPrompt),
+            GetDataFolder(QStringLiteral("History"), tr("Select a folder to save history files"),
                           m_book.BillsFolder);
     });
     runGuarded([this] { m_book.OpenTables(); });
     pcMain->setCurrentWidget(tsReminders);
     runGuarded([this] {
         TVormelTranslator *translator = Translator();
-        const QString language =
-            Storage.ReadString(QStringLiteral("language"), translator->Language());
+        const QString automatic = translator->Language();
+        const QString language = Storage.ReadString(QStringLiteral("language"), automatic);
         if (language != translator->Language())
             translator->SetLanguage(language);
+        useLanguage(language, Storage.ReadString(QStringLiteral("language"), QString()).isEmpty());
     });
     Keepminimized1->setChecked(
         Storage.ReadBoolean(QStringLiteral("keepminimized"), Keepminimized1->isChecked()));
@@ -257,9 +311,43 @@ void TfmMain::updateTitle()
     if (unsaved == 0)
         setWindowTitle(AppCaption());
     else if (unsaved == 1)
-        setWindowTitle(QStringLiteral("%1 - 1 bill not saved").arg(AppCaption()));
+        //: The window's title; %1 is the program's name.
+        setWindowTitle(tr("%1 - 1 bill not saved").arg(AppCaption()));
     else
-        setWindowTitle(QStringLiteral("%1 - %2 bills not saved").arg(AppCaption()).arg(unsaved));
+        //: The window's title; %1 is the program's name.
+        setWindowTitle(tr("%1 - %n bills not saved", nullptr, unsaved).arg(AppCaption()));
+}
+
+void TfmMain::mnLanguageClick(const QString &code)
+{
+    TVormelTranslator *translator = Translator();
+    QString language = code;
+    if (code.isEmpty()) {
+        Storage.DeleteKey(QStringLiteral("language"));
+        language = translator->GetDefaultAvailableLanguage();
+    } else {
+        Storage.WriteString(QStringLiteral("language"), code);
+    }
+    runGuarded([translator, &language] { translator->SetLanguage(language); });
+    useLanguage(language, code.isEmpty());
+}
+
+void TfmMain::useLanguage(const QString &code, bool automatic)
+{
+    m_translations.use(code);
+    // A stored code with a country ("de-at") ticks its language, unless the choice
+    // itself names a country ("pt-br"), which must then be the same.
+    const QLocale locale = InterfaceTranslations::localeOf(code);
+    QAction *chosen = mnLanguageAutomatic;
+    for (QAction *choice : m_languageChoices->actions()) {
+        const QString choiceCode = choice->data().toString();
+        const QLocale choiceLocale = InterfaceTranslations::localeOf(choiceCode);
+        if (!automatic && choice != mnLanguageAutomatic && locale != QLocale::c() &&
+            choiceLocale.language() == locale.language() &&
+            (!choiceCode.contains(u'-') || choiceLocale.territory() == locale.territory()))
+            chosen = choice;
+    }
+    chosen->setChecked(true);
 }
 
 void TfmMain::mnFollowChangesClick()
@@ -321,8 +409,7 @@ bool TfmMain::FormClose()
     runGuarded([this] { m_book.SaveChanges(); });
     if (Keepminimized1->isChecked() && !DoClose) {
         hideToTray();
-        m_tray->showBalloon(AppCaption(), QStringLiteral("...is minimized here"), Balloons::NoIcon,
-                            kBalloonMs);
+        m_tray->showBalloon(AppCaption(), tr("...is minimized here"), Balloons::NoIcon, kBalloonMs);
         return false;
     }
     if (mayEndWithUnsaved(m_book, m_documents))
@@ -355,6 +442,8 @@ void TfmMain::hideToTray()
 
 void TfmMain::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized() && TrayPresence::available()) {
         // The minimise button hides the window to the tray, without a balloon.

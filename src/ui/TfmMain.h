@@ -1,6 +1,7 @@
 #pragma once
 
 #include "book/BillBook.h"
+#include "i18n/InterfaceTranslations.h"
 #include "ui/AppPlaces.h"
 
 #include <QMainWindow>
@@ -8,6 +9,8 @@
 class BillExports;
 class BillsPage;
 class QAction;
+class QActionGroup;
+class QMenu;
 class QTabWidget;
 class QTimer;
 class ReminderPresenter;
@@ -54,10 +57,17 @@ private Q_SLOTS:
     void FormResize();
     void pcMainChange(int index);
     void mnFollowChangesClick();
+    // An empty code is the automatic choice: the language the system's settings give.
+    void mnLanguageClick(const QString &code);
 
 private:
     void buildWindow();
     void buildMenus();
+    void buildLanguageMenu(QMenu &settings);
+    // Every text of the window and its menus in the current language.
+    void retranslateUi();
+    // Puts the translator's language to use for the whole interface and ticks it.
+    void useLanguage(const QString &code, bool automatic);
     void hideToTray();
     // The title, which names how many bills could not be saved.
     void updateTitle();
@@ -69,6 +79,17 @@ private:
     QTabWidget *pcMain = nullptr;
     BillsPage *tsReminders = nullptr;
     QWidget *tsHistory = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QMenu *m_settingsMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QMenu *mnLanguage = nullptr;
+    QActionGroup *m_languageChoices = nullptr;
+    QAction *mnLanguageAutomatic = nullptr;
+    QAction *mnExportCsv = nullptr;
+    QAction *mnExportCalendar = nullptr;
+    QAction *Exit1 = nullptr;
+    QAction *mnAbout = nullptr;
     QAction *Keepminimized1 = nullptr;
     QAction *mnFollowChanges = nullptr;
     QAction *mnKeepCalendarFile = nullptr;
@@ -76,6 +97,7 @@ private:
     QTimer *Timer1 = nullptr;
     TrayPresence *m_tray = nullptr;
     ReminderPresenter *m_reminders = nullptr;
+    InterfaceTranslations m_translations;
 
     bool FirstTime = false;
     bool DoClose = false;

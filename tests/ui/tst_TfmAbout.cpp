@@ -105,8 +105,19 @@ private Q_SLOTS:
                      QStringLiteral("\u00A9 2013-2020 Die Duelark-Entwickler"));
         }
 
-        // Without the file a fresh box keeps its own English texts.
+        // Without the file the language file built into the program serves German.
         QFile::remove(folder.filePath(QStringLiteral("de.lng")));
+        {
+            TfmAbout form;
+            form.fill(QStringLiteral("Duelark"), QStringLiteral("2.0"),
+                      QStringLiteral("https://x/"), 2013);
+            Translator()->Translate(&form);
+            QCOMPARE(form.windowTitle(), QStringLiteral("\u00DCber Duelark"));
+            QCOMPARE(form.laVersion->text(), QStringLiteral("Version 2.0"));
+        }
+
+        // A language with no file at all: a fresh box keeps its own English texts.
+        Translator()->SetLanguage(QStringLiteral("xx"));
         TfmAbout form;
         form.fill(QStringLiteral("Duelark"), QStringLiteral("2.0"), QStringLiteral("https://x/"),
                   2013);
