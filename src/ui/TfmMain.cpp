@@ -229,6 +229,15 @@ void TfmMain::FormCreate()
     DoClose = false;
     FirstTime = false;
     SetTranslatorAppName(AppTitle);
+    // The language first, so that a folder prompt at the first start is in it too.
+    runGuarded([this] {
+        TVormelTranslator *translator = Translator();
+        const QString automatic = translator->Language();
+        const QString language = Storage.ReadString(QStringLiteral("language"), automatic);
+        if (language != translator->Language())
+            translator->SetLanguage(language);
+        useLanguage(language, Storage.ReadString(QStringLiteral("language"), QString()).isEmpty());
+    });
     runGuarded([this] {
         m_book.BillsFolder =
             GetDataFolder(AppTitle, tr("Select a folder to save data files"), m_documents);
@@ -238,14 +247,6 @@ void TfmMain::FormCreate()
     });
     runGuarded([this] { m_book.OpenTables(); });
     pcMain->setCurrentWidget(tsReminders);
-    runGuarded([this] {
-        TVormelTranslator *translator = Translator();
-        const QString automatic = translator->Language();
-        const QString language = Storage.ReadString(QStringLiteral("language"), automatic);
-        if (language != translator->Language())
-            translator->SetLanguage(language);
-        useLanguage(language, Storage.ReadString(QStringLiteral("language"), QString()).isEmpty());
-    });
     Keepminimized1->setChecked(
         Storage.ReadBoolean(QStringLiteral("keepminimized"), Keepminimized1->isChecked()));
     mnFollowChanges->setChecked(
