@@ -3,6 +3,7 @@ the other decimal separator and saved as 84,37; Paid ticked through the
 accessibility tree's Toggle action turns Save into Archive."""
 
 import datetime
+import os
 import sys
 
 from duelark_e2e import Desktop, click, fail, find, focus_window, keys, press, read_ini, text_of, type_text, wait_for
@@ -25,6 +26,10 @@ def do_action(node, name):
 with Desktop(program, tray=True, locale="de_DE.UTF-8") as d:
     due = (today + datetime.timedelta(days=40)).strftime("%d.%m.%y")
     path = d.put_bill(WATER, "[main]\nDueDate=%s\nAmount=10\nName=Water\n" % due)
+    # English words with German numbers and dates, as a user may choose in Settings.
+    os.makedirs(d.config, exist_ok=True)
+    with open(d.settings_file(), "w", encoding="utf-8") as f:
+        f.write("[main]\nlanguage=en\n")
     process = d.start()
     window = d.main_window()
     app = d.application()
