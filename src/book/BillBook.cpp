@@ -96,11 +96,11 @@ void BillBook::mtBillsAfterOpen(RecordTable &)
     m_billsLoaded = true;
     CalculateTotals();
     ThrowListedProblems(
-        {{QStringLiteral("These bill files could not be read and were left untouched:"), problems},
-         {QStringLiteral("These bills were loaded without a value that was ignored:"),
+        {{tr("These bill files could not be read and were left untouched:"), problems},
+         {tr("These bills were loaded without a value that was ignored:"),
           m_billStore.IgnoredValues()},
-         {QStringLiteral("These dates were read in your current regional format and could be "
-                         "meant the other way round:"),
+         {tr("These dates were read in your current regional format and could be "
+             "meant the other way round:"),
           m_billStore.AmbiguousDates()}});
 }
 
@@ -154,9 +154,8 @@ void BillBook::mtBillsAfterEnableControls(RecordTable &)
 
 void BillBook::mtHistoryAfterOpen(RecordTable &)
 {
-    ThrowListedProblems(
-        {{QStringLiteral("These history files could not be read and were left untouched:"),
-          m_historyStore.ReadHistory()}});
+    ThrowListedProblems({{tr("These history files could not be read and were left untouched:"),
+                          m_historyStore.ReadHistory()}});
 }
 
 void BillBook::mtHistoryAfterPost(RecordTable &)

@@ -165,13 +165,15 @@ QString BillFilter::viewName(View view)
 {
     switch (view) {
     case All:
-        return QStringLiteral("All");
+        //: the view of the bill list that shows every bill
+        return tr("All");
     case Overdue:
-        return QStringLiteral("Overdue");
+        //: the view of the bill list that shows only overdue bills
+        return tr("Overdue");
     case DueWithin7Days:
-        return QStringLiteral("Due within 7 days");
+        return tr("Due within 7 days");
     case NotReceived:
-        return QStringLiteral("Not received");
+        return tr("Not received");
     }
     return QString();
 }

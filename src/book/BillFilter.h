@@ -3,6 +3,7 @@
 #include "model/Bill.h"
 #include "text/RegionalSettings.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringView>
 
@@ -13,6 +14,8 @@
 // that Bill::searchedTexts names, and one of four views. Matching ignores case and
 // accents; the text is always plain text, never a pattern.
 class BillFilter {
+    Q_DECLARE_TR_FUNCTIONS(BillFilter)
+
 public:
     enum View {
         All,

@@ -93,7 +93,7 @@ int BillUndo::rowOf(const QString &fileName) const
 BillUndo::Result BillUndo::undo(std::optional<bool> deleteChangedNext)
 {
     if (m_entries.isEmpty())
-        return {false, QStringLiteral("There is nothing to undo.")};
+        return {false, tr("There is nothing to undo.")};
     const Entry &newest = m_entries.last();
     if (newest.kind == Kind::Archive && !deleteChangedNext && !cannotUndo(newest.archive)) {
         const auto next = openNext(newest.archive);
@@ -115,15 +115,13 @@ std::optional<BillUndo::Result> BillUndo::cannotUndo(const Archive &archive) con
         archive.historyName.isEmpty() ? archive.fileName : archive.historyName;
     const QString historyPath = m_historyFolder + historyName;
     if (!QFileInfo(historyPath).isFile())
-        return Result{false,
-                      QStringLiteral("The archive of \"%1\" cannot be undone: its file %2 is no "
-                                     "longer in the history folder. Nothing was changed.")
-                          .arg(payee, historyPath)};
+        return Result{false, tr("The archive of \"%1\" cannot be undone: its file %2 is no "
+                                "longer in the history folder. Nothing was changed.")
+                                 .arg(payee, historyPath)};
     if (QFileInfo::exists(billPath) || rowOf(archive.fileName) >= 0)
-        return Result{false,
-                      QStringLiteral("The archive of \"%1\" cannot be undone: %2 is among the "
-                                     "open bills already. Nothing was changed.")
-                          .arg(payee, billPath)};
+        return Result{false, tr("The archive of \"%1\" cannot be undone: %2 is among the "
+                                "open bills already. Nothing was changed.")
+                                 .arg(payee, billPath)};
     return std::nullopt;
 }
 
@@ -156,8 +154,8 @@ BillUndo::Result BillUndo::undoArchive(const Archive &archive, bool deleteChange
     if (archive.historyDigest) {
         BillFileReader::Result now = BillFileReader::Read(historyPath);
         if (now.status != BillFileReader::Ok)
-            return {false, QStringLiteral("The archive of \"%1\" cannot be undone: its file %2 "
-                                          "cannot be read (%3). Nothing was changed.")
+            return {false, tr("The archive of \"%1\" cannot be undone: its file %2 "
+                              "cannot be read (%3). Nothing was changed.")
                                .arg(payee, historyPath, now.error)};
         if (now.digest != *archive.historyDigest)
             handEdited = std::move(now);
@@ -258,12 +256,12 @@ BillUndo::Result BillUndo::undoDelete(const Entry &entry)
 {
     const QString billPath = m_billsFolder + entry.fileName;
     if (QFileInfo::exists(billPath) || rowOf(entry.fileName) >= 0)
-        return {false, QStringLiteral("\"%1\" cannot be brought back: %2 is among the open bills "
-                                      "already. Nothing was changed.")
+        return {false, tr("\"%1\" cannot be brought back: %2 is among the open bills "
+                          "already. Nothing was changed.")
                            .arg(entry.payee, billPath)};
     if (!DataFolderGate::RestoreFromTrash(entry.pathInTrash, m_billsFolder, entry.fileName))
-        return {false, QStringLiteral("\"%1\" cannot be brought back: its file is no longer in "
-                                      "the trash. Nothing was changed.")
+        return {false, tr("\"%1\" cannot be brought back: its file is no longer in "
+                          "the trash. Nothing was changed.")
                            .arg(entry.payee)};
     m_store.ReadBill(entry.fileName);
     return {true, QString()};

@@ -3,6 +3,7 @@
 #include "model/Bill.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -18,6 +19,8 @@ class RecordTable;
 // deleting the next occurrence the archive created; a delete by bringing the
 // bill's file back from the trash.
 class BillUndo {
+    Q_DECLARE_TR_FUNCTIONS(BillUndo)
+
 public:
     BillUndo(RecordTable &bills, RecordTable &history, BillStore &store, const QString &billsFolder,
              const QString &historyFolder);

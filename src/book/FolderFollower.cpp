@@ -16,13 +16,12 @@ FolderFollower::FolderFollower(const QString &billsFolder, const QString &histor
 {
     connect(m_watch, &FolderWatch::filesChanged, this, &FolderFollower::filesReported);
     connect(m_watch, &FolderWatch::folderLost, this, [this](const QString &folder) {
-        Q_EMIT notice(QStringLiteral("The folder %1 cannot be read. Changes made there are "
-                                     "followed again once it is back.")
+        Q_EMIT notice(tr("The folder %1 cannot be read. Changes made there are "
+                         "followed again once it is back.")
                           .arg(folder));
     });
     connect(m_watch, &FolderWatch::folderBack, this, [this](const QString &folder) {
-        Q_EMIT notice(
-            QStringLiteral("The folder %1 is back; its changes are followed again.").arg(folder));
+        Q_EMIT notice(tr("The folder %1 is back; its changes are followed again.").arg(folder));
     });
 }
 

@@ -8,6 +8,8 @@
 #include "text/FieldText.h"
 #include "util/DateValue.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -31,7 +33,9 @@ bool repeatDue(const Bill &bill, double today)
 QString ReminderLine(const Bill &bill)
 {
     const QString due = bill.dueDate ? FieldText::dateTimeToText(*bill.dueDate) : QString();
-    return due + u' ' + FieldText::formatMoney(bill.amount.value_or(0)) + u' ' + bill.payee;
+    //: A reminder line: %1 due date, %2 amount, %3 payee
+    return QCoreApplication::translate("ReminderSelection", "%1 %2 %3")
+        .arg(due, FieldText::formatMoney(bill.amount.value_or(0)), bill.payee);
 }
 
 QString ReminderLine(const RecordTable &bills)

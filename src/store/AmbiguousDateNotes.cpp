@@ -39,12 +39,18 @@ void AmbiguousDateNotes::note(const Field &field, const QString &text,
     const QLocale words = QLocale::c();
     const QString format = QStringLiteral("d MMMM yyyy");
     const QString payee = read.ini.readString(kMainSection, QStringLiteral("Name"), QString());
-    QString line;
-    if (!payee.trimmed().isEmpty())
-        line = u'"' + payee.simplified() + QStringLiteral("\" in ");
-    line += QStringLiteral("%1, key %2, value \"%3\": read as %4, not %5.")
-                .arg(folder + name, field.FieldName(), text.simplified(),
-                     words.toString(readAs, format), words.toString(other, format));
+    const QString path = folder + name;
+    const QString shownText = text.simplified();
+    const QString readText = words.toString(readAs, format);
+    const QString otherText = words.toString(other, format);
+    const QString line =
+        payee.trimmed().isEmpty()
+            //: %1 file, %2 key, %3 value, %4 and %5 the two days it may mean
+            ? tr("%1, key %2, value \"%3\": read as %4, not %5.")
+                  .arg(path, field.FieldName(), shownText, readText, otherText)
+            //: %1 payee, %2 file, %3 key, %4 value, %5 and %6 the two days it may mean
+            : tr("\"%1\" in %2, key %3, value \"%4\": read as %5, not %6.")
+                  .arg(payee.simplified(), path, field.FieldName(), shownText, readText, otherText);
     m_notes.append({name, line});
 }
 

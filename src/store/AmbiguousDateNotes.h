@@ -2,6 +2,7 @@
 
 #include "store/BillFileReader.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,8 @@ class Field;
 // Dates read in the current regional format from files that record no date format,
 // where day and month could be meant the other way round, noted while bills load.
 class AmbiguousDateNotes {
+    Q_DECLARE_TR_FUNCTIONS(AmbiguousDateNotes)
+
 public:
     // Notes from here on, the earlier notes forgotten; stop ends it.
     void start();

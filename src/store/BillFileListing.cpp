@@ -6,6 +6,7 @@
 #include "util/AtomicFileBatch.h"
 #include "util/NativeFileName.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -62,8 +63,10 @@ void listNames(const QString &folder, QStringList &names, QStringList *leftovers
         // A folder that is missing holds no bills yet; one that is there and cannot be
         // listed would look just as empty, so it is said.
         if (problems && errno != ENOENT && errno != ENOTDIR)
-            *problems << QStringLiteral("The folder %1 cannot be read: %2. Nothing in it was "
-                                        "loaded, and it was left as it is.")
+            *problems << QCoreApplication::translate(
+                             "BillFileListing",
+                             "The folder %1 cannot be read: %2. Nothing in it was "
+                             "loaded, and it was left as it is.")
                              .arg(folder, qt_error_string(errno));
         return;
     }
@@ -90,9 +93,11 @@ void listNames(const QString &folder, QStringList &names, QStringList *leftovers
             } else if (entryType(native, *entry) == DT_REG) {
                 names << FileNameFromNative(name);
             } else if (problems) {
-                *problems << Problem(folder + QString::fromUtf8(name), QString(),
-                                     QStringLiteral("this is no file, or a link, under a name "
-                                                    "that is not valid UTF-8 text"));
+                *problems << Problem(
+                    folder + QString::fromUtf8(name), QString(),
+                    QCoreApplication::translate("BillFileListing",
+                                                "this is no file, or a link, under a name "
+                                                "that is not valid UTF-8 text"));
             }
             continue;
         }
@@ -112,7 +117,7 @@ void listNames(const QString &folder, QStringList &names, QStringList *leftovers
                 canonicalFolder = QFileInfo(folder).canonicalFilePath();
             reason = LinkProblem(folder + text, canonicalFolder);
         } else if (type == DT_DIR) {
-            reason = QStringLiteral("this is a folder, not a file");
+            reason = QCoreApplication::translate("BillFileListing", "this is a folder, not a file");
         }
         if (reason.isEmpty())
             names << std::move(text);
@@ -129,12 +134,17 @@ QString LinkProblem(const QString &path, const QString &canonicalFolder)
     const QFileInfo info(path);
     const QString target = info.canonicalFilePath();
     if (target.isEmpty())
-        return QStringLiteral("the link points to %1, which does not exist")
+        return QCoreApplication::translate("BillFileListing",
+                                           "the link points to %1, which does not exist")
             .arg(info.symLinkTarget());
     if (QFileInfo(target).absolutePath() != canonicalFolder)
-        return QStringLiteral("the link points to %1, outside the folder").arg(target);
+        return QCoreApplication::translate("BillFileListing",
+                                           "the link points to %1, outside the folder")
+            .arg(target);
     if (!QFileInfo(target).isFile())
-        return QStringLiteral("the link points to %1, which is not a file").arg(target);
+        return QCoreApplication::translate("BillFileListing",
+                                           "the link points to %1, which is not a file")
+            .arg(target);
     return QString();
 }
 

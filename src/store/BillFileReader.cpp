@@ -8,6 +8,7 @@
 #include "util/PreparedInOrder.h"
 #include "util/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <sys/stat.h>
@@ -103,7 +104,8 @@ Result resultOf(WholeFile file, bool withFormats = true)
         return result;
     case WholeFile::TooLarge:
         result.status = Unreadable;
-        result.error = QStringLiteral("the file is too large to be a bill file");
+        result.error = QCoreApplication::translate("BillFileReader",
+                                                   "the file is too large to be a bill file");
         return result;
     case WholeFile::NotRegular: // a named pipe, a device or a socket is no bill file
     case WholeFile::Failed:
@@ -114,7 +116,7 @@ Result resultOf(WholeFile file, bool withFormats = true)
     const QByteArray &bytes = file.bytes;
     if (!looksLikeText(bytes)) {
         result.status = Unreadable;
-        result.error = QStringLiteral("the file does not hold text");
+        result.error = QCoreApplication::translate("BillFileReader", "the file does not hold text");
         return result;
     }
     result.ini = IniFile::fromBytes(bytes);

@@ -52,8 +52,8 @@ BillFileReader::RecordLoader BillStore::loader(bool withDigests)
             !BillTables::SnoozeDay(text).isValid()) {
             notes << BillFileReader::Problem(
                 path, m_bills.Fields()[BillTables::Name]->AsString(),
-                QStringLiteral("not a day of the form yyyy-MM-dd, so the bill was loaded "
-                               "without it and is not snoozed"),
+                tr("not a day of the form yyyy-MM-dd, so the bill was loaded "
+                   "without it and is not snoozed"),
                 field.FieldName(), text);
             return;
         }
@@ -276,8 +276,8 @@ void BillStore::StoreRecord()
         // The file is gone for good: the bill leaves the table without being written.
         markWritten(name);
         m_bills.Delete();
-        notice(QStringLiteral("This bill was archived on another machine, so it was not "
-                              "saved again. It is on the History page."));
+        notice(tr("This bill was archived on another machine, so it was not "
+                  "saved again. It is on the History page."));
         return;
     }
     if (m_bills.Fields()[BillTables::Archived]->IsFlagSet()) {
@@ -481,8 +481,8 @@ void BillStore::DeleteFile()
         struct stat info {};
         // The user was told this delete can be undone: the bill stays rather than vanish.
         if (keep && ::lstat(native.constData(), &info) == 0)
-            throw AppError(QStringLiteral("\"%1\" could not be moved to the trash: %2. Nothing was "
-                                          "deleted.")
+            throw AppError(tr("\"%1\" could not be moved to the trash: %2. Nothing was "
+                              "deleted.")
                                .arg(m_bills.Fields()[BillTables::Name]->AsString(), why));
     }
     // A missing file is no error. One that cannot be removed keeps its bill: gone from

@@ -6,6 +6,7 @@
 #include "store/OwnNotes.h"
 #include "util/AtomicFileBatch.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -23,6 +24,8 @@ class RecordTable;
 // Keeps the bill table and the bills folder in step: one INI file per bill,
 // named by a GUID and ".duelark", section "main", keys in field order.
 class BillStore {
+    Q_DECLARE_TR_FUNCTIONS(BillStore)
+
 public:
     // The folders are read at each use; they end with a separator.
     BillStore(RecordTable &bills, RecordTable &history, const QString &billsFolder,

@@ -6,6 +6,8 @@
 #include "util/NativeFileName.h"
 #include "util/Trash.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -51,7 +53,7 @@ QString refusedOrFailed(const QString &path, QString *error, const QString &reas
 QString Refusal(const QString &folder, const QString &name)
 {
     if (folder.isEmpty() || !isPlainName(name))
-        return QStringLiteral("not a plain name in the folder");
+        return QCoreApplication::translate("DataFolderGate", "not a plain name in the folder");
     const QByteArray native = NativeFileName(folder + name);
     struct stat info {};
     if (::lstat(native.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
@@ -59,16 +61,17 @@ QString Refusal(const QString &folder, const QString &name)
     // A link is written through only to a file of the same folder.
     const QByteArray target = resolved(native);
     if (target.isEmpty())
-        return QStringLiteral("a link to nothing");
+        return QCoreApplication::translate("DataFolderGate", "a link to nothing");
     const QByteArray home = resolved(NativeFileName(folder));
     if (home.isEmpty() || folderOf(target) != home)
-        return QStringLiteral("a link to %1, outside the folder").arg(FileNameFromNative(target));
+        return QCoreApplication::translate("DataFolderGate", "a link to %1, outside the folder")
+            .arg(FileNameFromNative(target));
     return QString();
 }
 
 QString UnableToWrite(const QString &path)
 {
-    return QStringLiteral("Unable to write to %1").arg(path);
+    return QCoreApplication::translate("DataFolderGate", "Unable to write to %1").arg(path);
 }
 
 bool TryWrite(const QString &folder, const QString &name, const QByteArray &bytes, QString *error,
@@ -98,7 +101,8 @@ NewFile WriteNew(const QString &folder, const QString &name, const QByteArray &b
 {
     if (!isPlainName(name)) {
         if (error)
-            *error = QStringLiteral("not a plain name in the folder");
+            *error =
+                QCoreApplication::translate("DataFolderGate", "not a plain name in the folder");
         return NewFile::Failed;
     }
     const QString path = folder + name;
@@ -125,7 +129,8 @@ bool Move(const QString &fromFolder, const QString &fromName, const QString &toF
     };
     if (fromFolder.isEmpty() || toFolder.isEmpty() || !isPlainName(fromName) ||
         !isPlainName(toName))
-        return fail(QStringLiteral("not a plain name in the folder"));
+        return fail(
+            QCoreApplication::translate("DataFolderGate", "not a plain name in the folder"));
     const QByteArray from = NativeFileName(fromFolder + fromName);
     const QByteArray to = NativeFileName(toFolder + toName);
     if (FileFaults::injected(FileFaults::Step::Rename, to))
@@ -152,7 +157,8 @@ bool Swap(const QString &folder, const QString &first, const QString &second, bo
         *unsupported = false;
     if (folder.isEmpty() || !isPlainName(first) || !isPlainName(second)) {
         if (error)
-            *error = QStringLiteral("not a plain name in the folder");
+            *error =
+                QCoreApplication::translate("DataFolderGate", "not a plain name in the folder");
         return false;
     }
     const QByteArray a = NativeFileName(folder + first);
@@ -172,7 +178,8 @@ bool Remove(const QString &folder, const QString &name, QString *error)
 {
     if (folder.isEmpty() || !isPlainName(name)) {
         if (error)
-            *error = QStringLiteral("not a plain name in the folder");
+            *error =
+                QCoreApplication::translate("DataFolderGate", "not a plain name in the folder");
         return false;
     }
     const QByteArray path = NativeFileName(folder + name);
@@ -189,7 +196,7 @@ bool CanTrash(const QString &folder, const QString &name, QString *why)
 {
     if (folder.isEmpty() || !isPlainName(name)) {
         if (why)
-            *why = QStringLiteral("not a plain name in the folder");
+            *why = QCoreApplication::translate("DataFolderGate", "not a plain name in the folder");
         return false;
     }
     return TrashCanTake(folder + name, why);
@@ -199,7 +206,7 @@ bool MoveToTrash(const QString &folder, const QString &name, QString *pathInTras
 {
     if (folder.isEmpty() || !isPlainName(name)) {
         if (why)
-            *why = QStringLiteral("not a plain name in the folder");
+            *why = QCoreApplication::translate("DataFolderGate", "not a plain name in the folder");
         return false;
     }
     if (FileFaults::injected(FileFaults::Step::Remove, NativeFileName(folder + name))) {

@@ -5,6 +5,7 @@
 #include "store/DataFolderGate.h"
 #include "store/SyncConflictName.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 void EditMerge::mergeChangedFile(RecordTable &bills, RecordTable &disk, const QString &folder,
@@ -85,12 +86,15 @@ QString EditMerge::changedElsewhere(RecordTable &bills, RecordTable &disk,
 {
     if (!QFileInfo::exists(billsFolder + name))
         return QFileInfo::exists(historyFolder + name)
-                   ? QStringLiteral("This bill was archived on another machine. It is on the "
-                                    "History page and will not be saved here again.")
-                   : QStringLiteral("This bill was deleted elsewhere. Saving it asks whether to "
-                                    "keep it.");
+                   ? QCoreApplication::translate(
+                         "EditMerge", "This bill was archived on another machine. It is on the "
+                                      "History page and will not be saved here again.")
+                   : QCoreApplication::translate(
+                         "EditMerge", "This bill was deleted elsewhere. Saving it asks whether to "
+                                      "keep it.");
     if (fileDiffersFromEdit(bills, disk, billsFolder, name, loader))
-        return QStringLiteral("This bill was changed elsewhere. What you typed here is kept, and "
-                              "saving it merges the two.");
+        return QCoreApplication::translate(
+            "EditMerge", "This bill was changed elsewhere. What you typed here is kept, and "
+                         "saving it merges the two.");
     return QString();
 }

@@ -398,7 +398,7 @@ bool IniFile::trySave(const QString &path, QString *error, AtomicFileBatch *batc
 void IniFile::save(const QString &path, AtomicFileBatch *batch) const
 {
     if (!trySave(path, nullptr, batch))
-        throw AppError(QStringLiteral("Unable to write to %1").arg(path));
+        throw AppError(tr("Unable to write to %1").arg(path));
 }
 
 QString IniFile::encodeValue(const QString &value)

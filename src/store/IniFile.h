@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,8 @@ inline const QString kMainSection = QStringLiteral("main");
 // blank or tab as "\s" or "\t"); a value that itself starts with "{lines}" is escaped the same
 // way so that it reads back unchanged. Every other value is written as it is.
 class IniFile {
+    Q_DECLARE_TR_FUNCTIONS(IniFile)
+
 public:
     IniFile() = default;
 

@@ -164,16 +164,16 @@ QStringList SyncConflicts::apply(const SyncConflict &conflict, SyncConflictChoic
         return QStringList();
     };
     if (!conflict.allows(choice))
-        return fail(QStringLiteral("%1 was not changed: that choice would give up the version "
-                                   "that can be read for one that cannot.")
+        return fail(tr("%1 was not changed: that choice would give up the version "
+                       "that can be read for one that cannot.")
                         .arg(folder + conflict.originalName));
     // Never over a file that is still there: what was not moved away stays.
     const auto moveTo = [&](const QString &name) -> QStringList {
         QString reason;
         if (DataFolderGate::Move(folder, conflict.copyName, folder, name, false, &reason))
             return {name};
-        return fail(QStringLiteral("%1 could not be renamed to %2: %3")
-                        .arg(folder + conflict.copyName, name, reason));
+        return fail(
+            tr("%1 could not be renamed to %2: %3").arg(folder + conflict.copyName, name, reason));
     };
     // What the user lets go goes to the trash, as the box says; where the trash cannot
     // take it, it stays where it is and the error says so.
@@ -181,7 +181,7 @@ QStringList SyncConflicts::apply(const SyncConflict &conflict, SyncConflictChoic
         QString why;
         if (DataFolderGate::MoveToTrash(folder, name, pathInTrash, &why))
             return true;
-        fail(QStringLiteral("%1 could not be moved to the trash (%2), so it was left where it is.")
+        fail(tr("%1 could not be moved to the trash (%2), so it was left where it is.")
                  .arg(folder + name, why));
         return false;
     };
@@ -204,7 +204,7 @@ QStringList SyncConflicts::apply(const SyncConflict &conflict, SyncConflictChoic
             return {conflict.originalName};
         }
         if (!unsupported)
-            return fail(QStringLiteral("%1 could not take the place of %2: %3")
+            return fail(tr("%1 could not take the place of %2: %3")
                             .arg(folder + conflict.copyName, conflict.originalName, error));
         // A file system that cannot swap: the old version to the trash first, and back
         // from there when the copy cannot take its place.

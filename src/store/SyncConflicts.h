@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,8 @@ struct SyncConflict {
 
 // Settling the conflict copies of one folder.
 class SyncConflicts {
+    Q_DECLARE_TR_FUNCTIONS(SyncConflicts)
+
 public:
     // The keys only the reminder changes: two machines stamping one bill on the
     // same day differ in nothing else, and the later date is right for both.

@@ -5,6 +5,7 @@
 #include "util/AppError.h"
 #include "util/DateValue.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QVarLengthArray>
 
@@ -35,7 +36,8 @@ qint32 textToInteger(const QString &text, const QString &fieldName)
         value = -value;
     if (pos == start || pos != t.size() || value > std::numeric_limits<qint32>::max() ||
         value < std::numeric_limits<qint32>::min()) {
-        throw AppError(QStringLiteral("'%1' is not a valid integer value for field '%2'")
+        throw AppError(QCoreApplication::translate(
+                           "FieldText", "'%1' is not a valid integer value for field '%2'")
                            .arg(text, fieldName));
     }
     return qint32(value);
@@ -103,7 +105,8 @@ double textToFloat(const QString &text, const QString &fieldName, const Regional
 {
     double value = 0;
     if (!tryTextToFloat(text, value, rs)) {
-        throw AppError(QStringLiteral("'%1' is not a valid floating point value for field '%2'")
+        throw AppError(QCoreApplication::translate(
+                           "FieldText", "'%1' is not a valid floating point value for field '%2'")
                            .arg(text, fieldName));
     }
     return value;
@@ -196,7 +199,8 @@ double textToDate(const QString &text, const RegionalSettings &rs)
 {
     double value = 0;
     if (!tryTextToDate(text, value, rs))
-        throw AppError(QStringLiteral("''%1'' is not a valid date").arg(text));
+        throw AppError(
+            QCoreApplication::translate("FieldText", "''%1'' is not a valid date").arg(text));
     return value;
 }
 
@@ -204,7 +208,9 @@ double textToDateTime(const QString &text, const RegionalSettings &rs)
 {
     double value = 0;
     if (!tryTextToDateTime(text, value, rs))
-        throw AppError(QStringLiteral("''%1'' is not a valid date and time").arg(text));
+        throw AppError(
+            QCoreApplication::translate("FieldText", "''%1'' is not a valid date and time")
+                .arg(text));
     return value;
 }
 

@@ -14,7 +14,9 @@ QString Balloons::fitLines(const QStringList &lines)
     // As many whole lines as leave room for the count of the others. The lines are
     // measured, not joined, for each count: thousands of bills may be announced.
     const auto more = [&lines](qsizetype kept) {
-        return QStringLiteral("\u2026 and %1 more").arg(lines.size() - kept);
+        const int rest = int(lines.size() - kept);
+        //: the last line of a reminder balloon too small for all bills
+        return rest == 1 ? tr("… and 1 more") : tr("… and %n more", nullptr, rest);
     };
     qsizetype best = -1;
     qsizetype headSize = 0;

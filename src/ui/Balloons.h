@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,8 @@ class QSystemTrayIcon;
 // Where the program's balloon messages go: the tray icon's balloon, or, on a
 // desktop without a tray, a freedesktop notification; with neither, nowhere.
 class Balloons {
+    Q_DECLARE_TR_FUNCTIONS(Balloons)
+
 public:
     enum Icon { NoIcon, Information, Warning };
     // A balloon holds at most this much text and title.

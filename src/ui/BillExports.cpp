@@ -17,11 +17,10 @@ namespace {
 constexpr qint64 kMostCalendarBytes = 256 * 1024 * 1024;
 const QString kCalendarFileName = QStringLiteral("duelark.ics");
 
-QString leftOutNote(int count, const QString &what)
+// A sentence of its own below the first, when there is anything to say.
+QString noteBelow(const QString &note)
 {
-    if (count == 0)
-        return QString();
-    return QStringLiteral("\n\n%1 %2").arg(count).arg(what);
+    return note.isEmpty() ? QString() : QStringLiteral("\n\n") + note;
 }
 
 } // namespace
@@ -41,21 +40,29 @@ BillExports::BillExports(BillBook &book, QObject *parent)
     });
 }
 
+QString BillExports::unableToWrite(const QString &path, const QString &error)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (error.isEmpty())
+        return tr("Unable to write to %1").arg(shown);
+    //: %1 file, %2 the system's reason
+    return tr("Unable to write to %1\n\n%2").arg(shown, error);
+}
+
 bool BillExports::write(const QString &path, const QByteArray &bytes)
 {
     QString error;
     if (WriteExportFile(path, bytes, &error))
         return true;
-    ReportError(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path)) +
-                (error.isEmpty() ? QString() : QStringLiteral("\n\n") + error));
+    ReportError(unableToWrite(path, error));
     return false;
 }
 
 void BillExports::exportHistoryCsv()
 {
-    const QString path = ChooseSaveFile(QStringLiteral("Export history as CSV"),
-                                        QDir::homePath() + QStringLiteral("/duelark-history.csv"),
-                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
+    const QString path = ChooseSaveFile(
+        tr("Export history as CSV"), QDir::homePath() + QStringLiteral("/duelark-history.csv"),
+        tr("CSV files") + QStringLiteral(" (*.csv);;") + tr("All files") + QStringLiteral(" (*)"));
     if (path.isEmpty())
         return;
     // The history is read from its folder the first time it is needed.
@@ -65,32 +72,37 @@ void BillExports::exportHistoryCsv()
     const QByteArray csv = HistoryCsv::build(m_book.mtHistory, &emptied);
     if (!write(path, csv))
         return;
-    AppMessageBox(
-        QStringLiteral("Exported %1 archived bills to %2.")
-                .arg(m_book.mtHistory.RecordCount())
-                .arg(QDir::toNativeSeparators(path)) +
-            leftOutNote(emptied, QStringLiteral("values were not valid amounts or dates and are "
-                                                "left empty.")),
-        MB_ICONINFORMATION);
+    const QString emptiedNote =
+        emptied == 0
+            ? QString()
+            : tr("%n values were not valid amounts or dates and are left empty.", nullptr, emptied);
+    //: %1 file
+    AppMessageBox(tr("Exported %n archived bills to %1.", nullptr, m_book.mtHistory.RecordCount())
+                          .arg(QDir::toNativeSeparators(path)) +
+                      noteBelow(emptiedNote),
+                  MB_ICONINFORMATION);
 }
 
 void BillExports::exportCalendar()
 {
-    const QString path = ChooseSaveFile(QStringLiteral("Export calendar (.ics)"),
+    const QString path = ChooseSaveFile(tr("Export calendar (.ics)"),
                                         QDir::homePath() + QStringLiteral("/duelark.ics"),
-                                        QStringLiteral("iCalendar files (*.ics);;All files (*)"));
+                                        tr("iCalendar files") + QStringLiteral(" (*.ics);;") +
+                                            tr("All files") + QStringLiteral(" (*)"));
     if (path.isEmpty())
         return;
     const BillCalendar::Result calendar =
         BillCalendar::build(m_book.mtBills, Clock::todayDate(), Clock::now());
     if (!write(path, calendar.text))
         return;
-    AppMessageBox(QStringLiteral("Exported %1 due dates of the next 12 months to %2.")
-                          .arg(calendar.events)
+    const QString leftOutNote =
+        calendar.leftOut == 0 ? QString()
+                              : tr("%n bills have no valid due date or amount and are left out.",
+                                   nullptr, calendar.leftOut);
+    //: %1 file
+    AppMessageBox(tr("Exported %n due dates of the next 12 months to %1.", nullptr, calendar.events)
                           .arg(QDir::toNativeSeparators(path)) +
-                      leftOutNote(calendar.leftOut,
-                                  QStringLiteral("bills have no valid due date or amount and are "
-                                                 "left out.")),
+                      noteBelow(leftOutNote),
                   MB_ICONINFORMATION);
 }
 
@@ -139,7 +151,6 @@ void BillExports::writeKeptCalendar()
     }
     // Said once, not after every change while the folder stays unwritable.
     if (!m_calendarFailed)
-        ReportError(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path)) +
-                    (error.isEmpty() ? QString() : QStringLiteral("\n\n") + error));
+        ReportError(unableToWrite(path, error));
     m_calendarFailed = true;
 }

@@ -33,6 +33,8 @@ public:
     static constexpr int kCalendarPauseMs = 400;
 
 private:
+    // The report of a failed export, with the system's reason when there is one.
+    static QString unableToWrite(const QString &path, const QString &error);
     bool write(const QString &path, const QByteArray &bytes);
     void writeKeptCalendar();
 

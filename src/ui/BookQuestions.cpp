@@ -41,11 +41,10 @@ void BookQuestions::askAboutDeleted()
         const std::optional<QString> payee = m_book.HeldPayee(fileName);
         if (!payee)
             continue;
-        const int answer =
-            AppMessageBox(QStringLiteral("The bill \"%1\" was deleted on another machine or by "
-                                         "another program.\n\nKeep it?")
-                              .arg(*payee),
-                          MB_YESNO | MB_ICONQUESTION);
+        const int answer = AppMessageBox(tr("The bill \"%1\" was deleted on another machine or by "
+                                            "another program.\n\nKeep it?")
+                                             .arg(*payee),
+                                         MB_YESNO | MB_ICONQUESTION);
         // Only a plain No lets it go: nothing typed is lost without being asked.
         runGuarded([&] { m_book.KeepDeletedBill(fileName, answer != IDNO); });
     }

@@ -4,6 +4,7 @@
 #include "util/DataFolders.h"
 #include "util/ShellServices.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +32,9 @@ bool ensureFolder(const QString &path)
     const QString reason = whyUnreadable(path);
     if (reason.isEmpty())
         return true;
-    AppMessageBox(QStringLiteral("The folder %1 exists but cannot be read: %2.")
+    //: %1 folder, %2 the system's reason
+    AppMessageBox(QCoreApplication::translate("DataFolderPrompt",
+                                              "The folder %1 exists but cannot be read: %2.")
                       .arg(QDir::toNativeSeparators(path), reason),
                   MB_ICONEXCLAMATION);
     return false;
@@ -49,7 +52,9 @@ QString GetDataFolder(const QString &folderName, const QString &prompt, const QS
     if (ensureFolder(candidate))
         return IncludeTrailingPathDelimiter(candidate);
 
-    if (const QString chosen = ChooseFolder(prompt, candidate); !chosen.isEmpty())
+    const QString shownPrompt =
+        QCoreApplication::translate("DataFolders", prompt.toUtf8().constData());
+    if (const QString chosen = ChooseFolder(shownPrompt, candidate); !chosen.isEmpty())
         candidate = chosen;
     return IncludeTrailingPathDelimiter(candidate);
 }

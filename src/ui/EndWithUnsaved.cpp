@@ -15,23 +15,30 @@ bool mayEndWithUnsaved(BillBook &book, const QString &documents)
     enum Choice { Retry, SaveElsewhere, QuitWithout };
     while (book.HasUnsaved()) {
         const QStringList bills = book.UnsavedBills();
+        const int count = int(bills.size());
         const int choice = AppChoiceBox(
-            bills.size() == 1
-                ? QStringLiteral("This bill could not be saved. Its changes are only in this "
-                                 "window and are lost when Duelark ends.")
-                : QStringLiteral("These %1 bills could not be saved. Their changes are only in "
-                                 "this window and are lost when Duelark ends.")
-                      .arg(bills.size()),
+            count == 1
+                ? QCoreApplication::translate("EndWithUnsaved",
+                                              "This bill could not be saved. Its changes are only "
+                                              "in this window and are lost when Duelark ends.")
+                : QCoreApplication::translate("EndWithUnsaved",
+                                              "These %n bills could not be saved. Their changes "
+                                              "are only in this window and are lost when Duelark "
+                                              "ends.",
+                                              nullptr, count),
             bills.join(u'\n'),
-            {QStringLiteral("&Retry"), QStringLiteral("Save &Elsewhere..."),
-             QStringLiteral("&Quit Without Saving")});
+            {QCoreApplication::translate("EndWithUnsaved", "&Retry"),
+             QCoreApplication::translate("EndWithUnsaved", "Save &Elsewhere..."),
+             QCoreApplication::translate("EndWithUnsaved", "&Quit Without Saving")});
         switch (choice) {
         case Retry:
             runGuarded([&book] { book.SaveUnsaved(); });
             break;
         case SaveElsewhere: {
             const QString folder =
-                ChooseFolder(QStringLiteral("Select a folder to save the bills in"), documents);
+                ChooseFolder(QCoreApplication::translate("EndWithUnsaved",
+                                                         "Select a folder to save the bills in"),
+                             documents);
             if (folder.isEmpty())
                 break;
             if (runGuarded([&] { book.SaveUnsavedTo(IncludeTrailingPathDelimiter(folder)); }))

@@ -42,8 +42,8 @@ ReminderPresenter::ReminderPresenter(BillBook &book, BillActions &actions, TrayP
     connect(m_notifier, &BillNotifier::undoRequested, this, &ReminderPresenter::notificationUndo);
     connect(m_notifier, &BillNotifier::staleActionInvoked, this, [this] {
         m_notifier->tell(AppCaption(),
-                         QStringLiteral("That notification is out of date: its bill was archived, "
-                                        "deleted or snoozed since. Nothing was done."));
+                         tr("That notification is out of date: its bill was archived, "
+                            "deleted or snoozed since. Nothing was done."));
     });
     // A bill that leaves the list takes its notice with it.
     connect(&m_book, &BillBook::billRemoved, m_notifier, &BillNotifier::withdraw);
@@ -86,7 +86,7 @@ void ReminderPresenter::NotifyAboutBills()
         m_window.isVisible() && m_window.isActiveWindow() &&
         (QApplication::focusWidget() == &m_window || !QApplication::focusWidget());
     if (windowHasFocus)
-        AppMessageBox(text, MB_ICONEXCLAMATION, QStringLiteral("Pay your bills!"));
+        AppMessageBox(text, MB_ICONEXCLAMATION, tr("Pay your bills!"));
     // Notices with actions where the desktop shows them; else the balloon, which
     // holds only so much: whole lines and a count of the rest.
     QPointer<TrayPresence> tray(&m_tray);
@@ -100,9 +100,8 @@ void ReminderPresenter::NotifyAboutBills()
 
 void ReminderPresenter::tellGone()
 {
-    m_notifier->tell(AppCaption(),
-                     QStringLiteral("That bill is no longer among the open bills (archived or "
-                                    "deleted meanwhile). Nothing was done."));
+    m_notifier->tell(AppCaption(), tr("That bill is no longer among the open bills (archived or "
+                                      "deleted meanwhile). Nothing was done."));
 }
 
 bool ReminderPresenter::waitsForQuestions(const QString &action, std::function<void()> again)
@@ -164,9 +163,8 @@ void ReminderPresenter::notificationUndo(const QString &fileName)
         return;
     // Only while that archive is still the one an undo takes back.
     if (!m_book.Undo().nextIsArchiveOf(fileName)) {
-        m_notifier->tell(AppCaption(),
-                         QStringLiteral("That archive can no longer be undone from here. "
-                                        "Nothing was done."));
+        m_notifier->tell(AppCaption(), tr("That archive can no longer be undone from here. "
+                                          "Nothing was done."));
         return;
     }
     m_actions.mnUndoClick();

@@ -29,12 +29,13 @@ QString payeeOf(const SyncConflict &conflict)
 QTableWidget *sideBySide(const SyncConflict &conflict, QWidget *parent)
 {
     auto *table = new QTableWidget(int(conflict.rows.size()), 3, parent);
-    table->setHorizontalHeaderLabels({QStringLiteral("Field"), QStringLiteral("This version"),
-                                      QStringLiteral("The other version")});
+    table->setHorizontalHeaderLabels({SyncConflictsBox::tr("Field"),
+                                      SyncConflictsBox::tr("This version"),
+                                      SyncConflictsBox::tr("The other version")});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setStretchLastSection(true);
-    table->setAccessibleName(QStringLiteral("Both versions"));
+    table->setAccessibleName(SyncConflictsBox::tr("Both versions"));
     for (int r = 0; r < conflict.rows.size(); ++r) {
         const SyncConflict::Row &row = conflict.rows[r];
         const QString mine =
@@ -61,14 +62,13 @@ QTableWidget *sideBySide(const SyncConflict &conflict, QWidget *parent)
 SyncConflictsBox::SyncConflictsBox(const QList<SyncConflict> &conflicts, QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Sync conflicts"));
+    setWindowTitle(tr("Sync conflicts"));
     setObjectName(QStringLiteral("SyncConflictsBox"));
     auto *layout = new QVBoxLayout(this);
-    auto *intro = new QLabel(
-        QStringLiteral("These bills were changed on two machines before they were in step "
-                       "again. Choose which version to keep; what is not kept goes to the "
-                       "trash."),
-        this);
+    auto *intro = new QLabel(tr("These bills were changed on two machines before they were in step "
+                                "again. Choose which version to keep; what is not kept goes to the "
+                                "trash."),
+                             this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
@@ -81,20 +81,23 @@ SyncConflictsBox::SyncConflictsBox(const QList<SyncConflict> &conflicts, QWidget
         const QString payee = payeeOf(conflict);
         QString title = payee.isEmpty() ? conflict.originalName : payee;
         if (!conflict.originalExists)
-            title = QStringLiteral("Unknown bill %1").arg(title);
+            //: %1 payee or file name of a bill that is no longer on this machine
+            title = tr("Unknown bill %1").arg(title);
         auto *box = new QGroupBox(QStringLiteral("%1 (%2)").arg(title, conflict.program), list);
         auto *boxLayout = new QVBoxLayout(box);
         // A side that could not be read says why its column is empty.
-        for (const auto &[problem, which] :
-             {std::pair{conflict.originalProblem, QStringLiteral("This version")},
-              std::pair{conflict.copyProblem, QStringLiteral("The other version")}}) {
+        for (const auto &[problem, sentence] :
+             {std::pair{conflict.originalProblem,
+                        //: %1 the reason
+                        tr("This version cannot be read (%1), so its column is empty. It cannot "
+                           "be kept in place of a version that can be read.")},
+              std::pair{conflict.copyProblem,
+                        //: %1 the reason
+                        tr("The other version cannot be read (%1), so its column is empty. It "
+                           "cannot be kept in place of a version that can be read.")}}) {
             if (problem.isEmpty())
                 continue;
-            auto *why = new QLabel(
-                QStringLiteral("%1 cannot be read (%2), so its column is empty. It cannot be "
-                               "kept in place of a version that can be read.")
-                    .arg(which, problem),
-                box);
+            auto *why = new QLabel(sentence.arg(problem), box);
             why->setWordWrap(true);
             why->setObjectName(QStringLiteral("laUnreadable"));
             boxLayout->addWidget(why);
@@ -105,9 +108,9 @@ SyncConflictsBox::SyncConflictsBox(const QList<SyncConflict> &conflicts, QWidget
             SyncConflictChoice choice;
             QString text;
         } options[] = {
-            {SyncConflictChoice::KeepThis, QStringLiteral("Keep &this one")},
-            {SyncConflictChoice::KeepOther, QStringLiteral("Keep the &other")},
-            {SyncConflictChoice::KeepBoth, QStringLiteral("Keep &both as separate bills")},
+            {SyncConflictChoice::KeepThis, tr("Keep &this one")},
+            {SyncConflictChoice::KeepOther, tr("Keep the &other")},
+            {SyncConflictChoice::KeepBoth, tr("Keep &both as separate bills")},
         };
         auto *row = new QHBoxLayout;
         for (const auto &option : options) {
@@ -117,7 +120,7 @@ SyncConflictsBox::SyncConflictsBox(const QList<SyncConflict> &conflicts, QWidget
         }
         // A bill that is gone on this machine has no "this one" to compare with.
         if (!conflict.originalExists) {
-            group->button(int(SyncConflictChoice::KeepThis))->setText(QStringLiteral("Let it &go"));
+            group->button(int(SyncConflictChoice::KeepThis))->setText(tr("Let it &go"));
             group->button(int(SyncConflictChoice::KeepBoth))->setEnabled(false);
         }
         // No choice gives up the version that can be read.
@@ -135,9 +138,9 @@ SyncConflictsBox::SyncConflictsBox(const QList<SyncConflict> &conflicts, QWidget
     layout->addWidget(scroll, 1);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *apply = buttons->addButton(QStringLiteral("&Apply"), QDialogButtonBox::AcceptRole);
+    QPushButton *apply = buttons->addButton(tr("&Apply"), QDialogButtonBox::AcceptRole);
     apply->setObjectName(QStringLiteral("btApply"));
-    QPushButton *later = buttons->addButton(QStringLiteral("&Later"), QDialogButtonBox::RejectRole);
+    QPushButton *later = buttons->addButton(tr("&Later"), QDialogButtonBox::RejectRole);
     later->setObjectName(QStringLiteral("btLater"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -4,6 +4,7 @@
 #include "util/AppInfo.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -19,10 +20,13 @@ TrayPresence::TrayPresence(QWidget *window)
     Duelark1->setObjectName(QStringLiteral("Duelark1"));
     PopupMenu1->setDefaultAction(Duelark1);
     PopupMenu1->addSeparator();
-    QAction *ShowMainWindow1 = PopupMenu1->addAction(QStringLiteral("Show Main Window"));
+    ShowMainWindow1 = PopupMenu1->addAction(QString());
     ShowMainWindow1->setObjectName(QStringLiteral("ShowMainWindow1"));
-    QAction *Exit2 = PopupMenu1->addAction(QStringLiteral("Exit"));
+    Exit2 = PopupMenu1->addAction(QString());
     Exit2->setObjectName(QStringLiteral("Exit2"));
+    retranslateUi();
+    // The menu belongs to the window, not to this object: it tells of a new language.
+    PopupMenu1->installEventFilter(this);
     connect(Duelark1, &QAction::triggered, this, &TrayPresence::showWindowRequested);
     connect(ShowMainWindow1, &QAction::triggered, this, &TrayPresence::showWindowRequested);
     connect(Exit2, &QAction::triggered, this, &TrayPresence::exitRequested);
@@ -47,6 +51,20 @@ TrayPresence::TrayPresence(QWidget *window)
     JvTrayIcon1->show();
     m_desktopBalloons = std::make_unique<DesktopBalloons>(JvTrayIcon1);
     m_balloons = m_desktopBalloons.get();
+}
+
+void TrayPresence::retranslateUi()
+{
+    ShowMainWindow1->setText(tr("Show Main Window"));
+    //: the tray menu item that ends the program
+    Exit2->setText(tr("Exit"));
+}
+
+bool TrayPresence::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == PopupMenu1 && event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    return QObject::eventFilter(watched, event);
 }
 
 TrayPresence::~TrayPresence()

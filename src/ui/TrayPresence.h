@@ -30,6 +30,9 @@ public:
     void hide();
     static bool available();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 Q_SIGNALS:
     void showWindowRequested();
     void exitRequested();
@@ -37,8 +40,12 @@ Q_SIGNALS:
     void clicked();
 
 private:
+    void retranslateUi();
+
     QWidget *m_window;
     QMenu *PopupMenu1 = nullptr;
+    QAction *ShowMainWindow1 = nullptr;
+    QAction *Exit2 = nullptr;
     QSystemTrayIcon *JvTrayIcon1 = nullptr;
     std::unique_ptr<Balloons> m_desktopBalloons;
     Balloons *m_balloons = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 #include <QString>
 
@@ -21,6 +22,10 @@ QString FirstDataFolderCandidate(const QString &folderName, const QString &base)
 // found without making a folder or asking for one; empty when it is not there.
 QString ExistingDataFolder(const QString &folderName, const QString &base);
 
-// Prompts of the folder dialog at start-up.
+// Prompts of the folder dialog at start-up. GetDataFolder shows them translated in
+// the context "DataFolders"; kFolderPromptSources holds the same texts for lupdate.
 inline const char16_t *const kBillsFolderPrompt = u"Select a folder to save data files";
 inline const char16_t *const kHistoryFolderPrompt = u"Select a folder to save history files";
+inline const char *const kFolderPromptSources[] = {
+    QT_TRANSLATE_NOOP("DataFolders", "Select a folder to save data files"),
+    QT_TRANSLATE_NOOP("DataFolders", "Select a folder to save history files")};

@@ -3,6 +3,7 @@
 #include "util/NativeFileName.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QLocale>
@@ -73,31 +74,35 @@ bool writableFolder(const QByteArray &folder, dev_t device, bool noLink, Need &n
         noLink ? ::lstat(folder.constData(), &info) : ::stat(folder.constData(), &info);
     if (found == 0) {
         if (S_ISLNK(info.st_mode)) {
-            why = QStringLiteral("%1 is a link, which a trash must not be").arg(shown(folder));
+            why = QCoreApplication::translate("Trash", "%1 is a link, which a trash must not be")
+                      .arg(shown(folder));
             return false;
         }
         if (!S_ISDIR(info.st_mode)) {
-            why = QStringLiteral("%1 is not a folder").arg(shown(folder));
+            why = QCoreApplication::translate("Trash", "%1 is not a folder").arg(shown(folder));
             return false;
         }
         if (info.st_dev != device) {
-            why = QStringLiteral("%1 is on another disk than the file").arg(shown(folder));
+            why = QCoreApplication::translate("Trash", "%1 is on another disk than the file")
+                      .arg(shown(folder));
             return false;
         }
         if (::access(folder.constData(), W_OK | X_OK) != 0) {
-            why = QStringLiteral("%1 cannot be written: %2").arg(shown(folder), systemError(errno));
+            why = QCoreApplication::translate("Trash", "%1 cannot be written: %2")
+                      .arg(shown(folder), systemError(errno));
             return false;
         }
         need.reached = folder;
         return true;
     }
     if (errno != ENOENT && errno != ENOTDIR) {
-        why = QStringLiteral("%1 cannot be reached: %2").arg(shown(folder), systemError(errno));
+        why = QCoreApplication::translate("Trash", "%1 cannot be reached: %2")
+                  .arg(shown(folder), systemError(errno));
         return false;
     }
     const QByteArray parent = parentOf(folder);
     if (parent == folder) {
-        why = QStringLiteral("there is no folder %1").arg(shown(folder));
+        why = QCoreApplication::translate("Trash", "there is no folder %1").arg(shown(folder));
         return false;
     }
     ++need.folders;
@@ -120,12 +125,13 @@ bool usableTrash(const QByteArray &trash, dev_t device, bool noLink, QString &wh
     const unsigned long long needed = 1 + info.folders + (files.folders > 0 ? 1 : 0);
     struct statvfs disk {};
     if (::statvfs(info.reached.constData(), &disk) != 0) {
-        why = QStringLiteral("the free space of %1 is not known: %2")
+        why = QCoreApplication::translate("Trash", "the free space of %1 is not known: %2")
                   .arg(shown(info.reached), systemError(errno));
         return false;
     }
     if (disk.f_bavail < needed || (disk.f_files != 0 && disk.f_favail < needed)) {
-        why = QStringLiteral("the disk of %1 is full").arg(shown(info.reached));
+        why =
+            QCoreApplication::translate("Trash", "the disk of %1 is full").arg(shown(info.reached));
         return false;
     }
     return true;
@@ -141,7 +147,8 @@ bool makeFolders(const QByteArray &folder, QString &why)
     if (parent != folder && !makeFolders(parent, why))
         return false;
     if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) {
-        why = QStringLiteral("%1 cannot be made: %2").arg(shown(folder), systemError(errno));
+        why = QCoreApplication::translate("Trash", "%1 cannot be made: %2")
+                  .arg(shown(folder), systemError(errno));
         return false;
     }
     return true;
@@ -172,7 +179,7 @@ QByteArray trashFor(const QByteArray &folder, dev_t device, bool make, QString &
 {
     const QByteArray home = dataHome();
     if (home.isEmpty()) {
-        why = QStringLiteral("there is no home folder to keep a trash in");
+        why = QCoreApplication::translate("Trash", "there is no home folder to keep a trash in");
         return {};
     }
     const QByteArray homeTrash = home + "/Trash";
@@ -189,7 +196,8 @@ QByteArray trashFor(const QByteArray &folder, dev_t device, bool make, QString &
         // A file on another disk goes to that disk's own trash: renamed, never copied.
         const QByteArray top = topFolderOf(folder, device);
         if (top.isEmpty()) {
-            why = QStringLiteral("%1 cannot be reached: %2").arg(shown(folder), systemError(errno));
+            why = QCoreApplication::translate("Trash", "%1 cannot be reached: %2")
+                      .arg(shown(folder), systemError(errno));
             return {};
         }
         const QByteArray base = top == "/" ? QByteArray() : top;
@@ -265,7 +273,7 @@ bool TrashCanTake(const QString &path, QString *why)
     struct stat info {};
     bool can = false;
     if (::lstat(native.constData(), &info) != 0)
-        reason = QStringLiteral("%1 is not there").arg(path);
+        reason = QCoreApplication::translate("Trash", "%1 is not there").arg(path);
     else
         can = !trashFor(parentOf(native), info.st_dev, false, reason).isEmpty();
     if (why)
@@ -284,7 +292,7 @@ bool MoveToTrash(const QString &path, QString *pathInTrash, QString *why)
     };
     struct stat info {};
     if (::lstat(native.constData(), &info) != 0)
-        return fail(QStringLiteral("%1 is not there").arg(path));
+        return fail(QCoreApplication::translate("Trash", "%1 is not there").arg(path));
     const QByteArray trash = trashFor(parentOf(native), info.st_dev, true, reason);
     if (trash.isEmpty())
         return fail(reason);
@@ -304,8 +312,9 @@ bool MoveToTrash(const QString &path, QString *pathInTrash, QString *why)
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)
-            return fail(QStringLiteral("the trash's note %1 cannot be made: %2")
-                            .arg(shown(notePath), systemError(errno)));
+            return fail(
+                QCoreApplication::translate("Trash", "the trash's note %1 cannot be made: %2")
+                    .arg(shown(notePath), systemError(errno)));
         struct stat there {};
         if (::lstat(filePath.constData(), &there) == 0) {
             // A file the trash holds without a note: its name stays taken.
@@ -318,15 +327,16 @@ bool MoveToTrash(const QString &path, QString *pathInTrash, QString *why)
         if (::close(fd) != 0 || !written) {
             const int code = written ? errno : writeError;
             ::unlink(notePath.constData());
-            return fail(QStringLiteral("the trash's note %1 cannot be written: %2")
-                            .arg(shown(notePath), systemError(code)));
+            return fail(
+                QCoreApplication::translate("Trash", "the trash's note %1 cannot be written: %2")
+                    .arg(shown(notePath), systemError(code)));
         }
         if (renameNoReplace(native, filePath) != 0) {
             const int code = errno;
             ::unlink(notePath.constData());
             if (code == EEXIST)
                 continue;
-            return fail(QStringLiteral("%1 cannot be moved into %2: %3")
+            return fail(QCoreApplication::translate("Trash", "%1 cannot be moved into %2: %3")
                             .arg(path, shown(trash + "/files"), systemError(code)));
         }
         if (pathInTrash)
@@ -335,7 +345,9 @@ bool MoveToTrash(const QString &path, QString *pathInTrash, QString *why)
             why->clear();
         return true;
     }
-    return fail(QStringLiteral("the trash %1 holds too many files of that name").arg(shown(trash)));
+    return fail(
+        QCoreApplication::translate("Trash", "the trash %1 holds too many files of that name")
+            .arg(shown(trash)));
 }
 
 bool RestoreFromTrash(const QString &pathInTrash, const QString &path)

@@ -2,6 +2,7 @@
 
 #include "util/NativeFileName.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #ifdef Q_OS_UNIX
@@ -26,7 +27,7 @@ WholeFile failure(WholeFile::Status status, const QString &error = QString())
 
 QString notRegular()
 {
-    return QStringLiteral("not a regular file");
+    return QCoreApplication::translate("WholeFile", "not a regular file");
 }
 
 } // namespace

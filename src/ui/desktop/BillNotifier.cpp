@@ -58,14 +58,15 @@ void BillNotifier::announce(const QString &title, const QList<Bill> &bills,
             fail();
             return;
         }
-        QStringList actions{kMarkPaid, QStringLiteral("Mark paid")};
+        QStringList actions{kMarkPaid, tr("Mark paid")};
         if (can.manyActions)
-            actions << kSnooze << QStringLiteral("Snooze until tomorrow") << kSnooze3Days
-                    << QStringLiteral("Snooze 3 days") << kSnoozeWeek
-                    << QStringLiteral("Snooze a week");
+            actions << kSnooze << tr("Snooze until tomorrow") << kSnooze3Days << tr("Snooze 3 days")
+                    << kSnoozeWeek << tr("Snooze a week");
         else
-            actions << kSnooze << QStringLiteral("Snooze");
-        actions << kOpen << QStringLiteral("Open");
+            //: an action of a bill's notification: not announced again before tomorrow
+            actions << kSnooze << tr("Snooze");
+        //: an action of a bill's notification: shows that bill in the window
+        actions << kOpen << tr("Open");
 
         const qsizetype shown = bills.size() > kMostNotices ? kMostNotices - 1 : bills.size();
         for (qsizetype i = 0; i < shown; ++i) {
@@ -81,9 +82,10 @@ void BillNotifier::announce(const QString &title, const QList<Bill> &bills,
         if (shown < bills.size()) {
             NotificationService::Notice summary;
             summary.title = title;
-            summary.body = QStringLiteral("\u2026 and %1 more bills due").arg(bills.size() - shown);
+            // Never fewer than two: a single one more would have had a notice of its own.
+            summary.body = tr("… and %n more bills due", nullptr, int(bills.size() - shown));
             summary.iconName = kIcon;
-            summary.actions = QStringList{kOpen, QStringLiteral("Open")};
+            summary.actions = QStringList{kOpen, tr("Open")};
             for (qsizetype i = shown; i < bills.size(); ++i)
                 summary.critical = summary.critical || bills.at(i).overdue;
             self->show(kSummarySlot, summary, fail);
@@ -125,9 +127,10 @@ void BillNotifier::tellArchived(const QString &title, const QString &key, const 
         return;
     NotificationService::Notice notice;
     notice.title = title;
-    notice.body = QStringLiteral("%1 archived").arg(payee);
+    //: %1 payee
+    notice.body = tr("%1 archived").arg(payee);
     notice.iconName = kIcon;
-    notice.actions = QStringList{kUndo, QStringLiteral("Undo")};
+    notice.actions = QStringList{kUndo, tr("Undo")};
     show(kArchivedSlot + key, notice);
 }
 

@@ -67,7 +67,7 @@ MessageDialog::MessageDialog(const QString &caption, const QString &text, QMessa
     m_area->setWidgetResizable(true);
     m_area->setFrameShape(QFrame::NoFrame);
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_area->setAccessibleName(QStringLiteral("Message"));
+    m_area->setAccessibleName(tr("Message"));
     m_area->setBackgroundRole(QPalette::Window);
     m_area->viewport()->setBackgroundRole(QPalette::Window);
     row->addWidget(m_area, 1);

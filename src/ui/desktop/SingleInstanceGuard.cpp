@@ -2,6 +2,7 @@
 
 #include "util/AppInfo.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -79,7 +80,7 @@ QString whyNoFileIn(const QString &folder)
     if (::stat(name.constData(), &info) != 0)
         return qt_error_string(errno);
     if (!S_ISDIR(info.st_mode))
-        return QStringLiteral("it is not a folder");
+        return QCoreApplication::translate("SingleInstanceGuard", "it is not a folder");
     const QByteArray probe = name + "/.duelark-probe-" + QByteArray::number(::getpid());
     const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -94,7 +95,9 @@ QString whyNoFileIn(const QString &folder)
         reason = qt_error_string(ENOSPC);
     ::close(fd);
     ::unlink(probe.constData());
-    return reason.isEmpty() ? QStringLiteral("the lock file could not be made") : reason;
+    return reason.isEmpty() ? QCoreApplication::translate("SingleInstanceGuard",
+                                                          "the lock file could not be made")
+                            : reason;
 }
 
 // Why the socket could not listen at path, from what stands there and Qt's word.
@@ -102,11 +105,13 @@ QString whyNoSocketAt(const QString &path, QString error)
 {
     struct stat info {};
     if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISSOCK(info.st_mode))
-        return QStringLiteral("%1 is there and is not a socket").arg(path);
+        return QCoreApplication::translate("SingleInstanceGuard", "%1 is there and is not a socket")
+            .arg(path);
     const QString prefix = QStringLiteral("QLocalServer::listen: ");
     if (error.startsWith(prefix))
         error.remove(0, prefix.size());
-    return QStringLiteral("the socket %1 cannot be made: %2").arg(path, error);
+    return QCoreApplication::translate("SingleInstanceGuard", "the socket %1 cannot be made: %2")
+        .arg(path, error);
 }
 
 QString guardFolder(const QString &folder)
@@ -174,8 +179,7 @@ SingleInstanceGuard::Verdict SingleInstanceGuard::tryToRun()
         if (state == LockState::Held)
             return Verdict::AnotherCopyRuns;
         if (state == LockState::NoFile)
-            return cannotGuard(m_folder,
-                               QStringLiteral("%1 is there and is not a file").arg(m_lockPath));
+            return cannotGuard(m_folder, tr("%1 is there and is not a file").arg(m_lockPath));
         if (state == LockState::Settling)
             QThread::msleep(50);
     }
@@ -198,8 +202,9 @@ SingleInstanceGuard::Verdict SingleInstanceGuard::tryToRun()
 SingleInstanceGuard::Verdict SingleInstanceGuard::cannotGuard(const QString &folder,
                                                               const QString &reason)
 {
-    m_problem = QStringLiteral("%1 cannot start: the folder %2, where it keeps the lock that "
-                               "lets only one copy run, cannot be used: %3.")
+    //: %1 program name, %2 folder, %3 the reason
+    m_problem = tr("%1 cannot start: the folder %2, where it keeps the lock that "
+                   "lets only one copy run, cannot be used: %3.")
                     .arg(AppTitle, QDir::toNativeSeparators(folder), reason);
     return Verdict::CannotGuard;
 }
