@@ -21,7 +21,8 @@ namespace {
 
 AppError cannotOpen(const QString &path, const QString &reason)
 {
-    return AppError(u"Cannot open file \"%1\". %2"_s.arg(QDir::toNativeSeparators(path), reason));
+    return AppError(QCoreApplication::translate("TVormelTranslator", "Cannot open file \"%1\". %2")
+                        .arg(QDir::toNativeSeparators(path), reason));
 }
 
 // The lines of a language file on disk; false when there is no such file. A named pipe
