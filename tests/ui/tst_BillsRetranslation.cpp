@@ -6,6 +6,7 @@
 #include "ui/BillsPage.h"
 #include "ui/HistoryPage.h"
 #include "ui/TotalsPanel.h"
+#include "ui/editors/CalculatorPopup.h"
 #include "ui/editors/DbNumberEdit.h"
 #include "ui/views/BillListView.h"
 #include "ui/views/HistoryGrid.h"
@@ -75,6 +76,7 @@ class TestBillsRetranslation : public QObject {
 
 private Q_SLOTS:
     void pagesFollowTheLanguage();
+    void linesAndNamesSetLaterFollowTheLanguage();
 };
 
 void TestBillsRetranslation::pagesFollowTheLanguage()
@@ -188,6 +190,56 @@ void TestBillsRetranslation::pagesFollowTheLanguage()
     QCOMPARE(texts(), expectedEnglish);
     QCOMPARE(view->currentIndex(), 3);
     QCOMPARE(period->currentIndex(), periodIndex);
+}
+
+// Texts shown only in some states: the snooze line, the list's hint, the
+// calculator's key names for screen readers.
+void TestBillsRetranslation::linesAndNamesSetLaterFollowTheLanguage()
+{
+    RegionalGuard regional(usEnglish());
+    FixedClock clock(QDate(2024, 5, 1));
+    FakeShell shell;
+    BookTest::Book b;
+    b.addBill(BookTest::hexName(1),
+              "[main]\r\nName=Rent\r\nAmount=5\r\nSnoozedUntil=2024-05-10\r\n");
+    b.book.OpenTables();
+
+    QWidget window;
+    auto *page = new BillsPage(b.book, &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    page->searchField()->setText(u"zzz"_s);
+    auto *calculator =
+        static_cast<CalculatorPopup *>(part<DbNumberEdit>(*page, "edAmount")->popup());
+
+    const auto texts = [&] {
+        return QStringList{
+            part<QLabel>(*page, "laSnoozedUntil")->text(),
+            part<QPushButton>(*page, "btClearSnooze")->text(),
+            page->billList()->accessibleDescription(),
+            calculator->display()->accessibleName(),
+        };
+    };
+    const QStringList english{u"snoozed until 5/10/2024"_s, u"&Remind again"_s,
+                              u"No bill matches the search or the chosen view."_s,
+                              u"Calculator display"_s};
+    QCOMPARE(texts(), english);
+    QVERIFY(calculator->key(u"Equals"_s));
+
+    WrappingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QCoreApplication::processEvents();
+    QCOMPARE(texts(),
+             (QStringList{wrapped(u"snoozed until 5/10/2024"_s), wrapped(u"&Remind again"_s),
+                          wrapped(u"No bill matches the search or the chosen view."_s),
+                          wrapped(u"Calculator display"_s)}));
+    QVERIFY(calculator->key(wrapped(u"Equals"_s)));
+    QVERIFY(calculator->key(u"7"_s)); // a digit is named by itself
+
+    QVERIFY(QCoreApplication::removeTranslator(&translator));
+    QCoreApplication::processEvents();
+    QCOMPARE(texts(), english);
+    QVERIFY(calculator->key(u"Equals"_s));
 }
 
 QTEST_MAIN(TestBillsRetranslation)
