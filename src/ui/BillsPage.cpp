@@ -68,19 +68,17 @@ BillsPage::BillsPage(BillBook &book, QWidget *parent)
     m_search->setObjectName(QStringLiteral("edSearch"));
     m_search->setClearButtonEnabled(true);
     m_searchLabel = new QLabel(Panel2);
-    auto *searchLabel = m_searchLabel;
-    searchLabel->setBuddy(m_search);
+    m_searchLabel->setBuddy(m_search);
     m_view = new QComboBox(Panel2);
     m_view->setObjectName(QStringLiteral("cbShow"));
     for (const BillFilter::View view : {BillFilter::All, BillFilter::Overdue,
                                         BillFilter::DueWithin7Days, BillFilter::NotReceived})
         m_view->addItem(QString(), int(view));
     m_viewLabel = new QLabel(Panel2);
-    auto *viewLabel = m_viewLabel;
-    viewLabel->setBuddy(m_view);
-    findRow->addWidget(searchLabel);
+    m_viewLabel->setBuddy(m_view);
+    findRow->addWidget(m_searchLabel);
     findRow->addWidget(m_search, 1);
-    findRow->addWidget(viewLabel);
+    findRow->addWidget(m_viewLabel);
     findRow->addWidget(m_view);
     left->addLayout(findRow);
 
