@@ -2,6 +2,8 @@
 
 #include "util/Clock.h"
 
+#include <QCoreApplication>
+
 namespace BillTables {
 
 namespace {
@@ -36,9 +38,10 @@ FieldDef money(FieldDef def)
     return def;
 }
 
-FieldDef shown(FieldDef def, const char16_t *label, int width, bool visible = true)
+// label: the English title, marked for translation where it is shown.
+FieldDef shown(FieldDef def, const char *label, int width, bool visible = true)
 {
-    def.displayLabel = QString::fromUtf16(label);
+    def.displayLabel = QString::fromUtf8(label);
     def.displayWidth = width;
     def.visible = visible;
     return def;
@@ -76,14 +79,18 @@ std::unique_ptr<RecordTable> createHistory()
     return std::make_unique<RecordTable>(
         QStringLiteral("mtHistory"),
         std::vector<FieldDef>{
-            shown(of(u"PaidOn", FieldKind::Date), u"Paid On", 10),
-            shown(of(u"DueDate", FieldKind::DateTime), u"Due", 10),
-            shown(money(of(u"Amount", FieldKind::Float)), u"Amount", 10),
-            shown(text(u"Name", 100), u"Name", 20),
-            shown(text(u"Notes", 250), u"Notes", 20),
-            shown(text(u"filename", 200, 1), u"filename", 10, false),
-            shown(text(u"Received", 1), u"Received", 1),
-            shown(text(u"Paid", 1), u"Paid", 1),
+            shown(of(u"PaidOn", FieldKind::Date), QT_TRANSLATE_NOOP("BillTables", "Paid On"), 10),
+            //: Column title: the due date
+            shown(of(u"DueDate", FieldKind::DateTime), QT_TRANSLATE_NOOP("BillTables", "Due"), 10),
+            shown(money(of(u"Amount", FieldKind::Float)), QT_TRANSLATE_NOOP("BillTables", "Amount"),
+                  10),
+            shown(text(u"Name", 100), QT_TRANSLATE_NOOP("BillTables", "Name"), 20),
+            shown(text(u"Notes", 250), QT_TRANSLATE_NOOP("BillTables", "Notes"), 20),
+            shown(text(u"filename", 200, 1), "filename", 10, false),
+            //: Column title: Y when the bill was received
+            shown(text(u"Received", 1), QT_TRANSLATE_NOOP("BillTables", "Received"), 1),
+            //: Column title: Y when the bill was paid
+            shown(text(u"Paid", 1), QT_TRANSLATE_NOOP("BillTables", "Paid"), 1),
         });
 }
 
@@ -107,10 +114,14 @@ std::unique_ptr<RecordTable> createReminderRepeatTypes()
 
 const LookupRows &periodRows()
 {
+    // The stored labels stay English; the list shows them through shownText.
     static const LookupRows rows = {
-        {0, QStringLiteral("Once")},           {1, QStringLiteral("Monthly")},
-        {2, QStringLiteral("Bi-Weekly")},      {3, QStringLiteral("Every 3 months")},
-        {4, QStringLiteral("Every 6 months")}, {5, QStringLiteral("Once a year")},
+        {0, QString::fromUtf8(QT_TRANSLATE_NOOP("BillTables", "Once"))},
+        {1, QString::fromUtf8(QT_TRANSLATE_NOOP("BillTables", "Monthly"))},
+        {2, QString::fromUtf8(QT_TRANSLATE_NOOP("BillTables", "Bi-Weekly"))},
+        {3, QString::fromUtf8(QT_TRANSLATE_NOOP("BillTables", "Every 3 months"))},
+        {4, QString::fromUtf8(QT_TRANSLATE_NOOP("BillTables", "Every 6 months"))},
+        {5, QString::fromUtf8(QT_TRANSLATE_NOOP("BillTables", "Once a year"))},
     };
     return rows;
 }
@@ -118,11 +129,16 @@ const LookupRows &periodRows()
 const LookupRows &reminderRepeatRows()
 {
     static const LookupRows rows = {
-        {6, QStringLiteral("Every day")},
-        {7, QStringLiteral("Every week")},
-        {1, QStringLiteral("Every month")},
+        {6, QString::fromUtf8(QT_TRANSLATE_NOOP("BillTables", "Every day"))},
+        {7, QString::fromUtf8(QT_TRANSLATE_NOOP("BillTables", "Every week"))},
+        {1, QString::fromUtf8(QT_TRANSLATE_NOOP("BillTables", "Every month"))},
     };
     return rows;
+}
+
+QString shownText(const QString &label)
+{
+    return QCoreApplication::translate("BillTables", label.toUtf8().constData());
 }
 
 void fillLookup(RecordTable &table, const LookupRows &rows)

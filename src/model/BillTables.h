@@ -59,6 +59,10 @@ const LookupRows &periodRows();
 // id and label of each reminder repetition, in list order.
 const LookupRows &reminderRepeatRows();
 
+// A lookup label or a history column title as the user reads it, in the current
+// language; the tables hold them in English.
+QString shownText(const QString &label);
+
 // Appends the rows to a lookup table (fields id and label).
 void fillLookup(RecordTable &table, const LookupRows &rows);
 

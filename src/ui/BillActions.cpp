@@ -9,6 +9,7 @@
 #include "util/ShellServices.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
@@ -18,7 +19,7 @@ BillActions::BillActions(BillBook &book, BillEditor &editor, QWidget *page)
     , m_book(book)
     , m_editor(editor)
 {
-    mnUndo = new QAction(QStringLiteral("&Undo"), page);
+    mnUndo = new QAction(page);
     mnUndo->setObjectName(QStringLiteral("mnUndo"));
     mnUndo->setShortcut(QKeySequence::Undo);
     connect(mnUndo, &QAction::triggered, this, &BillActions::mnUndoClick);
@@ -39,20 +40,41 @@ void BillActions::fillEditMenu(QMenu &edit)
     edit.addAction(mnUndo);
     connect(&edit, &QMenu::aboutToShow, this, &BillActions::updateUndoAction);
     edit.addSeparator();
-    QAction *mnAddNew = edit.addAction(QStringLiteral("Add &New"));
+    mnAddNew = edit.addAction(QString());
     mnAddNew->setObjectName(QStringLiteral("mnAddNew"));
     mnAddNew->setShortcut(QKeySequence::New);
     connect(mnAddNew, &QAction::triggered, this, &BillActions::btAddNewClick);
-    QAction *mnSave = edit.addAction(QStringLiteral("&Save"));
+    mnSave = edit.addAction(QString());
     mnSave->setObjectName(QStringLiteral("mnSave"));
     mnSave->setShortcut(QKeySequence::Save);
     connect(mnSave, &QAction::triggered, this, &BillActions::mnSaveClick);
     // The key works on the card list only (see BillsPage); the menu names it.
-    QAction *mnDelete =
-        edit.addAction(QStringLiteral("&Delete\t%1")
-                           .arg(QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText)));
+    mnDelete = edit.addAction(QString());
     mnDelete->setObjectName(QStringLiteral("mnDelete"));
     connect(mnDelete, &QAction::triggered, this, &BillActions::btDeleteClick);
+    retranslateMenu();
+    // The menu hears of a new language; its items are this object's to name.
+    edit.installEventFilter(this);
+}
+
+void BillActions::retranslateMenu()
+{
+    if (!mnAddNew)
+        return;
+    mnAddNew->setText(tr("Add &New"));
+    mnSave->setText(tr("&Save"));
+    // The key named after the tab is in the shortcut column of the menu.
+    mnDelete->setText(tr("&Delete") + u'\t' +
+                      QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText));
+}
+
+bool BillActions::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && qobject_cast<QMenu *>(watched)) {
+        retranslateMenu();
+        updateUndoAction();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void BillActions::btAddNewClick()
@@ -72,11 +94,12 @@ void BillActions::btDeleteClick()
         // Told before, not after: a delete that Undo cannot take back says so.
         QString why;
         const bool undoable = m_book.CanTrashCurrent(&why);
-        QString question = QStringLiteral("Delete record?");
+        QString question = tr("Delete record?");
         if (!undoable)
-            question += QStringLiteral("\n\nThis bill cannot be moved to the trash, so the delete "
-                                       "cannot be undone (%1).")
-                            .arg(why);
+            //: %1 says why the bill cannot go to the trash
+            question = tr("Delete record?\n\nThis bill cannot be moved to the trash, so the "
+                          "delete cannot be undone (%1).")
+                           .arg(why);
         if (AppMessageBoxWithDetail(question, ReminderLine(bills), MB_YESNO | MB_ICONQUESTION) ==
             IDYES)
             m_book.DeleteCurrent(!undoable);
@@ -111,11 +134,10 @@ void BillActions::saveUnsaved()
     // error names the file again, success is said here.
     const int saved = m_book.SaveUnsaved();
     if (saved > 0)
-        m_editor.showNotice(saved == 1 ? QStringLiteral("The bill that could not be saved "
-                                                        "before is saved now.")
-                                       : QStringLiteral("The %1 bills that could not be saved "
-                                                        "before are saved now.")
-                                             .arg(saved));
+        m_editor.showNotice(saved == 1 ? tr("The bill that could not be saved before is saved now.")
+                                       : tr("The %n bills that could not be saved before are "
+                                            "saved now.",
+                                            nullptr, saved));
 }
 
 void BillActions::updateUndoAction()
@@ -123,13 +145,15 @@ void BillActions::updateUndoAction()
     const QString payee = m_book.Undo().nextPayee();
     switch (m_book.Undo().nextKind()) {
     case BillUndo::Kind::Archive:
-        mnUndo->setText(QStringLiteral("&Undo archive of %1").arg(payee));
+        //: Menu item; %1 is the payee of the bill archived last
+        mnUndo->setText(tr("&Undo archive of %1").arg(payee));
         break;
     case BillUndo::Kind::Delete:
-        mnUndo->setText(QStringLiteral("&Undo delete of %1").arg(payee));
+        //: Menu item; %1 is the payee of the bill deleted last
+        mnUndo->setText(tr("&Undo delete of %1").arg(payee));
         break;
     case BillUndo::Kind::None:
-        mnUndo->setText(QStringLiteral("&Undo"));
+        mnUndo->setText(tr("&Undo"));
         break;
     }
     mnUndo->setEnabled(m_book.Undo().nextKind() != BillUndo::Kind::None);
@@ -142,8 +166,8 @@ void BillActions::mnUndoClick()
         BillUndo::Result result = m_book.UndoLast();
         if (!result.askDeleteChangedNext.isEmpty()) {
             const bool deleteNext =
-                AppMessageBoxWithDetail(QStringLiteral("The next occurrence was changed since "
-                                                       "the archive. Delete it?"),
+                AppMessageBoxWithDetail(tr("The next occurrence was changed since the archive. "
+                                           "Delete it?"),
                                         result.askDeleteChangedNext,
                                         MB_YESNO | MB_ICONQUESTION) == IDYES;
             result = m_book.UndoLast(deleteNext);

@@ -36,7 +36,11 @@ public Q_SLOTS:
 private Q_SLOTS:
     void ckPaidChange();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void retranslateMenu();
     void dataChanged(const Field *field) override;
     void dataSetScrolled() override;
     void SetSaveCaption();
@@ -46,4 +50,8 @@ private:
     BillBook &m_book;
     BillEditor &m_editor;
     QAction *mnUndo = nullptr;
+    // The Edit menu's items, once fillEditMenu made them.
+    QAction *mnAddNew = nullptr;
+    QAction *mnSave = nullptr;
+    QAction *mnDelete = nullptr;
 };

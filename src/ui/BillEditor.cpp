@@ -1,6 +1,7 @@
 #include "ui/BillEditor.h"
 
 #include "book/BillBook.h"
+#include "model/BillTables.h"
 #include "ui/SnoozeNote.h"
 #include "ui/editors/DbCheckBox.h"
 #include "ui/editors/DbDateEdit.h"
@@ -14,6 +15,7 @@
 #include "util/AppError.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -21,26 +23,24 @@
 
 namespace {
 
-QLabel *captionLabel(const QString &text, QWidget *buddy, QWidget *parent)
+// Screen readers name an editor after its label, without the ampersand and colon.
+QString spokenName(QString caption)
 {
-    auto *label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    // Screen readers name the editor after its label, without the colon.
-    QString name = text;
-    name.remove(u'&');
-    if (name.endsWith(u':'))
-        name.chop(1);
-    buddy->setAccessibleName(name);
-    // Where an inner box takes the focus (a spin box's text), it carries the name too.
-    const auto inner = buddy->findChildren<QWidget *>();
-    for (QWidget *part : inner) {
-        if ((part->focusPolicy() & Qt::TabFocus) && part->accessibleName().isEmpty())
-            part->setAccessibleName(name);
-    }
-    return label;
+    caption.remove(u'&');
+    if (caption.endsWith(u':'))
+        caption.chop(1);
+    return caption;
 }
 
 } // namespace
+
+QLabel *BillEditor::captionLabel(const char *text, QWidget *buddy)
+{
+    auto *label = new QLabel(this);
+    label->setBuddy(buddy);
+    m_captions.append({label, text});
+    return label;
+}
 
 BillEditor::BillEditor(BillBook &book, QWidget *parent)
     : QWidget(parent)
@@ -49,10 +49,7 @@ BillEditor::BillEditor(BillBook &book, QWidget *parent)
     RecordTable &bills = book.mtBills;
 
     ckReceived = new DbCheckBox(bills, QStringLiteral("Received"), this);
-    ckReceived->setText(QStringLiteral("Received"));
     edDueDate = new DbDateEdit(bills, QStringLiteral("DueDate"), this);
-    edDueDate->setPlaceholderText(BillCardDelegate::noDueDateText());
-    edDueDate->setEmptyNote(BillCardDelegate::noDueDateNote());
     edPayee = new DbLineEdit(bills, QStringLiteral("Name"), this);
     edAmount = new DbNumberEdit(bills, QStringLiteral("Amount"), this);
     cbBillPeriod = new DbLookupCombo(bills, QStringLiteral("Period"), book.mtPeriodTypes,
@@ -60,13 +57,14 @@ BillEditor::BillEditor(BillBook &book, QWidget *parent)
     cbRemindPeriod =
         new DbLookupCombo(bills, QStringLiteral("RepeatReminder"), book.mtReminderRepeatTypes,
                           QStringLiteral("id"), QStringLiteral("RepeatEvery"), this);
+    // The lists hold English labels; they show them in the current language.
+    cbBillPeriod->setLabelText(&BillTables::shownText);
+    cbRemindPeriod->setLabelText(&BillTables::shownText);
     edDaysBeforeDueDate = new DbSpinBox(bills, QStringLiteral("RemindStartingDaysBefore"), this);
     edNotifiedOn = new DbDateEdit(bills, QStringLiteral("LastNotified"), this);
-    btSave = new QPushButton(QStringLiteral("Archive and Create next"), this);
+    btSave = new QPushButton(this);
     ckPaid = new DbCheckBox(bills, QStringLiteral("Paid"), this);
-    ckPaid->setText(QStringLiteral("Paid"));
     edPaidOn = new DbDateEdit(bills, QStringLiteral("PaidOn"), this);
-    edPaidOn->setAccessibleName(QStringLiteral("Paid on"));
     edPaidOn->hide();
     meNotes = new DbMemo(bills, QStringLiteral("Notes"), this);
     meNotes->setMinimumSize(145, 148);
@@ -91,24 +89,23 @@ BillEditor::BillEditor(BillBook &book, QWidget *parent)
     grid->setVerticalSpacing(6);
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     grid->addWidget(ckReceived, 0, 1);
-    grid->addWidget(captionLabel(QStringLiteral("Due Date:"), edDueDate, this), 1, 0, right);
+    grid->addWidget(captionLabel(QT_TR_NOOP("Due Date:"), edDueDate), 1, 0, right);
     grid->addWidget(edDueDate, 1, 1);
-    grid->addWidget(captionLabel(QStringLiteral("Payee:"), edPayee, this), 2, 0, right);
+    grid->addWidget(captionLabel(QT_TR_NOOP("Payee:"), edPayee), 2, 0, right);
     grid->addWidget(edPayee, 2, 1, 1, 4);
-    grid->addWidget(captionLabel(QStringLiteral("Amount:"), edAmount, this), 3, 0, right);
+    grid->addWidget(captionLabel(QT_TR_NOOP("Amount:"), edAmount), 3, 0, right);
     grid->addWidget(edAmount, 3, 1);
-    grid->addWidget(captionLabel(QStringLiteral("Period:"), cbBillPeriod, this), 4, 0, right);
+    grid->addWidget(captionLabel(QT_TR_NOOP("Period:"), cbBillPeriod), 4, 0, right);
     grid->addWidget(cbBillPeriod, 4, 1);
-    grid->addWidget(captionLabel(QStringLiteral("Reminder:"), cbRemindPeriod, this), 5, 0, right);
+    grid->addWidget(captionLabel(QT_TR_NOOP("Reminder:"), cbRemindPeriod), 5, 0, right);
     grid->addWidget(cbRemindPeriod, 5, 1);
 
     auto *daysRow = new QHBoxLayout;
-    daysRow->addWidget(
-        captionLabel(QStringLiteral("days before due date:"), edDaysBeforeDueDate, this));
+    daysRow->addWidget(captionLabel(QT_TR_NOOP("days before due date:"), edDaysBeforeDueDate));
     daysRow->addWidget(edDaysBeforeDueDate, 1);
     grid->addLayout(daysRow, 6, 0, 1, 2);
     auto *notifiedRow = new QHBoxLayout;
-    notifiedRow->addWidget(captionLabel(QStringLiteral("notified on:"), edNotifiedOn, this));
+    notifiedRow->addWidget(captionLabel(QT_TR_NOOP("notified on:"), edNotifiedOn));
     notifiedRow->addWidget(edNotifiedOn, 1);
     grid->addLayout(notifiedRow, 7, 0, 1, 2);
     grid->addWidget(btSave, 8, 1);
@@ -118,13 +115,12 @@ BillEditor::BillEditor(BillBook &book, QWidget *parent)
     grid->setColumnMinimumWidth(2, 12);
     grid->addWidget(ckPaid, 3, 3, 1, 2);
     grid->addWidget(edPaidOn, 4, 3, 1, 2);
-    grid->addWidget(captionLabel(QStringLiteral("Notes:"), meNotes, this), 5, 3, 1, 2);
+    grid->addWidget(captionLabel(QT_TR_NOOP("Notes:"), meNotes), 5, 3, 1, 2);
     grid->addWidget(meNotes, 6, 3, 4, 2);
     // What another machine did to this bill, below everything else.
     laNotice = new QLabel(this);
     laNotice->setObjectName(QStringLiteral("laNotice"));
     laNotice->setWordWrap(true);
-    laNotice->setAccessibleName(QStringLiteral("Notice"));
     laNotice->hide();
     grid->addWidget(laNotice, 10, 0, 1, 5);
     grid->setColumnStretch(1, 1);
@@ -143,14 +139,56 @@ BillEditor::BillEditor(BillBook &book, QWidget *parent)
 
     connect(btSave, &QPushButton::clicked, this, &BillEditor::saveClicked);
     connect(ckPaid, &DbCheckBox::userToggled, this, &BillEditor::paidToggled);
+    retranslateUi();
+}
+
+void BillEditor::retranslateUi()
+{
+    //: Tick box: the bill has arrived
+    ckReceived->setText(tr("Received"));
+    //: Tick box: the bill is paid
+    ckPaid->setText(tr("Paid"));
+    edPaidOn->setAccessibleName(tr("Paid on"));
+    edDueDate->setPlaceholderText(BillCardDelegate::noDueDateText());
+    edDueDate->setEmptyNote(BillCardDelegate::noDueDateNote());
+    laNotice->setAccessibleName(tr("Notice"));
+    for (const Caption &caption : std::as_const(m_captions)) {
+        const QString text = tr(caption.text);
+        caption.label->setText(text);
+        QWidget *buddy = caption.label->buddy();
+        const QString before = buddy->accessibleName();
+        const QString name = spokenName(text);
+        buddy->setAccessibleName(name);
+        // Where an inner box takes the focus (a spin box's text), it carries the name too.
+        const auto inner = buddy->findChildren<QWidget *>();
+        for (QWidget *part : inner) {
+            if ((part->focusPolicy() & Qt::TabFocus) &&
+                (part->accessibleName().isEmpty() || part->accessibleName() == before))
+                part->setAccessibleName(name);
+        }
+    }
+    if (m_paidShown)
+        showPaid(*m_paidShown);
+    else
+        btSave->setText(tr("Archive and Create next"));
+}
+
+void BillEditor::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
 }
 
 void BillEditor::showPaid(bool paid)
 {
-    btSave->setText(paid ? QStringLiteral("Archive") : QStringLiteral("Save"));
+    m_paidShown = paid;
+    //: Button: moves the paid bill to the history
+    btSave->setText(paid ? tr("Archive") : tr("Save"));
     btSave->setToolTip(
-        paid ? QStringLiteral("Archive the paid bill and create its next occurrence")
-             : QStringLiteral("Save the bill (%1)")
+        paid ? tr("Archive the paid bill and create its next occurrence")
+             //: %1 is the keyboard shortcut
+             : tr("Save the bill (%1)")
                    .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)));
     edPaidOn->setVisible(paid);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
+
+#include <optional>
 
 class BillBook;
 class DbCheckBox;
@@ -36,7 +39,20 @@ Q_SIGNALS:
     void saveClicked();
     void paidToggled();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // A label before an editor; text is marked with QT_TR_NOOP and names the editor too.
+    QLabel *captionLabel(const char *text, QWidget *buddy);
+    void retranslateUi();
+
+    struct Caption {
+        QLabel *label;
+        const char *text;
+    };
+    QList<Caption> m_captions;
+    std::optional<bool> m_paidShown; // what showPaid last showed
     DbCheckBox *ckReceived = nullptr;
     DbDateEdit *edDueDate = nullptr;
     DbLineEdit *edPayee = nullptr;

@@ -46,10 +46,10 @@ BillsPage::BillsPage(BillBook &book, QWidget *parent)
     Panel1->setFixedHeight(44);
     auto *buttons = new QHBoxLayout(Panel1);
     buttons->setContentsMargins(8, 8, 8, 8);
-    auto *btAddNew = new QPushButton(QStringLiteral("Add New"), Panel1);
+    btAddNew = new QPushButton(Panel1);
     btAddNew->setObjectName(QStringLiteral("btAddNew"));
     btAddNew->setMinimumWidth(60);
-    auto *btDelete = new QPushButton(QStringLiteral("Delete"), Panel1);
+    btDelete = new QPushButton(Panel1);
     btDelete->setObjectName(QStringLiteral("btDelete"));
     btDelete->setFixedWidth(60);
     buttons->addWidget(btAddNew, 1);
@@ -66,24 +66,19 @@ BillsPage::BillsPage(BillBook &book, QWidget *parent)
     findRow->setSpacing(4);
     m_search = new QLineEdit(Panel2);
     m_search->setObjectName(QStringLiteral("edSearch"));
-    m_search->setPlaceholderText(QStringLiteral("Search (Ctrl+F)"));
     m_search->setClearButtonEnabled(true);
-    m_search->setAccessibleName(QStringLiteral("Search bills"));
-    m_search->setAccessibleDescription(
-        QStringLiteral("Finds bills by payee, notes or amount; Escape clears it"));
-    auto *searchLabel = new QLabel(QStringLiteral("Fin&d:"), Panel2);
-    searchLabel->setBuddy(m_search);
+    m_searchLabel = new QLabel(Panel2);
+    m_searchLabel->setBuddy(m_search);
     m_view = new QComboBox(Panel2);
     m_view->setObjectName(QStringLiteral("cbShow"));
-    m_view->setAccessibleName(QStringLiteral("Show"));
     for (const BillFilter::View view : {BillFilter::All, BillFilter::Overdue,
                                         BillFilter::DueWithin7Days, BillFilter::NotReceived})
-        m_view->addItem(BillFilter::viewName(view), int(view));
-    auto *viewLabel = new QLabel(QStringLiteral("Sh&ow:"), Panel2);
-    viewLabel->setBuddy(m_view);
-    findRow->addWidget(searchLabel);
+        m_view->addItem(QString(), int(view));
+    m_viewLabel = new QLabel(Panel2);
+    m_viewLabel->setBuddy(m_view);
+    findRow->addWidget(m_searchLabel);
     findRow->addWidget(m_search, 1);
-    findRow->addWidget(viewLabel);
+    findRow->addWidget(m_viewLabel);
     findRow->addWidget(m_view);
     left->addLayout(findRow);
 
@@ -97,7 +92,6 @@ BillsPage::BillsPage(BillBook &book, QWidget *parent)
     listLayout->setSpacing(2);
     grBillList = new BillListView(book.mtBills, listArea);
     grBillList->setObjectName(QStringLiteral("grBillList"));
-    grBillList->setAccessibleName(QStringLiteral("Bills"));
     // A bill whose save failed says so on its card until a save of it succeeds.
     grBillList->billModel()->setUnsavedTest(
         [&book](const QString &fileName) { return book.IsUnsaved(fileName); });
@@ -123,14 +117,9 @@ BillsPage::BillsPage(BillBook &book, QWidget *parent)
     // After the list and the editor: the Save button's caption follows Paid once they have.
     m_actions = new BillActions(book, *m_editor, this);
 
-    btAddNew->setToolTip(
-        QStringLiteral("Add a new bill (%1)")
-            .arg(QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText)));
-    btDelete->setToolTip(QStringLiteral("Delete the current bill (%1 in the list)")
-                             .arg(QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText)));
     // Delete on the list deletes the current bill, as the button does; elsewhere
     // the key keeps its own meaning (in a text box, the next character).
-    auto *deleteKey = new QAction(QStringLiteral("Delete"), grBillList);
+    deleteKey = new QAction(grBillList);
     deleteKey->setObjectName(QStringLiteral("grBillListDelete"));
     deleteKey->setShortcut(QKeySequence(Qt::Key_Delete));
     deleteKey->setShortcutContext(Qt::WidgetShortcut);
@@ -159,6 +148,7 @@ BillsPage::BillsPage(BillBook &book, QWidget *parent)
     m_shownLater.setSingleShot(true);
     m_shownLater.setInterval(0);
     connect(&m_shownLater, &QTimer::timeout, this, &BillsPage::showShown);
+    retranslateUi();
     BillFilterModel *shown = grBillList->filterModel();
     const auto later = [this] { m_shownLater.start(); };
     connect(shown, &QAbstractItemModel::rowsInserted, this, later);
@@ -168,6 +158,60 @@ BillsPage::BillsPage(BillBook &book, QWidget *parent)
     connect(shown, &QAbstractItemModel::dataChanged, this, later);
     connect(shown, &BillFilterModel::filterChanged, this, &BillsPage::showShown);
     showShown();
+}
+
+void BillsPage::retranslateUi()
+{
+    btAddNew->setText(tr("Add New"));
+    //: Button: deletes the current bill
+    btDelete->setText(tr("Delete"));
+    //: %1 is the keyboard shortcut
+    btAddNew->setToolTip(
+        tr("Add a new bill (%1)")
+            .arg(QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText)));
+    //: %1 is the key that deletes the current card of the list
+    btDelete->setToolTip(tr("Delete the current bill (%1 in the list)")
+                             .arg(QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText)));
+    deleteKey->setText(tr("Delete"));
+    m_search->setPlaceholderText(tr("Search (Ctrl+F)"));
+    m_search->setAccessibleName(tr("Search bills"));
+    m_search->setAccessibleDescription(
+        tr("Finds bills by payee, notes or amount; Escape clears it"));
+    m_searchLabel->setText(tr("Fin&d:"));
+    //: Label of the list of views: which bills the list shows
+    m_viewLabel->setText(tr("Sh&ow:"));
+    //: Which bills the list shows
+    m_view->setAccessibleName(tr("Show"));
+    for (int i = 0; i < m_view->count(); ++i)
+        m_view->setItemText(i, viewName(BillFilter::View(m_view->itemData(i).toInt())));
+    grBillList->setAccessibleName(tr("Bills"));
+}
+
+QString BillsPage::viewName(int view)
+{
+    switch (BillFilter::View(view)) {
+    case BillFilter::All:
+        //: View of the bill list: every bill
+        return tr("All");
+    case BillFilter::Overdue:
+        //: View of the bill list: the overdue bills
+        return tr("Overdue");
+    case BillFilter::DueWithin7Days:
+        return tr("Due within 7 days");
+    case BillFilter::NotReceived:
+        //: View of the bill list: the bills not received yet
+        return tr("Not received");
+    }
+    return QString();
+}
+
+void BillsPage::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        showShown();
+    }
 }
 
 void BillsPage::focusSearch()
@@ -197,10 +241,10 @@ void BillsPage::showShown()
     m_shownLater.stop();
     const BillFilterModel *shown = grBillList->filterModel();
     const int count = shown->rowCount();
-    const QString text = QStringLiteral("Shown: %1 %2, total %3")
-                             .arg(count)
-                             .arg(count == 1 ? QStringLiteral("bill") : QStringLiteral("bills"),
-                                  FieldText::formatMoney(shown->shownTotal()));
+    const QString total = FieldText::formatMoney(shown->shownTotal());
+    //: %1 is the sum of the amounts of the bills shown
+    const QString text = count == 1 ? tr("Shown: 1 bill, total %1").arg(total)
+                                    : tr("Shown: %n bills, total %1", nullptr, count).arg(total);
     m_shown->setText(text);
     m_shown->setAccessibleName(text);
 }

@@ -9,7 +9,9 @@ class BillEditor;
 class BillListView;
 class QComboBox;
 class QLabel;
+class QAction;
 class QLineEdit;
+class QPushButton;
 class QSplitter;
 class TotalsPanel;
 
@@ -38,17 +40,27 @@ public:
     // whenever it is resized.
     void CalculateBillListRowHeight();
 
+    // The name of a view of the list (a BillFilter::View) as the Show list says it.
+    static QString viewName(int view);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void showShown();
+    void retranslateUi();
 
     BillListView *grBillList = nullptr;
     TotalsPanel *m_totals = nullptr;
     BillEditor *m_editor = nullptr;
     BillActions *m_actions = nullptr;
+    QPushButton *btAddNew = nullptr;
+    QPushButton *btDelete = nullptr;
+    QAction *deleteKey = nullptr;
     QLineEdit *m_search = nullptr;
+    QLabel *m_searchLabel = nullptr;
+    QLabel *m_viewLabel = nullptr;
     QComboBox *m_view = nullptr;
     QLabel *m_shown = nullptr;
     QTimer m_shownLater; // the shown line after the bills changed, once per pass

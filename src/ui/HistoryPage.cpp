@@ -3,6 +3,7 @@
 #include "ui/HistorySummaryView.h"
 #include "ui/views/HistoryGrid.h"
 
+#include <QEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -14,11 +15,24 @@ HistoryPage::HistoryPage(RecordTable &history, QWidget *parent)
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(new HistorySummaryView(history, splitter));
-    auto *JvDBUltimGrid1 = new HistoryGrid(history, splitter);
+    JvDBUltimGrid1 = new HistoryGrid(history, splitter);
     JvDBUltimGrid1->setObjectName(QStringLiteral("JvDBUltimGrid1"));
-    JvDBUltimGrid1->setAccessibleName(QStringLiteral("History"));
     splitter->addWidget(JvDBUltimGrid1);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter);
+    retranslateUi();
+}
+
+void HistoryPage::retranslateUi()
+{
+    //: The grid of archived bills
+    JvDBUltimGrid1->setAccessibleName(tr("History"));
+}
+
+void HistoryPage::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class HistoryGrid;
 class RecordTable;
 
 // The History page: the summary of what was paid over the grid of archived bills.
@@ -9,4 +10,12 @@ class HistoryPage : public QWidget {
     Q_OBJECT
 public:
     explicit HistoryPage(RecordTable &history, QWidget *parent = nullptr);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslateUi();
+
+    HistoryGrid *JvDBUltimGrid1 = nullptr;
 };

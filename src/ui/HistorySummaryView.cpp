@@ -25,11 +25,9 @@
 
 namespace {
 
-QTableWidget *figureTable(const QString &name, const QStringList &titles, QWidget *parent)
+QTableWidget *figureTable(QWidget *parent)
 {
-    auto *table = new QTableWidget(0, int(titles.size()), parent);
-    table->setAccessibleName(name);
-    table->setHorizontalHeaderLabels(titles);
+    auto *table = new QTableWidget(0, 2, parent);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -87,12 +85,11 @@ HistorySummaryView::HistorySummaryView(RecordTable &history, QWidget *parent)
     , m_link(std::make_unique<Link>(*this))
 {
     setObjectName(QStringLiteral("HistorySummary"));
-    m_paid = new QBarSet(QStringLiteral("Paid"));
+    m_paid = new QBarSet(QString());
     m_series = new QBarSeries;
     m_series->append(m_paid);
     m_chart = new QChart;
     m_chart->addSeries(m_series);
-    m_chart->setTitle(QStringLiteral("Paid per month"));
     m_chart->legend()->hide();
     m_chart->setMargins(QMargins(4, 4, 4, 4));
     m_monthAxis = new QBarCategoryAxis;
@@ -108,19 +105,14 @@ HistorySummaryView::HistorySummaryView(RecordTable &history, QWidget *parent)
     m_chartView = new QChartView(m_chart, this);
     m_chartView->setObjectName(QStringLiteral("chPaidPerMonth"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setAccessibleName(QStringLiteral("Paid per month, chart"));
-    m_chartView->setAccessibleDescription(
-        QStringLiteral("The same figures are in the table \"Paid per month\" beside it"));
     m_chartView->setMinimumSize(260, 160);
     // The table beside it holds the same figures for the keyboard and screen readers.
     m_chartView->setFocusPolicy(Qt::NoFocus);
     m_chartView->viewport()->setFocusPolicy(Qt::NoFocus);
 
-    m_months = figureTable(QStringLiteral("Paid per month"),
-                           {QStringLiteral("Month"), QStringLiteral("Paid")}, this);
+    m_months = figureTable(this);
     m_months->setObjectName(QStringLiteral("grPaidPerMonth"));
-    m_payees = figureTable(QStringLiteral("Top payees"),
-                           {QStringLiteral("Payee"), QStringLiteral("Paid")}, this);
+    m_payees = figureTable(this);
     m_payees->setObjectName(QStringLiteral("grTopPayees"));
     m_years = new QLabel(this);
     m_years->setObjectName(QStringLiteral("laYearTotals"));
@@ -128,9 +120,9 @@ HistorySummaryView::HistorySummaryView(RecordTable &history, QWidget *parent)
 
     auto *side = new QVBoxLayout;
     side->addWidget(m_years);
-    auto *payeesLabel = new QLabel(QStringLiteral("&Top payees:"), this);
-    payeesLabel->setBuddy(m_payees);
-    side->addWidget(payeesLabel);
+    m_payeesLabel = new QLabel(this);
+    m_payeesLabel->setBuddy(m_payees);
+    side->addWidget(m_payeesLabel);
     side->addWidget(m_payees, 1);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -143,7 +135,36 @@ HistorySummaryView::HistorySummaryView(RecordTable &history, QWidget *parent)
     connect(&m_refreshLater, &QTimer::timeout, this, &HistorySummaryView::refresh);
     m_history.AddLink(m_link.get());
     applyPalette();
+    retranslateUi();
     refresh();
+}
+
+void HistorySummaryView::retranslateUi()
+{
+    //: The amount paid, in the chart of the months
+    m_paid->setLabel(tr("Paid"));
+    const QString perMonth = tr("Paid per month");
+    m_chart->setTitle(perMonth);
+    //: The chart's name for a screen reader; %1 is "Paid per month"
+    m_chartView->setAccessibleName(tr("%1, chart").arg(perMonth));
+    //: %1 is the name of the table, "Paid per month"
+    m_chartView->setAccessibleDescription(
+        tr("The same figures are in the table \"%1\" beside it").arg(perMonth));
+    m_months->setAccessibleName(perMonth);
+    //: Column titles of the table of the months
+    m_months->setHorizontalHeaderLabels({tr("Month"), tr("Paid")});
+    m_payees->setAccessibleName(tr("Top payees"));
+    m_payees->setHorizontalHeaderLabels({tr("Payee"), tr("Paid")});
+    m_payeesLabel->setText(tr("&Top payees:"));
+    showYears();
+}
+
+void HistorySummaryView::showYears()
+{
+    m_years->setText(
+        tr("This year so far: %1\nLast year: %2")
+            .arg(FieldText::formatMoney(m_thisYear), FieldText::formatMoney(m_lastYear)));
+    m_years->setAccessibleName(m_years->text());
 }
 
 HistorySummaryView::~HistorySummaryView()
@@ -200,10 +221,9 @@ void HistorySummaryView::refresh()
     for (int i = 0; i < summary.topPayees.size(); ++i)
         setRow(m_payees, i, summary.topPayees[i].first, summary.topPayees[i].second);
 
-    m_years->setText(QStringLiteral("This year so far: %1\nLast year: %2")
-                         .arg(FieldText::formatMoney(summary.thisYear),
-                              FieldText::formatMoney(summary.lastYear)));
-    m_years->setAccessibleName(m_years->text());
+    m_thisYear = summary.thisYear;
+    m_lastYear = summary.lastYear;
+    showYears();
 }
 
 void HistorySummaryView::applyPalette()
@@ -228,4 +248,6 @@ void HistorySummaryView::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
         applyPalette();
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
 }

@@ -41,6 +41,9 @@ private:
     class Link;
     void refreshSoon();
     void applyPalette();
+    void retranslateUi();
+    // The totals of this year and last year, from the figures last computed.
+    void showYears();
 
     RecordTable &m_history;
     std::unique_ptr<Link> m_link;
@@ -53,6 +56,9 @@ private:
     QTableWidget *m_months = nullptr;
     QTableWidget *m_payees = nullptr;
     QLabel *m_years = nullptr;
+    QLabel *m_payeesLabel = nullptr;
+    double m_thisYear = 0;
+    double m_lastYear = 0;
     // The summary adds up every archived bill: the notices of one change (opening
     // the page reads, sorts and shows the files) are taken together, once they stop
     // or at the latest kMostWaitMs after the first.

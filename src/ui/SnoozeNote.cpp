@@ -8,6 +8,7 @@
 #include "util/DateValue.h"
 #include "util/ShellServices.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -41,10 +42,8 @@ SnoozeNote::SnoozeNote(RecordTable &bills, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("laSnoozedUntil"));
-    m_clear = new QPushButton(QStringLiteral("&Remind again"), this);
+    m_clear = new QPushButton(this);
     m_clear->setObjectName(QStringLiteral("btClearSnooze"));
-    m_clear->setToolTip(
-        QStringLiteral("Clear the snooze: the bill is announced at the next check"));
     layout->addWidget(m_text, 1);
     layout->addWidget(m_clear);
     connect(m_clear, &QPushButton::clicked, this, [this] {
@@ -60,7 +59,21 @@ SnoozeNote::SnoozeNote(RecordTable &bills, QWidget *parent)
         }
     });
     m_bills.AddLink(m_link.get());
+    retranslateUi();
+}
+
+void SnoozeNote::retranslateUi()
+{
+    m_clear->setText(tr("&Remind again"));
+    m_clear->setToolTip(tr("Clear the snooze: the bill is announced at the next check"));
     refresh();
+}
+
+void SnoozeNote::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
 }
 
 SnoozeNote::~SnoozeNote()
@@ -75,9 +88,11 @@ void SnoozeNote::refresh()
         day = BillTables::SnoozeDay(m_bills.Fields()[BillTables::SnoozedUntil]->AsString());
     const bool snoozed = day.isValid() && DateValue::fromDate(day) > Clock::today();
     if (snoozed) {
-        m_text->setText(QStringLiteral("snoozed until %1")
-                            .arg(FieldText::dateToText(DateValue::fromDate(day))));
-        m_clear->setAccessibleName(QStringLiteral("Remind again, %1").arg(m_text->text()));
+        //: %1 is the day from which the bill is announced again
+        m_text->setText(
+            tr("snoozed until %1").arg(FieldText::dateToText(DateValue::fromDate(day))));
+        //: What a screen reader says for the button; %1 is the line "snoozed until ..."
+        m_clear->setAccessibleName(tr("Remind again, %1").arg(m_text->text()));
     }
     setVisible(snoozed);
 }

@@ -20,7 +20,11 @@ public:
     // Shows the current bill's snooze, or hides.
     void refresh();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateUi();
     class Link;
     RecordTable &m_bills;
     std::unique_ptr<Link> m_link;

@@ -3,6 +3,7 @@
 #include "schedule/DueTotals.h"
 #include "text/FieldText.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -10,15 +11,19 @@
 namespace {
 
 const struct {
-    const char16_t *caption;
-    const char16_t *spoken;
+    const char *caption;
+    const char *spoken;
     const char16_t *valueName;
     const char16_t *markName;
 } kRows[] = {
-    {u"Today:", u"Due today", u"laDueToday", u"laTodayEstimateFlag"},
-    {u"7 days:", u"Due within 7 days", u"laDueDays7", u"laDays7Estimate"},
-    {u"14 days:", u"Due within 14 days", u"laDueDays14", u"laDays14Estimate"},
-    {u"30 days:", u"Due within 30 days", u"laDueDays30", u"laDays30Estimate"},
+    {QT_TRANSLATE_NOOP("TotalsPanel", "Today:"), QT_TRANSLATE_NOOP("TotalsPanel", "Due today"),
+     u"laDueToday", u"laTodayEstimateFlag"},
+    {QT_TRANSLATE_NOOP("TotalsPanel", "7 days:"),
+     QT_TRANSLATE_NOOP("TotalsPanel", "Due within 7 days"), u"laDueDays7", u"laDays7Estimate"},
+    {QT_TRANSLATE_NOOP("TotalsPanel", "14 days:"),
+     QT_TRANSLATE_NOOP("TotalsPanel", "Due within 14 days"), u"laDueDays14", u"laDays14Estimate"},
+    {QT_TRANSLATE_NOOP("TotalsPanel", "30 days:"),
+     QT_TRANSLATE_NOOP("TotalsPanel", "Due within 30 days"), u"laDueDays30", u"laDays30Estimate"},
 };
 
 } // namespace
@@ -40,42 +45,75 @@ TotalsPanel::TotalsPanel(QWidget *parent)
     grid->setContentsMargins(8, 2, 8, 0);
     grid->setVerticalSpacing(1);
     grid->setHorizontalSpacing(4);
-    grid->addWidget(new QLabel(QStringLiteral("Due Totals within:"), this), 0, 0, 1, 3);
+    m_title = new QLabel(this);
+    grid->addWidget(m_title, 0, 0, 1, 3);
 
     for (size_t i = 0; i < std::size(kRows); ++i) {
         const int row = int(i) + 1;
         auto *value = new QLabel(QStringLiteral("0.00"), this);
         value->setObjectName(QString::fromUtf16(kRows[i].valueName));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value->setAccessibleName(QString::fromUtf16(kRows[i].spoken));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         auto *mark = new QLabel(QStringLiteral(" *"), this);
         mark->setObjectName(QString::fromUtf16(kRows[i].markName));
-        mark->setAccessibleName(QStringLiteral("estimated"));
-        grid->addWidget(new QLabel(QString::fromUtf16(kRows[i].caption), this), row, 0);
+        auto *caption = new QLabel(this);
+        grid->addWidget(caption, row, 0);
         grid->addWidget(value, row, 1);
         grid->addWidget(mark, row, 2);
+        m_captions[i] = caption;
         m_values[i] = value;
         m_marks[i] = mark;
     }
-    auto *legend = new QLabel(QStringLiteral("* estimated"), this);
-    legend->setObjectName(QStringLiteral("laEstimateLegend"));
-    grid->addWidget(legend, int(std::size(kRows)) + 1, 0, 1, 3);
+    m_legend = new QLabel(this);
+    m_legend->setObjectName(QStringLiteral("laEstimateLegend"));
+    grid->addWidget(m_legend, int(std::size(kRows)) + 1, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     outer->addLayout(grid);
     outer->addStretch(1);
+    retranslateUi();
+}
+
+void TotalsPanel::retranslateUi()
+{
+    m_title->setText(tr("Due Totals within:"));
+    //: The mark of a total that holds an amount not yet certain
+    m_legend->setText(tr("* estimated"));
+    for (size_t i = 0; i < std::size(kRows); ++i) {
+        m_captions[i]->setText(tr(kRows[i].caption));
+        m_marks[i]->setAccessibleName(tr("estimated"));
+    }
+    showWords();
+}
+
+void TotalsPanel::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
 }
 
 void TotalsPanel::showTotals(const DueTotals &totals)
 {
+    m_shown = totals;
     for (size_t i = 0; i < m_values.size(); ++i) {
-        const QString text = FieldText::formatMoney(totals.amount[i]);
-        m_values[i]->setText(text);
-        // A screen reader hears the window, the amount and whether it is estimated.
-        m_values[i]->setAccessibleName(QString::fromUtf16(kRows[i].spoken) + QStringLiteral(": ") +
-                                       text);
-        m_values[i]->setAccessibleDescription(totals.estimate[i] ? QStringLiteral("estimated")
-                                                                 : QString());
+        m_values[i]->setText(FieldText::formatMoney(totals.amount[i]));
         m_marks[i]->setVisible(totals.estimate[i]);
+    }
+    showWords();
+}
+
+void TotalsPanel::showWords()
+{
+    for (size_t i = 0; i < m_values.size(); ++i) {
+        // A screen reader hears the window, the amount and whether it is estimated;
+        // before the first totals, only the window.
+        const QString spoken = tr(kRows[i].spoken);
+        if (!m_shown) {
+            m_values[i]->setAccessibleName(spoken);
+            continue;
+        }
+        //: What a screen reader says for a total: %1 the period, %2 the amount
+        m_values[i]->setAccessibleName(tr("%1: %2").arg(spoken, m_values[i]->text()));
+        m_values[i]->setAccessibleDescription(m_shown->estimate[i] ? tr("estimated") : QString());
     }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "schedule/DueTotals.h"
+
 #include <QFrame>
 
 #include <array>
+#include <optional>
 
 class QLabel;
-struct DueTotals;
 
 // Under the bill list: what falls due today and within 7, 14 and 30 days, with
 // a mark on each sum that counts an estimated amount.
@@ -16,8 +18,19 @@ public:
 
     void showTotals(const DueTotals &totals);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateUi();
+    // What a screen reader says for each total, from the totals last shown.
+    void showWords();
+
+    QLabel *m_title = nullptr;
+    QLabel *m_legend = nullptr;
     // Today, 7, 14 and 30 days.
+    std::array<QLabel *, 4> m_captions{};
     std::array<QLabel *, 4> m_values{};
     std::array<QLabel *, 4> m_marks{};
+    std::optional<DueTotals> m_shown;
 };

@@ -2,6 +2,8 @@
 
 #include "text/FieldText.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace CalculatorExpression {
@@ -30,7 +32,8 @@ public:
         const double value = sum();
         skipBlanks();
         if (m_pos < m_text.size())
-            throw Failure{QStringLiteral("Invalid expression")};
+            throw Failure{
+                QCoreApplication::translate("CalculatorExpression", "Invalid expression")};
         return value;
     }
 
@@ -71,7 +74,7 @@ private:
     static double checked(double value)
     {
         if (!std::isfinite(value))
-            throw Failure{QStringLiteral("Overflow")};
+            throw Failure{QCoreApplication::translate("CalculatorExpression", "Overflow")};
         return value;
     }
 
@@ -98,7 +101,8 @@ private:
             ++m_pos;
             const double right = unary();
             if (op == u'/' && right == 0)
-                throw Failure{QStringLiteral("Division by zero")};
+                throw Failure{
+                    QCoreApplication::translate("CalculatorExpression", "Division by zero")};
             value = checked(op == u'*' ? value * right : value / right);
         }
     }
@@ -109,7 +113,8 @@ private:
             : m_depth(depth)
         {
             if (++m_depth > maxDepth)
-                throw Failure{QStringLiteral("Expression too complex")};
+                throw Failure{
+                    QCoreApplication::translate("CalculatorExpression", "Expression too complex")};
         }
         ~Nesting() { --m_depth; }
         int &m_depth;
@@ -134,7 +139,8 @@ private:
             ++m_pos;
             const double value = sum();
             if (peekOperator() != u')')
-                throw Failure{QStringLiteral("Invalid expression")};
+                throw Failure{
+                    QCoreApplication::translate("CalculatorExpression", "Invalid expression")};
             ++m_pos;
             return value;
         }
@@ -169,7 +175,8 @@ private:
         double value = 0;
         if (digits.isEmpty() || digits == u"." ||
             !FieldText::tryTextToFloat(digits, value, RegionalSettings::invariant()))
-            throw Failure{QStringLiteral("Invalid expression")};
+            throw Failure{
+                QCoreApplication::translate("CalculatorExpression", "Invalid expression")};
         return checked(value);
     }
 
@@ -186,7 +193,7 @@ Result evaluate(const QString &expression, const QString &decimalSeparator)
 {
     Result result;
     if (expression.trimmed().isEmpty()) {
-        result.error = QStringLiteral("Invalid expression");
+        result.error = QCoreApplication::translate("CalculatorExpression", "Invalid expression");
         return result;
     }
     try {

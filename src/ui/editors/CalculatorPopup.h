@@ -26,11 +26,18 @@ public:
 Q_SIGNALS:
     void resultAccepted(double value);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
-    void addKey(int row, int column, const QString &text, const QString &name,
+    // name: what a screen reader says for the key, marked with QT_TR_NOOP; none for a
+    // key that says its own text.
+    void addKey(int row, int column, const QString &text, const char *name,
                 const std::function<void()> &action);
+    void retranslateUi();
     void insertText(const QString &text);
 
     QLineEdit *m_display;
     QList<QToolButton *> m_keys;
+    QList<const char *> m_keyNames; // English, beside each key
 };

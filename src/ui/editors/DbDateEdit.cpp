@@ -8,10 +8,11 @@
 #include "util/DateValue.h"
 
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QVBoxLayout>
 
 DbDateEdit::DbDateEdit(RecordTable &table, const QString &fieldName, QWidget *parent)
-    : DbDropDownEdit(table, fieldName, QStringLiteral("Open calendar"), parent)
+    : DbDropDownEdit(table, fieldName, QT_TRANSLATE_NOOP("DbDropDownEdit", "Open calendar"), parent)
 {
     refresh();
 }
@@ -48,7 +49,8 @@ bool DbDateEdit::readLenientDate(const QString &text, double &value)
 
 QString DbDateEdit::expectedText() const
 {
-    return QStringLiteral("Type a date such as %1")
+    //: %1 is an example date in the regional format
+    return tr("Type a date such as %1")
         .arg(FieldText::dateToText(DateValue::fromDate(QDate(Clock::todayDate().year(), 12, 31))));
 }
 
@@ -78,7 +80,7 @@ DropDownPopup *DbDateEdit::createPopup()
     m_calendar->setMinimumDate(DateValue::toDate(DateValue::minimum()));
     m_calendar->setMaximumDate(DateValue::toDate(DateValue::maximum()));
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    m_calendar->setAccessibleName(QStringLiteral("Calendar"));
+    m_calendar->setAccessibleName(tr("Calendar"));
     layout->addWidget(m_calendar);
     // A click picks the day; Enter on the keyboard-selected day picks it too.
     connect(m_calendar, &QCalendarWidget::clicked, this, &DbDateEdit::pickDate);
@@ -93,6 +95,13 @@ QWidget *DbDateEdit::preparePopup()
     m_calendar->setSelectedDate(shown);
     m_calendar->setCurrentPage(shown.year(), shown.month());
     return m_calendar;
+}
+
+void DbDateEdit::changeEvent(QEvent *event)
+{
+    DbDropDownEdit::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_calendar)
+        m_calendar->setAccessibleName(tr("Calendar"));
 }
 
 void DbDateEdit::pickDate(const QDate &date)

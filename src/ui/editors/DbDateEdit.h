@@ -27,6 +27,7 @@ protected:
     void assign(Field &field, double value) const override;
     DropDownPopup *createPopup() override;
     QWidget *preparePopup() override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void pickDate(const QDate &date);

@@ -11,8 +11,8 @@
 #include <QToolButton>
 #include <QToolTip>
 
-DbDropDownEdit::DbDropDownEdit(RecordTable &table, const QString &fieldName,
-                               const QString &buttonName, QWidget *parent)
+DbDropDownEdit::DbDropDownEdit(RecordTable &table, const QString &fieldName, const char *buttonName,
+                               QWidget *parent)
     : QLineEdit(parent)
     , m_link(
           table, fieldName, [this] { refresh(); },
@@ -21,13 +21,14 @@ DbDropDownEdit::DbDropDownEdit(RecordTable &table, const QString &fieldName,
               if (!commit())
                   throw AppError(expectedText());
           })
+    , m_buttonName(buttonName)
 {
     m_mark = new QAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), QString(), this);
     addAction(m_mark, QLineEdit::LeadingPosition);
     // Hidden only once added: the box shows the button of an action that was never
     // visibly changed.
     m_mark->setVisible(false);
-    m_dropAction = new QAction(style()->standardIcon(QStyle::SP_ArrowDown), buttonName, this);
+    m_dropAction = new QAction(style()->standardIcon(QStyle::SP_ArrowDown), QString(), this);
     addAction(m_dropAction, QLineEdit::TrailingPosition);
     const auto buttons = findChildren<QToolButton *>(Qt::FindDirectChildrenOnly);
     for (QToolButton *button : buttons) {
@@ -35,8 +36,6 @@ DbDropDownEdit::DbDropDownEdit(RecordTable &table, const QString &fieldName,
             m_dropButton = button;
     }
     if (m_dropButton) {
-        m_dropButton->setAccessibleName(buttonName);
-        m_dropButton->setToolTip(buttonName + QStringLiteral(" (Alt+Down)"));
         m_dropButton->setFocusPolicy(Qt::NoFocus);
         m_dropButton->setCursor(Qt::ArrowCursor);
     }
@@ -50,9 +49,20 @@ DbDropDownEdit::DbDropDownEdit(RecordTable &table, const QString &fieldName,
         m_pending = true;
         updateMark();
     });
+    retranslateUi();
 }
 
 DbDropDownEdit::~DbDropDownEdit() = default;
+
+void DbDropDownEdit::retranslateUi()
+{
+    const QString name = tr(m_buttonName);
+    m_dropAction->setText(name);
+    if (m_dropButton) {
+        m_dropButton->setAccessibleName(name);
+        m_dropButton->setToolTip(name + QStringLiteral(" (Alt+Down)"));
+    }
+}
 
 DropDownPopup *DbDropDownEdit::popup()
 {
@@ -250,4 +260,9 @@ void DbDropDownEdit::changeEvent(QEvent *event)
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::EnabledChange && !isEnabled())
         hidePopup();
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        // The note on unreadable or missing text says what is expected, in words.
+        updateMark();
+    }
 }

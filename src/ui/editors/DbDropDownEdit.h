@@ -43,7 +43,9 @@ public:
     bool isMarkedEmpty() const;
 
 protected:
-    DbDropDownEdit(RecordTable &table, const QString &fieldName, const QString &buttonName,
+    // buttonName is an English text marked with QT_TRANSLATE_NOOP("DbDropDownEdit", ...):
+    // the button says it in the current language.
+    DbDropDownEdit(RecordTable &table, const QString &fieldName, const char *buttonName,
                    QWidget *parent);
 
     enum class Reading { Empty, Value, Invalid };
@@ -73,8 +75,10 @@ private:
     void showStored();
     quint64 currentRecordId() const;
     void updateMark();
+    void retranslateUi();
 
     FieldLink m_link;
+    const char *m_buttonName;
     QAction *m_dropAction = nullptr;
     QToolButton *m_dropButton = nullptr;
     DropDownPopup *m_popup = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/editors/DbLookupCombo.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
 
 // Follows the lookup table so the list matches its rows.
@@ -39,6 +40,20 @@ DbLookupCombo::DbLookupCombo(RecordTable &table, const QString &fieldName, Recor
 
 DbLookupCombo::~DbLookupCombo() = default;
 
+void DbLookupCombo::setLabelText(std::function<QString(const QString &)> labelText)
+{
+    m_labelText = std::move(labelText);
+    reloadItems();
+}
+
+void DbLookupCombo::changeEvent(QEvent *event)
+{
+    QComboBox::changeEvent(event);
+    // The items come again in the new language; the field still picks the current one.
+    if (event->type() == QEvent::LanguageChange && m_labelText)
+        reloadItems();
+}
+
 void DbLookupCombo::reloadItems()
 {
     const QSignalBlocker blocker(this);
@@ -46,8 +61,10 @@ void DbLookupCombo::reloadItems()
     if (m_lookup.Active()) {
         for (int row = 0; row < m_lookup.RecordCount(); ++row) {
             m_lookup.WithRow(row, [this] {
-                if (!m_keyField.IsNull())
-                    addItem(m_labelField.AsString(), m_keyField.AsInteger());
+                if (m_keyField.IsNull())
+                    return;
+                const QString label = m_labelField.AsString();
+                addItem(m_labelText ? m_labelText(label) : label, m_keyField.AsInteger());
             });
         }
     }

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 
+#include <functional>
 #include <memory>
 
 // Drop-down list bound to an id field: lists the labels of a lookup table in its
@@ -18,6 +19,12 @@ public:
     ~DbLookupCombo() override;
 
     FieldLink &link() { return m_link; }
+    // Turns a stored label into the text shown, such as its translation; the list
+    // shows the stored labels until one is set, and again after a language change.
+    void setLabelText(std::function<QString(const QString &label)> labelText);
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     class LookupWatch;
@@ -31,4 +38,5 @@ private:
     Field &m_keyField;
     Field &m_labelField;
     std::unique_ptr<LookupWatch> m_watch;
+    std::function<QString(const QString &)> m_labelText;
 };

@@ -2,6 +2,7 @@
 
 #include "text/FieldText.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -93,8 +94,8 @@ void DbMemo::updateCutNotice()
         m_cutNotice->setMargin(2);
     }
     const QString text =
-        show ? QStringLiteral("Longer than %1 characters: kept whole. You can shorten these "
-                              "notes, not add to them.")
+        show ? tr("Longer than %1 characters: kept whole. You can shorten these notes, not add "
+                  "to them.")
                    .arg(width)
              : QString();
     m_cutNotice->setText(text);
@@ -113,6 +114,13 @@ void DbMemo::resizeEvent(QResizeEvent *event)
 {
     QPlainTextEdit::resizeEvent(event);
     if (cutNoticeShown())
+        updateCutNotice();
+}
+
+void DbMemo::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && cutNoticeShown())
         updateCutNotice();
 }
 

@@ -38,7 +38,8 @@ bool dropGrouping(QString &text, const RegionalSettings &rs)
 } // namespace
 
 DbNumberEdit::DbNumberEdit(RecordTable &table, const QString &fieldName, QWidget *parent)
-    : DbDropDownEdit(table, fieldName, QStringLiteral("Open calculator"), parent)
+    : DbDropDownEdit(table, fieldName, QT_TRANSLATE_NOOP("DbDropDownEdit", "Open calculator"),
+                     parent)
 {
     setAlignment(Qt::AlignRight);
     refresh();
@@ -80,7 +81,8 @@ bool DbNumberEdit::readTypedAmount(const QString &text, double &value)
 
 QString DbNumberEdit::expectedText() const
 {
-    return QStringLiteral("Type an amount such as %1").arg(FieldText::formatMoney(1234.56));
+    //: %1 is an example amount in the regional format
+    return tr("Type an amount such as %1").arg(FieldText::formatMoney(1234.56));
 }
 
 DbDropDownEdit::Reading DbNumberEdit::read(const QString &text, double &value) const

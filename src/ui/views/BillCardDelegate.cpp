@@ -170,12 +170,12 @@ void BillCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 
 QString BillCardDelegate::noDueDateText()
 {
-    return QStringLiteral("No due date");
+    return tr("No due date");
 }
 
 QString BillCardDelegate::noDueDateNote()
 {
-    return QStringLiteral("A bill without a due date counts as overdue since 1899.");
+    return tr("A bill without a due date counts as overdue since 1899.");
 }
 
 BillCardLayout::TopLine BillCardDelegate::topLine(const QStyleOptionViewItem &option,

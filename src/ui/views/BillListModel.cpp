@@ -39,7 +39,8 @@ QString accessibleText(const BillCard &card)
     if (!card.bill.payee.isEmpty())
         parts << card.bill.payee;
     if (const QString due = dueDateText(card.bill); !due.isEmpty())
-        parts << QStringLiteral("due %1").arg(due);
+        //: Part of what a screen reader says for a card; %1 is the due date
+        parts << BillListModel::tr("due %1").arg(due);
     if (const QString amount = amountText(card.bill); !amount.isEmpty())
         parts << amount;
     const QString mark = statusMarkName(card.mark);
@@ -129,13 +130,21 @@ void BillListModel::currentRowMoved(int row)
 
 QString BillListModel::unsavedText()
 {
-    return QStringLiteral("not saved");
+    //: Said on a card whose last save failed
+    return tr("not saved");
 }
 
 void BillListModel::setUnsavedTest(std::function<bool(const QString &fileName)> test)
 {
     m_unsaved = std::move(test);
     unsavedChanged();
+}
+
+void BillListModel::wordsChanged()
+{
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1),
+                           {CardRole, Qt::AccessibleTextRole, Qt::AccessibleDescriptionRole});
 }
 
 void BillListModel::unsavedChanged()

@@ -37,6 +37,9 @@ public:
     void setUnsavedTest(std::function<bool(const QString &fileName)> test);
     // The set of bills not saved changed: their cards are drawn again.
     void unsavedChanged();
+    // The words of the cards changed, as after a language change: they are said
+    // and drawn again.
+    void wordsChanged();
     // What a card says of such a bill.
     static QString unsavedText();
 

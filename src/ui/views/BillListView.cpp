@@ -77,11 +77,21 @@ void BillListView::showHint()
 {
     QString hint;
     if (m_model->rowCount() == 0)
-        hint = QStringLiteral("No bills yet. Press Add New (Ctrl+N) to add your first bill.");
+        hint = tr("No bills yet. Press Add New (Ctrl+N) to add your first bill.");
     else if (m_filter->rowCount() == 0)
-        hint = QStringLiteral("No bill matches the search or the chosen view.");
+        hint = tr("No bill matches the search or the chosen view.");
     if (hint != accessibleDescription()) {
         setAccessibleDescription(hint);
+        viewport()->update();
+    }
+}
+
+void BillListView::changeEvent(QEvent *event)
+{
+    QListView::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        showHint();
+        m_model->wordsChanged();
         viewport()->update();
     }
 }

@@ -96,10 +96,11 @@ QList<int> HistoryGrid::naturalWidths() const
     const int digit = cell.horizontalAdvance(u'0');
     QList<int> widths;
     for (const int column : visualColumns()) {
-        const Field &field = m_model->fieldOf(column);
-        const int chars = std::max(1, field.Def().displayWidth);
-        widths << std::max(chars * digit + cellPadding,
-                           title.horizontalAdvance(field.DisplayLabel()) + cellPadding);
+        const int chars = std::max(1, m_model->fieldOf(column).Def().displayWidth);
+        widths << std::max(
+            chars * digit + cellPadding,
+            title.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString()) +
+                cellPadding);
     }
     return widths;
 }
@@ -155,6 +156,12 @@ void HistoryGrid::changeEvent(QEvent *event)
         if (!m_userSized)
             fitColumns();
     }
+    if (event->type() == QEvent::LanguageChange) {
+        m_model->retitle();
+        // The titles' widths count in the columns' starting widths.
+        if (!m_userSized)
+            fitColumns();
+    }
 }
 
 void HistoryGrid::followTable(int row)
@@ -186,8 +193,8 @@ void HistoryGrid::deleteSelectedRows()
     if (!table.Active() || table.IsEmpty())
         return;
     const qsizetype selected = selectionModel()->selectedRows().size();
-    const QString question = selected < 2 ? QStringLiteral("Delete record?")
-                                          : QStringLiteral("Delete all selected records?");
+    const QString question =
+        selected < 2 ? tr("Delete record?") : tr("Delete all selected records?");
     if (AppMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
 

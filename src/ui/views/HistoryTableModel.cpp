@@ -1,5 +1,6 @@
 #include "ui/views/HistoryTableModel.h"
 
+#include "model/BillTables.h"
 #include "util/AppError.h"
 
 HistoryTableModel::HistoryTableModel(RecordTable &table, QObject *parent)
@@ -48,10 +49,16 @@ QVariant HistoryTableModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation == Qt::Horizontal && section >= 0 && section < columnCount()) {
         if (role == Qt::DisplayRole)
-            return fieldOf(section).DisplayLabel();
+            return BillTables::shownText(fieldOf(section).DisplayLabel());
         return QVariant();
     }
     return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void HistoryTableModel::retitle()
+{
+    if (columnCount() > 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 Qt::ItemFlags HistoryTableModel::flags(const QModelIndex &index) const

@@ -9,7 +9,7 @@
 
 // The history table as a read-only grid model: one row per archived bill, one
 // column per visible field in field order, titled with the field's display
-// label; a cell shows the field's display text.
+// label in the current language; a cell shows the field's display text.
 class HistoryTableModel : public RecordRowsModel<QAbstractTableModel> {
     Q_OBJECT
 public:
@@ -23,6 +23,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // Tells the views the column titles changed, as after a language change.
+    void retitle();
 
 Q_SIGNALS:
     // The table's current record moved to another row (-1: none).

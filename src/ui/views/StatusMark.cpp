@@ -1,5 +1,6 @@
 #include "ui/views/StatusMark.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -89,8 +90,9 @@ void paintStatusMark(QPainter &painter, const QRect &rect, const QString &icon)
 QString statusMarkName(const QString &icon)
 {
     if (icon == u"O")
-        return QStringLiteral("overdue");
+        return QCoreApplication::translate("StatusMark", "overdue");
     if (icon == u"M")
-        return QStringLiteral("due soon");
+        //: A bill's state, said after its payee, date and amount
+        return QCoreApplication::translate("StatusMark", "due soon");
     return QString();
 }
