@@ -173,6 +173,7 @@ QString BillFilter::viewName(View view)
     case DueWithin7Days:
         return tr("Due within 7 days");
     case NotReceived:
+        //: the view of the bill list that shows the bills not received yet
         return tr("Not received");
     }
     return QString();

@@ -183,26 +183,8 @@ void BillsPage::retranslateUi()
     //: Which bills the list shows
     m_view->setAccessibleName(tr("Show"));
     for (int i = 0; i < m_view->count(); ++i)
-        m_view->setItemText(i, viewName(BillFilter::View(m_view->itemData(i).toInt())));
+        m_view->setItemText(i, BillFilter::viewName(BillFilter::View(m_view->itemData(i).toInt())));
     grBillList->setAccessibleName(tr("Bills"));
-}
-
-QString BillsPage::viewName(int view)
-{
-    switch (BillFilter::View(view)) {
-    case BillFilter::All:
-        //: View of the bill list: every bill
-        return tr("All");
-    case BillFilter::Overdue:
-        //: View of the bill list: the overdue bills
-        return tr("Overdue");
-    case BillFilter::DueWithin7Days:
-        return tr("Due within 7 days");
-    case BillFilter::NotReceived:
-        //: View of the bill list: the bills not received yet
-        return tr("Not received");
-    }
-    return QString();
 }
 
 void BillsPage::changeEvent(QEvent *event)

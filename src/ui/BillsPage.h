@@ -40,9 +40,6 @@ public:
     // whenever it is resized.
     void CalculateBillListRowHeight();
 
-    // The name of a view of the list (a BillFilter::View) as the Show list says it.
-    static QString viewName(int view);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -240,9 +240,9 @@ void TfmMain::FormCreate()
     });
     runGuarded([this] {
         m_book.BillsFolder =
-            GetDataFolder(AppTitle, tr("Select a folder to save data files"), m_documents);
+            GetDataFolder(AppTitle, QString::fromUtf16(kBillsFolderPrompt), m_documents);
         m_book.HistoryFolder =
-            GetDataFolder(QStringLiteral("History"), tr("Select a folder to save history files"),
+            GetDataFolder(QStringLiteral("History"), QString::fromUtf16(kHistoryFolderPrompt),
                           m_book.BillsFolder);
     });
     runGuarded([this] { m_book.OpenTables(); });
