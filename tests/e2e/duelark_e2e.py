@@ -182,6 +182,34 @@ class Desktop:
         self.processes.append(process)
         return process
 
+    def start_focused(self, *args):
+        """Starts the program and gives its main window the keyboard the moment it is
+        mapped, as a window manager does with a new window: the first reminder check
+        then finds the user looking at it and shows its box."""
+        root = self.x.screen().root
+        root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.x.sync()
+        process = self.start(*args)
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            while self.x.pending_events():
+                event = self.x.next_event()
+                if event.type != X.MapNotify:
+                    continue
+                try:
+                    name = event.window.get_wm_name()
+                except Exception:
+                    continue
+                if isinstance(name, bytes):
+                    name = name.decode("utf-8", "replace")
+                if name and name.startswith("Duelark"):
+                    event.window.set_input_focus(X.RevertToParent, X.CurrentTime)
+                    self.x.sync()
+                    root.change_attributes(event_mask=X.NoEventMask)
+                    return process
+            time.sleep(0.001)
+        fail("the main window was never mapped")
+
     def application(self, timeout=30.0):
         desktop = pyatspi.Registry.getDesktop(0)
 

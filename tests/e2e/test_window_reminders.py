@@ -5,10 +5,8 @@ script stays bound to the first session's bus.)"""
 
 import datetime
 import sys
-import time
 
 import pyatspi
-from Xlib import X
 
 from duelark_e2e import Desktop, click, fail, find, find_all, wait_for
 
@@ -20,34 +18,6 @@ def extents(node):
     return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 
 
-def start_focused(d):
-    """Starts the program and gives its main window the keyboard the moment it is
-    mapped, as a window manager does with a new window."""
-    root = d.x.screen().root
-    root.change_attributes(event_mask=X.SubstructureNotifyMask)
-    d.x.sync()
-    process = d.start()
-    deadline = time.monotonic() + 30
-    while time.monotonic() < deadline:
-        while d.x.pending_events():
-            event = d.x.next_event()
-            if event.type != X.MapNotify:
-                continue
-            try:
-                name = event.window.get_wm_name()
-            except Exception:
-                continue
-            if isinstance(name, bytes):
-                name = name.decode("utf-8", "replace")
-            if name and name.startswith("Duelark"):
-                event.window.set_input_focus(X.RevertToParent, X.CurrentTime)
-                d.x.sync()
-                root.change_attributes(event_mask=X.NoEventMask)
-                return process
-        time.sleep(0.001)
-    fail("the main window was never mapped")
-
-
 # ---- 200 due bills: the reminder box fits an 800-pixel-high screen, OK in reach.
 with Desktop(program, tray=True, screen="1280x800") as d:
     due = (today + datetime.timedelta(days=3)).strftime("%m/%d/%Y")
@@ -56,7 +26,7 @@ with Desktop(program, tray=True, screen="1280x800") as d:
                    "[main]\nDueDate=%s\nAmount=%d.25\nName=Payee number %03d\n" % (due, i, i))
     # The box comes only when the window itself has the keyboard at the first
     # reminder check, right after it appears; there is no window manager to give it.
-    process = start_focused(d)
+    process = d.start_focused()
     app = d.application()
     box = wait_for(lambda: (find_all(app, lambda n: n.getRoleName() in ("dialog", "alert")
                                      and n.name == "Pay your bills!") or [None])[0],

@@ -23,7 +23,6 @@ import time
 import xml.etree.ElementTree as ET
 
 import pyatspi
-from Xlib import X
 
 from duelark_e2e import Desktop, children, fail, find_all, focus_window, keys, wait_for
 
@@ -146,34 +145,6 @@ def select_page(app, index):
     time.sleep(0.5)
 
 
-def start_focused(d):
-    """Starts the program and gives its window the keyboard once it is mapped, so that
-    the first reminder check shows its box."""
-    root = d.x.screen().root
-    root.change_attributes(event_mask=X.SubstructureNotifyMask)
-    d.x.sync()
-    process = d.start()
-    deadline = time.monotonic() + 30
-    while time.monotonic() < deadline:
-        while d.x.pending_events():
-            event = d.x.next_event()
-            if event.type != X.MapNotify:
-                continue
-            try:
-                name = event.window.get_wm_name()
-            except Exception:
-                continue
-            if isinstance(name, bytes):
-                name = name.decode("utf-8", "replace")
-            if name and name.startswith("Duelark"):
-                event.window.set_input_focus(X.RevertToParent, X.CurrentTime)
-                d.x.sync()
-                root.change_attributes(event_mask=X.NoEventMask)
-                return process
-        time.sleep(0.001)
-    fail("the main window was never mapped")
-
-
 english = still_english_check()
 own = dict()
 for source, forms in messages(os.path.join(translations, "duelark_%s.ts" % language)):
@@ -207,7 +178,7 @@ with Desktop(program, tray=True, locale=LOCALES[language]) as d:
                "Archived=Y\nReceived=Y\n%s" % (iso(-40), iso(-41), fmt),
                folder=d.history_folder(), formats=False)
 
-    process = start_focused(d)
+    process = d.start_focused()
     app = d.application()
     # The reminder box of the first check.
     box = new_dialog(app, set())
