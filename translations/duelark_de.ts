@@ -6,12 +6,12 @@
     <message>
         <source>%1, key %2, value &quot;%3&quot;: read as %4, not %5.</source>
         <extracomment>%1 file, %2 key, %3 value, %4 and %5 the two days it may mean</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Schlüssel %2, Wert „%3“: gelesen als %4, nicht als %5.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in %2, key %3, value &quot;%4&quot;: read as %5, not %6.</source>
         <extracomment>%1 payee, %2 file, %3 key, %4 value, %5 and %6 the two days it may mean</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ in %2, Schlüssel %3, Wert „%4“: gelesen als %5, nicht als %6.</translation>
     </message>
 </context>
 <context>
@@ -19,13 +19,13 @@
     <message>
         <source>… and 1 more</source>
         <extracomment>the last line of a reminder balloon too small for all bills</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>… und 1 weitere</translation>
     </message>
     <message numerus="yes">
         <source>… and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… und %n weitere</numerusform>
+            <numerusform>… und %n weitere</numerusform>
         </translation>
     </message>
 </context>
@@ -33,221 +33,225 @@
     <name>BillActions</name>
     <message>
         <source>Add &amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Delete record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechnung löschen?</translation>
     </message>
     <message>
         <source>Delete record?
 
 This bill cannot be moved to the trash, so the delete cannot be undone (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechnung löschen?
+
+Diese Rechnung kann nicht in den Papierkorb verschoben werden, daher lässt sich das Löschen nicht rückgängig machen (%1).</translation>
     </message>
     <message>
         <source>The bill that could not be saved before is saved now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rechnung, die vorher nicht gespeichert werden konnte, ist jetzt gespeichert.</translation>
     </message>
     <message numerus="yes">
         <source>The %n bills that could not be saved before are saved now.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die %n Rechnung, die vorher nicht gespeichert werden konnte, ist jetzt gespeichert.</numerusform>
+            <numerusform>Die %n Rechnungen, die vorher nicht gespeichert werden konnten, sind jetzt gespeichert.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Undo archive of %1</source>
         <extracomment>Menu item; %1 is the payee of the bill archived last</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivieren von %1 &amp;rückgängig machen</translation>
     </message>
     <message>
         <source>&amp;Undo delete of %1</source>
         <extracomment>Menu item; %1 is the payee of the bill deleted last</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Löschen von %1 &amp;rückgängig machen</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>The next occurrence was changed since the archive. Delete it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Folgerechnung wurde seit dem Archivieren geändert. Soll sie gelöscht werden?</translation>
     </message>
 </context>
 <context>
     <name>BillBook</name>
     <message>
         <source>These bill files could not be read and were left untouched:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Rechnungsdateien konnten nicht gelesen werden und wurden nicht verändert:</translation>
     </message>
     <message>
         <source>These bills were loaded without a value that was ignored:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei diesen Rechnungen wurde beim Laden ein Wert ignoriert:</translation>
     </message>
     <message>
         <source>These dates were read in your current regional format and could be meant the other way round:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datumsangaben wurden in Ihrem aktuellen regionalen Format gelesen und könnten auch umgekehrt gemeint sein:</translation>
     </message>
     <message>
         <source>These history files could not be read and were left untouched:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Verlaufsdateien konnten nicht gelesen werden und wurden nicht verändert:</translation>
     </message>
 </context>
 <context>
     <name>BillCardDelegate</name>
     <message>
         <source>No due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Fälligkeitsdatum</translation>
     </message>
     <message>
         <source>A bill without a due date counts as overdue since 1899.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Rechnung ohne Fälligkeitsdatum gilt seit 1899 als überfällig.</translation>
     </message>
 </context>
 <context>
     <name>BillEditor</name>
     <message>
         <source>Due Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fällig am:</translation>
     </message>
     <message>
         <source>Payee:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlungsempfänger:</translation>
     </message>
     <message>
         <source>Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag:</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnus:</translation>
     </message>
     <message>
         <source>Reminder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung:</translation>
     </message>
     <message>
         <source>days before due date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage vor Fälligkeit:</translation>
     </message>
     <message>
         <source>notified on:</source>
-        <translation type="unfinished"></translation>
+        <translation>erinnert am:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen:</translation>
     </message>
     <message>
         <source>Received</source>
         <extracomment>Tick box: the bill has arrived</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erhalten</translation>
     </message>
     <message>
         <source>Paid</source>
         <extracomment>Tick box: the bill is paid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bezahlt</translation>
     </message>
     <message>
         <source>Paid on</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezahlt am</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Archive and Create next</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivieren und nächste anlegen</translation>
     </message>
     <message>
         <source>Archive</source>
         <extracomment>Button: moves the paid bill to the history</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivieren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Archive the paid bill and create its next occurrence</source>
-        <translation type="unfinished"></translation>
+        <translation>Die bezahlte Rechnung archivieren und die Folgerechnung anlegen</translation>
     </message>
     <message>
         <source>Save the bill (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechnung speichern (%1)</translation>
     </message>
 </context>
 <context>
     <name>BillExports</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Unable to write to %1
 
 %2</source>
         <extracomment>%1 file, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann nicht geschrieben werden
+
+%2</translation>
     </message>
     <message>
         <source>Export history as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf als CSV exportieren</translation>
     </message>
     <message>
         <source>CSV files</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message numerus="yes">
         <source>%n values were not valid amounts or dates and are left empty.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Wert war weder ein gültiger Betrag noch ein gültiges Datum und bleibt leer.</numerusform>
+            <numerusform>%n Werte waren weder gültige Beträge noch gültige Datumsangaben und bleiben leer.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Exported %n archived bills to %1.</source>
         <extracomment>%1 file</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivierte Rechnung nach %1 exportiert.</numerusform>
+            <numerusform>%n archivierte Rechnungen nach %1 exportiert.</numerusform>
         </translation>
     </message>
     <message>
         <source>Export calendar (.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender exportieren (.ics)</translation>
     </message>
     <message>
         <source>iCalendar files</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Dateien</translation>
     </message>
     <message numerus="yes">
         <source>%n bills have no valid due date or amount and are left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Rechnung hat kein gültiges Fälligkeitsdatum oder keinen gültigen Betrag und wird weggelassen.</numerusform>
+            <numerusform>%n Rechnungen haben kein gültiges Fälligkeitsdatum oder keinen gültigen Betrag und werden weggelassen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Exported %n due dates of the next 12 months to %1.</source>
         <extracomment>%1 file</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Fälligkeitstermin der nächsten 12 Monate nach %1 exportiert.</numerusform>
+            <numerusform>%n Fälligkeitstermine der nächsten 12 Monate nach %1 exportiert.</numerusform>
         </translation>
     </message>
 </context>
@@ -255,27 +259,27 @@ This bill cannot be moved to the trash, so the delete cannot be undone (%1).</so
     <name>BillFileListing</name>
     <message>
         <source>The folder %1 cannot be read: %2. Nothing in it was loaded, and it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht gelesen werden: %2. Daraus wurde nichts geladen, und er wurde nicht verändert.</translation>
     </message>
     <message>
         <source>this is no file, or a link, under a name that is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>dies ist keine Datei oder eine Verknüpfung, und ihr Name ist kein gültiger UTF-8-Text</translation>
     </message>
     <message>
         <source>this is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>dies ist ein Ordner, keine Datei</translation>
     </message>
     <message>
         <source>the link points to %1, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verknüpfung zeigt auf %1, das es nicht gibt</translation>
     </message>
     <message>
         <source>the link points to %1, outside the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verknüpfung zeigt auf %1, außerhalb des Ordners</translation>
     </message>
     <message>
         <source>the link points to %1, which is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verknüpfung zeigt auf %1, das keine Datei ist</translation>
     </message>
 </context>
 <context>
@@ -283,33 +287,33 @@ This bill cannot be moved to the trash, so the delete cannot be undone (%1).</so
     <message>
         <source>&quot;%1&quot; in %2, key %3, value &quot;%4&quot;: %5. Left as it is.</source>
         <extracomment>%1 payee, %2 file, %3 key, %4 value, %5 reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ in %2, Schlüssel %3, Wert „%4“: %5. Unverändert gelassen.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in %2: %3. Left as it is.</source>
         <extracomment>%1 payee, %2 file, %3 reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ in %2: %3. Unverändert gelassen.</translation>
     </message>
     <message>
         <source>%1, key %2, value &quot;%3&quot;: %4. Left as it is.</source>
         <extracomment>%1 file, %2 key, %3 value, %4 reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Schlüssel %2, Wert „%3“: %4. Unverändert gelassen.</translation>
     </message>
     <message>
         <source>%1: %2. Left as it is.</source>
         <extracomment>%1 file, %2 reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. Unverändert gelassen.</translation>
     </message>
 </context>
 <context>
     <name>BillFileReader</name>
     <message>
         <source>the file is too large to be a bill file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist zu groß für eine Rechnungsdatei</translation>
     </message>
     <message>
         <source>the file does not hold text</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält keinen Text</translation>
     </message>
 </context>
 <context>
@@ -317,21 +321,21 @@ This bill cannot be moved to the trash, so the delete cannot be undone (%1).</so
     <message>
         <source>All</source>
         <extracomment>the view of the bill list that shows every bill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Overdue</source>
         <extracomment>the view of the bill list that shows only overdue bills</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Überfällig</translation>
     </message>
     <message>
         <source>Due within 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Fällig innerhalb von 7 Tagen</translation>
     </message>
     <message>
         <source>Not received</source>
         <extracomment>the view of the bill list that shows the bills not received yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erhalten</translation>
     </message>
 </context>
 <context>
@@ -339,243 +343,243 @@ This bill cannot be moved to the trash, so the delete cannot be undone (%1).</so
     <message>
         <source>due %1</source>
         <extracomment>Part of what a screen reader says for a card; %1 is the due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fällig am %1</translation>
     </message>
     <message>
         <source>not saved</source>
         <extracomment>Said on a card whose last save failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nicht gespeichert</translation>
     </message>
 </context>
 <context>
     <name>BillListView</name>
     <message>
         <source>No bills yet. Press Add New (Ctrl+N) to add your first bill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Rechnungen. Drücken Sie „Neu hinzufügen“ (Strg+N), um Ihre erste Rechnung hinzuzufügen.</translation>
     </message>
     <message>
         <source>No bill matches the search or the chosen view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Rechnung passt zur Suche oder zur gewählten Ansicht.</translation>
     </message>
 </context>
 <context>
     <name>BillNotifier</name>
     <message>
         <source>Mark paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Als bezahlt markieren</translation>
     </message>
     <message>
         <source>Snooze until tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis morgen zurückstellen</translation>
     </message>
     <message>
         <source>Snooze 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Tage zurückstellen</translation>
     </message>
     <message>
         <source>Snooze a week</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Woche zurückstellen</translation>
     </message>
     <message>
         <source>Snooze</source>
         <extracomment>an action of a bill&apos;s notification: not announced again before tomorrow</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zurückstellen</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>an action of a bill&apos;s notification: shows that bill in the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message numerus="yes">
         <source>… and %n more bills due</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… und %n weitere fällige Rechnung</numerusform>
+            <numerusform>… und %n weitere fällige Rechnungen</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 archived</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 archiviert</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
 </context>
 <context>
     <name>BillStore</name>
     <message>
         <source>not a day of the form yyyy-MM-dd, so the bill was loaded without it and is not snoozed</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Tag im Format yyyy-MM-dd, daher wurde die Rechnung ohne diesen Wert geladen und ist nicht zurückgestellt</translation>
     </message>
     <message>
         <source>This bill was archived on another machine, so it was not saved again. It is on the History page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Rechnung wurde auf einem anderen Rechner archiviert und deshalb nicht erneut gespeichert. Sie steht auf der Seite „Verlauf“.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be moved to the trash: %2. Nothing was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht in den Papierkorb verschoben werden: %2. Es wurde nichts gelöscht.</translation>
     </message>
 </context>
 <context>
     <name>BillTables</name>
     <message>
         <source>Paid On</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezahlt am</translation>
     </message>
     <message>
         <source>Due</source>
         <extracomment>Column title: the due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fällig</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>Received</source>
         <extracomment>Column title: Y when the bill was received</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erhalten</translation>
     </message>
     <message>
         <source>Paid</source>
         <extracomment>Column title: Y when the bill was paid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bezahlt</translation>
     </message>
     <message>
         <source>Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmalig</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatlich</translation>
     </message>
     <message>
         <source>Bi-Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 2 Wochen</translation>
     </message>
     <message>
         <source>Every 3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 3 Monate</translation>
     </message>
     <message>
         <source>Every 6 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 6 Monate</translation>
     </message>
     <message>
         <source>Once a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jährlich</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Tag</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Woche</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Monat</translation>
     </message>
 </context>
 <context>
     <name>BillUndo</name>
     <message>
         <source>There is nothing to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt nichts rückgängig zu machen.</translation>
     </message>
     <message>
         <source>The archive of &quot;%1&quot; cannot be undone: its file %2 is no longer in the history folder. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archivieren von „%1“ kann nicht rückgängig gemacht werden: Die Datei %2 ist nicht mehr im Verlaufsordner. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>The archive of &quot;%1&quot; cannot be undone: %2 is among the open bills already. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archivieren von „%1“ kann nicht rückgängig gemacht werden: %2 ist bereits unter den offenen Rechnungen. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>The archive of &quot;%1&quot; cannot be undone: its file %2 cannot be read (%3). Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archivieren von „%1“ kann nicht rückgängig gemacht werden: Die Datei %2 kann nicht gelesen werden (%3). Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be brought back: %2 is among the open bills already. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht wiederhergestellt werden: %2 ist bereits unter den offenen Rechnungen. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be brought back: its file is no longer in the trash. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht wiederhergestellt werden: Die Datei ist nicht mehr im Papierkorb. Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
     <name>BillsPage</name>
     <message>
         <source>Add New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu hinzufügen</translation>
     </message>
     <message>
         <source>Delete</source>
         <extracomment>Button: deletes the current bill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Add a new bill (%1)</source>
         <extracomment>%1 is the keyboard shortcut</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neue Rechnung hinzufügen (%1)</translation>
     </message>
     <message>
         <source>Delete the current bill (%1 in the list)</source>
         <extracomment>%1 is the key that deletes the current card of the list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Rechnung löschen (%1 in der Liste)</translation>
     </message>
     <message>
         <source>Search (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen (Strg+F)</translation>
     </message>
     <message>
         <source>Search bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechnungen suchen</translation>
     </message>
     <message>
         <source>Finds bills by payee, notes or amount; Escape clears it</source>
-        <translation type="unfinished"></translation>
+        <translation>Findet Rechnungen nach Zahlungsempfänger, Notizen oder Betrag; Esc leert das Feld</translation>
     </message>
     <message>
         <source>Fin&amp;d:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen:</translation>
     </message>
     <message>
         <source>Sh&amp;ow:</source>
         <extracomment>Label of the list of views: which bills the list shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anzeigen:</translation>
     </message>
     <message>
         <source>Show</source>
         <extracomment>Which bills the list shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechnungen</translation>
     </message>
     <message>
         <source>Shown: 1 bill, total %1</source>
         <extracomment>%1 is the sum of the amounts of the bills shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigt: 1 Rechnung, Summe %1</translation>
     </message>
     <message numerus="yes">
         <source>Shown: %n bills, total %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Angezeigt: %n Rechnung, Summe %1</numerusform>
+            <numerusform>Angezeigt: %n Rechnungen, Summe %1</numerusform>
         </translation>
     </message>
 </context>
@@ -585,88 +589,90 @@ This bill cannot be moved to the trash, so the delete cannot be undone (%1).</so
         <source>The bill &quot;%1&quot; was deleted on another machine or by another program.
 
 Keep it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rechnung „%1“ wurde auf einem anderen Rechner oder von einem anderen Programm gelöscht.
+
+Möchten Sie sie behalten?</translation>
     </message>
 </context>
 <context>
     <name>CalculatorExpression</name>
     <message>
         <source>Invalid expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Ausdruck</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlauf</translation>
     </message>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division durch null</translation>
     </message>
     <message>
         <source>Expression too complex</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdruck zu komplex</translation>
     </message>
 </context>
 <context>
     <name>CalculatorPopup</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Open parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Klammer auf</translation>
     </message>
     <message>
         <source>Close parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Klammer zu</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilt durch</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Minus</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimaltrennzeichen</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich</translation>
     </message>
     <message>
         <source>Calculator display</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechneranzeige</translation>
     </message>
 </context>
 <context>
     <name>DataFolderGate</name>
     <message>
         <source>not a plain name in the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>kein einfacher Name im Ordner</translation>
     </message>
     <message>
         <source>a link to nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Verknüpfung ins Leere</translation>
     </message>
     <message>
         <source>a link to %1, outside the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Verknüpfung auf %1, außerhalb des Ordners</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -674,18 +680,18 @@ Keep it?</source>
     <message>
         <source>The folder %1 exists but cannot be read: %2.</source>
         <extracomment>%1 folder, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 existiert, kann aber nicht gelesen werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>DataFolders</name>
     <message>
         <source>Select a folder to save data files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner zum Speichern der Datendateien wählen</translation>
     </message>
     <message>
         <source>Select a folder to save history files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner zum Speichern der Verlaufsdateien wählen</translation>
     </message>
 </context>
 <context>
@@ -693,29 +699,29 @@ Keep it?</source>
     <message>
         <source>Type a date such as %1</source>
         <extracomment>%1 is an example date in the regional format</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie ein Datum wie %1 ein</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
 </context>
 <context>
     <name>DbDropDownEdit</name>
     <message>
         <source>Open calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender öffnen</translation>
     </message>
     <message>
         <source>Open calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechner öffnen</translation>
     </message>
 </context>
 <context>
     <name>DbMemo</name>
     <message>
         <source>Longer than %1 characters: kept whole. You can shorten these notes, not add to them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Länger als %1 Zeichen: vollständig behalten. Sie können diese Notizen kürzen, aber nicht ergänzen.</translation>
     </message>
 </context>
 <context>
@@ -723,100 +729,100 @@ Keep it?</source>
     <message>
         <source>Type an amount such as %1</source>
         <extracomment>%1 is an example amount in the regional format</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Betrag wie %1 ein</translation>
     </message>
 </context>
 <context>
     <name>EditMerge</name>
     <message>
         <source>This bill was archived on another machine. It is on the History page and will not be saved here again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Rechnung wurde auf einem anderen Rechner archiviert. Sie steht auf der Seite „Verlauf“ und wird hier nicht erneut gespeichert.</translation>
     </message>
     <message>
         <source>This bill was deleted elsewhere. Saving it asks whether to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Rechnung wurde anderswo gelöscht. Beim Speichern werden Sie gefragt, ob sie behalten werden soll.</translation>
     </message>
     <message>
         <source>This bill was changed elsewhere. What you typed here is kept, and saving it merges the two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Rechnung wurde anderswo geändert. Ihre Eingaben hier bleiben erhalten, und beim Speichern werden beide Versionen zusammengeführt.</translation>
     </message>
 </context>
 <context>
     <name>EndWithUnsaved</name>
     <message>
         <source>This bill could not be saved. Its changes are only in this window and are lost when Duelark ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Rechnung konnte nicht gespeichert werden. Ihre Änderungen gibt es nur in diesem Fenster; sie gehen verloren, wenn Duelark beendet wird.</translation>
     </message>
     <message numerus="yes">
         <source>These %n bills could not be saved. Their changes are only in this window and are lost when Duelark ends.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Diese %n Rechnung konnte nicht gespeichert werden. Ihre Änderungen gibt es nur in diesem Fenster; sie gehen verloren, wenn Duelark beendet wird.</numerusform>
+            <numerusform>Diese %n Rechnungen konnten nicht gespeichert werden. Ihre Änderungen gibt es nur in diesem Fenster; sie gehen verloren, wenn Duelark beendet wird.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>Save &amp;Elsewhere...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anderswo speichern...</translation>
     </message>
     <message>
         <source>&amp;Quit Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Speichern &amp;beenden</translation>
     </message>
     <message>
         <source>Select a folder to save the bills in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner zum Speichern der Rechnungen wählen</translation>
     </message>
 </context>
 <context>
     <name>ExportFile</name>
     <message>
         <source>A bill file is never replaced by an export; choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Rechnungsdatei wird nie durch einen Export ersetzt; wählen Sie einen anderen Namen.</translation>
     </message>
 </context>
 <context>
     <name>FieldText</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value for field &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiger Ganzzahlwert für das Feld „%2“</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value for field &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiger Gleitkommawert für das Feld „%2“</translation>
     </message>
     <message>
         <source>&apos;&apos;%1&apos;&apos; is not a valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiges Datum</translation>
     </message>
     <message>
         <source>&apos;&apos;%1&apos;&apos; is not a valid date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiges Datum mit Uhrzeit</translation>
     </message>
 </context>
 <context>
     <name>FolderFollower</name>
     <message>
         <source>The folder %1 cannot be read. Changes made there are followed again once it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht gelesen werden. Änderungen dort werden wieder verfolgt, sobald er wieder da ist.</translation>
     </message>
     <message>
         <source>The folder %1 is back; its changes are followed again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 ist wieder da; seine Änderungen werden wieder verfolgt.</translation>
     </message>
 </context>
 <context>
     <name>HistoryGrid</name>
     <message>
         <source>Delete record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag löschen?</translation>
     </message>
     <message>
         <source>Delete all selected records?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ausgewählten Einträge löschen?</translation>
     </message>
 </context>
 <context>
@@ -824,7 +830,7 @@ Keep it?</source>
     <message>
         <source>History</source>
         <extracomment>The grid of archived bills</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
 </context>
 <context>
@@ -832,76 +838,77 @@ Keep it?</source>
     <message>
         <source>Paid</source>
         <extracomment>The amount paid, in the chart of the months</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bezahlt</translation>
     </message>
     <message>
         <source>Paid per month</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezahlt pro Monat</translation>
     </message>
     <message>
         <source>%1, chart</source>
         <extracomment>The chart&apos;s name for a screen reader; %1 is &quot;Paid per month&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Diagramm</translation>
     </message>
     <message>
         <source>The same figures are in the table &quot;%1&quot; beside it</source>
         <extracomment>%1 is the name of the table, &quot;Paid per month&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dieselben Zahlen stehen in der Tabelle „%1“ daneben</translation>
     </message>
     <message>
         <source>Month</source>
         <extracomment>Column titles of the table of the months</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Top payees</source>
-        <translation type="unfinished"></translation>
+        <translation>Top-Zahlungsempfänger</translation>
     </message>
     <message>
         <source>Payee</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlungsempfänger</translation>
     </message>
     <message>
         <source>&amp;Top payees:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Top-Zahlungsempfänger:</translation>
     </message>
     <message>
         <source>This year so far: %1
 Last year: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Jahr bisher: %1
+Letztes Jahr: %2</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
 </context>
 <context>
     <name>ReminderPresenter</name>
     <message>
         <source>That notification is out of date: its bill was archived, deleted or snoozed since. Nothing was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Benachrichtigung ist nicht mehr aktuell: Die Rechnung dazu wurde inzwischen archiviert, gelöscht oder zurückgestellt. Es wurde nichts getan.</translation>
     </message>
     <message>
         <source>Pay your bills!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezahlen Sie Ihre Rechnungen!</translation>
     </message>
     <message>
         <source>That bill is no longer among the open bills (archived or deleted meanwhile). Nothing was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Rechnung ist nicht mehr unter den offenen Rechnungen (inzwischen archiviert oder gelöscht). Es wurde nichts getan.</translation>
     </message>
     <message>
         <source>That archive can no longer be undone from here. Nothing was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Archivieren kann von hier aus nicht mehr rückgängig gemacht werden. Es wurde nichts getan.</translation>
     </message>
 </context>
 <context>
@@ -909,394 +916,394 @@ Last year: %2</source>
     <message>
         <source>%1 %2 %3</source>
         <extracomment>A reminder line: %1 due date, %2 amount, %3 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
     <name>SingleInstanceGuard</name>
     <message>
         <source>it is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein Ordner</translation>
     </message>
     <message>
         <source>the lock file could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sperrdatei konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>%1 is there and is not a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist vorhanden, aber kein Socket</translation>
     </message>
     <message>
         <source>the socket %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Socket %1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>%1 is there and is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist vorhanden, aber keine Datei</translation>
     </message>
     <message>
         <source>%1 cannot start: the folder %2, where it keeps the lock that lets only one copy run, cannot be used: %3.</source>
         <extracomment>%1 program name, %2 folder, %3 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht starten: Der Ordner %2, in dem die Sperre liegt, die nur eine laufende Kopie zulässt, kann nicht verwendet werden: %3.</translation>
     </message>
 </context>
 <context>
     <name>SnoozeNote</name>
     <message>
         <source>&amp;Remind again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wieder erinnern</translation>
     </message>
     <message>
         <source>Clear the snooze: the bill is announced at the next check</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückstellung aufheben: Die Rechnung wird bei der nächsten Prüfung gemeldet</translation>
     </message>
     <message>
         <source>snoozed until %1</source>
         <extracomment>%1 is the day from which the bill is announced again</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zurückgestellt bis %1</translation>
     </message>
     <message>
         <source>Remind again, %1</source>
         <extracomment>What a screen reader says for the button; %1 is the line &quot;snoozed until ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wieder erinnern, %1</translation>
     </message>
 </context>
 <context>
     <name>StatusMark</name>
     <message>
         <source>overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>überfällig</translation>
     </message>
     <message>
         <source>due soon</source>
         <extracomment>A bill&apos;s state, said after its payee, date and amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bald fällig</translation>
     </message>
 </context>
 <context>
     <name>SyncConflicts</name>
     <message>
         <source>%1 was not changed: that choice would give up the version that can be read for one that cannot.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht geändert: Diese Wahl würde die lesbare Version zugunsten einer unlesbaren aufgeben.</translation>
     </message>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht in %2 umbenannt werden: %3</translation>
     </message>
     <message>
         <source>%1 could not be moved to the trash (%2), so it was left where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht in den Papierkorb verschoben werden (%2) und bleibt daher, wo es ist.</translation>
     </message>
     <message>
         <source>%1 could not take the place of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte %2 nicht ersetzen: %3</translation>
     </message>
 </context>
 <context>
     <name>SyncConflictsBox</name>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <source>This version</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Version</translation>
     </message>
     <message>
         <source>The other version</source>
-        <translation type="unfinished"></translation>
+        <translation>Die andere Version</translation>
     </message>
     <message>
         <source>Both versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Versionen</translation>
     </message>
     <message>
         <source>Sync conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierungskonflikte</translation>
     </message>
     <message>
         <source>These bills were changed on two machines before they were in step again. Choose which version to keep; what is not kept goes to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Rechnungen wurden auf zwei Rechnern geändert, bevor sie wieder abgeglichen waren. Wählen Sie, welche Version behalten werden soll; was nicht behalten wird, kommt in den Papierkorb.</translation>
     </message>
     <message>
         <source>Unknown bill %1</source>
         <extracomment>%1 payee or file name of a bill that is no longer on this machine</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Rechnung %1</translation>
     </message>
     <message>
         <source>This version cannot be read (%1), so its column is empty. It cannot be kept in place of a version that can be read.</source>
         <extracomment>%1 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Version kann nicht gelesen werden (%1), daher ist ihre Spalte leer. Sie kann nicht anstelle einer lesbaren Version behalten werden.</translation>
     </message>
     <message>
         <source>The other version cannot be read (%1), so its column is empty. It cannot be kept in place of a version that can be read.</source>
         <extracomment>%1 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die andere Version kann nicht gelesen werden (%1), daher ist ihre Spalte leer. Sie kann nicht anstelle einer lesbaren Version behalten werden.</translation>
     </message>
     <message>
         <source>Keep &amp;this one</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diese behalten</translation>
     </message>
     <message>
         <source>Keep the &amp;other</source>
-        <translation type="unfinished"></translation>
+        <translation>Die &amp;andere behalten</translation>
     </message>
     <message>
         <source>Keep &amp;both as separate bills</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beide als getrennte Rechnungen behalten</translation>
     </message>
     <message>
         <source>Let it &amp;go</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwerfen</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;wenden</translation>
     </message>
     <message>
         <source>&amp;Later</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Später</translation>
     </message>
 </context>
 <context>
     <name>TVormelTranslator</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
 </context>
 <context>
     <name>TfmAbout</name>
     <message>
         <source>Duelark icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Duelark-Symbol</translation>
     </message>
     <message>
         <source>Product web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite des Produkts</translation>
     </message>
     <message>
         <source>Maker web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite des Herstellers</translation>
     </message>
 </context>
 <context>
     <name>TfmMain</name>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>Bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechnungen</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Export history as &amp;CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf als &amp;CSV exportieren</translation>
     </message>
     <message>
         <source>Export calendar (.&amp;ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender exportieren (.&amp;ics)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>&amp;Keep minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimiert bleiben</translation>
     </message>
     <message>
         <source>&amp;Follow changes from other programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen anderer &amp;Programme verfolgen</translation>
     </message>
     <message>
         <source>Keep a &amp;calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kalenderdatei führen</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>Automatic (from the system)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch (vom System)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über</translation>
     </message>
     <message>
         <source>%1 - 1 bill not saved</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 1 Rechnung nicht gespeichert</translation>
     </message>
     <message numerus="yes">
         <source>%1 - %n bills not saved</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 - %n Rechnung nicht gespeichert</numerusform>
+            <numerusform>%1 - %n Rechnungen nicht gespeichert</numerusform>
         </translation>
     </message>
     <message>
         <source>...is minimized here</source>
-        <translation type="unfinished"></translation>
+        <translation>...ist hier minimiert</translation>
     </message>
 </context>
 <context>
     <name>TotalsPanel</name>
     <message>
         <source>Today:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute:</translation>
     </message>
     <message>
         <source>Due today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute fällig</translation>
     </message>
     <message>
         <source>7 days:</source>
-        <translation type="unfinished"></translation>
+        <translation>7 Tage:</translation>
     </message>
     <message>
         <source>Due within 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Fällig innerhalb von 7 Tagen</translation>
     </message>
     <message>
         <source>14 days:</source>
-        <translation type="unfinished"></translation>
+        <translation>14 Tage:</translation>
     </message>
     <message>
         <source>Due within 14 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Fällig innerhalb von 14 Tagen</translation>
     </message>
     <message>
         <source>30 days:</source>
-        <translation type="unfinished"></translation>
+        <translation>30 Tage:</translation>
     </message>
     <message>
         <source>Due within 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Fällig innerhalb von 30 Tagen</translation>
     </message>
     <message>
         <source>Due Totals within:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fällige Summen:</translation>
     </message>
     <message>
         <source>* estimated</source>
         <extracomment>The mark of a total that holds an amount not yet certain</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>* geschätzt</translation>
     </message>
     <message>
         <source>estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>geschätzt</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>What a screen reader says for a total: %1 the period, %2 the amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>Trash</name>
     <message>
         <source>%1 is a link, which a trash must not be</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Verknüpfung, was ein Papierkorb nicht sein darf</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
         <source>%1 is on another disk than the file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt auf einem anderen Datenträger als die Datei</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht beschrieben werden: %2</translation>
     </message>
     <message>
         <source>%1 cannot be reached: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht erreichbar: %2</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen Ordner %1</translation>
     </message>
     <message>
         <source>the free space of %1 is not known: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der freie Speicherplatz von %1 ist unbekannt: %2</translation>
     </message>
     <message>
         <source>the disk of %1 is full</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger von %1 ist voll</translation>
     </message>
     <message>
         <source>%1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>there is no home folder to keep a trash in</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen persönlichen Ordner, in dem ein Papierkorb liegen könnte</translation>
     </message>
     <message>
         <source>%1 is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht vorhanden</translation>
     </message>
     <message>
         <source>the trash&apos;s note %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Infodatei %1 des Papierkorbs kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>the trash&apos;s note %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Infodatei %1 des Papierkorbs kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>%1 cannot be moved into %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht nach %2 verschoben werden: %3</translation>
     </message>
     <message>
         <source>the trash %1 holds too many files of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>der Papierkorb %1 enthält zu viele Dateien mit diesem Namen</translation>
     </message>
 </context>
 <context>
     <name>TrayPresence</name>
     <message>
         <source>Show Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster anzeigen</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>the tray menu item that ends the program</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>WholeFile</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine reguläre Datei</translation>
     </message>
 </context>
 </TS>

@@ -6,12 +6,12 @@
     <message>
         <source>%1, key %2, value &quot;%3&quot;: read as %4, not %5.</source>
         <extracomment>%1 file, %2 key, %3 value, %4 and %5 the two days it may mean</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, clave %2, valor &quot;%3&quot;: se leyó como %4, no como %5.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in %2, key %3, value &quot;%4&quot;: read as %5, not %6.</source>
         <extracomment>%1 payee, %2 file, %3 key, %4 value, %5 and %6 the two days it may mean</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; en %2, clave %3, valor &quot;%4&quot;: se leyó como %5, no como %6.</translation>
     </message>
 </context>
 <context>
@@ -19,13 +19,13 @@
     <message>
         <source>… and 1 more</source>
         <extracomment>the last line of a reminder balloon too small for all bills</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>… y 1 más</translation>
     </message>
     <message numerus="yes">
         <source>… and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… y %n más</numerusform>
+            <numerusform>… y %n más</numerusform>
         </translation>
     </message>
 </context>
@@ -33,221 +33,225 @@
     <name>BillActions</name>
     <message>
         <source>Add &amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir nueva</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>Delete record?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el registro?</translation>
     </message>
     <message>
         <source>Delete record?
 
 This bill cannot be moved to the trash, so the delete cannot be undone (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el registro?
+
+Esta factura no se puede mover a la papelera, así que la eliminación no se podrá deshacer (%1).</translation>
     </message>
     <message>
         <source>The bill that could not be saved before is saved now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La factura que antes no se pudo guardar ya está guardada.</translation>
     </message>
     <message numerus="yes">
         <source>The %n bills that could not be saved before are saved now.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ya está guardada %n factura que antes no se pudo guardar.</numerusform>
+            <numerusform>Ya están guardadas las %n facturas que antes no se pudieron guardar.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Undo archive of %1</source>
         <extracomment>Menu item; %1 is the payee of the bill archived last</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer el archivado de %1</translation>
     </message>
     <message>
         <source>&amp;Undo delete of %1</source>
         <extracomment>Menu item; %1 is the payee of the bill deleted last</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer la eliminación de %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>The next occurrence was changed since the archive. Delete it?</source>
-        <translation type="unfinished"></translation>
+        <translation>La factura siguiente se modificó después del archivado. ¿Eliminarla?</translation>
     </message>
 </context>
 <context>
     <name>BillBook</name>
     <message>
         <source>These bill files could not be read and were left untouched:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos archivos de facturas no se pudieron leer y se dejaron como estaban:</translation>
     </message>
     <message>
         <source>These bills were loaded without a value that was ignored:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas facturas se cargaron, pero se ignoró uno de sus valores:</translation>
     </message>
     <message>
         <source>These dates were read in your current regional format and could be meant the other way round:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas fechas se leyeron con su formato regional actual y quizá se escribieron con el día y el mes al revés:</translation>
     </message>
     <message>
         <source>These history files could not be read and were left untouched:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos archivos del historial no se pudieron leer y se dejaron como estaban:</translation>
     </message>
 </context>
 <context>
     <name>BillCardDelegate</name>
     <message>
         <source>No due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin vencimiento</translation>
     </message>
     <message>
         <source>A bill without a due date counts as overdue since 1899.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una factura sin vencimiento cuenta como vencida desde 1899.</translation>
     </message>
 </context>
 <context>
     <name>BillEditor</name>
     <message>
         <source>Due Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencimiento:</translation>
     </message>
     <message>
         <source>Payee:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beneficiario:</translation>
     </message>
     <message>
         <source>Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe:</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo:</translation>
     </message>
     <message>
         <source>Reminder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio:</translation>
     </message>
     <message>
         <source>days before due date:</source>
-        <translation type="unfinished"></translation>
+        <translation>días antes del vencimiento:</translation>
     </message>
     <message>
         <source>notified on:</source>
-        <translation type="unfinished"></translation>
+        <translation>avisado el:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas:</translation>
     </message>
     <message>
         <source>Received</source>
         <extracomment>Tick box: the bill has arrived</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Recibida</translation>
     </message>
     <message>
         <source>Paid</source>
         <extracomment>Tick box: the bill is paid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pagada</translation>
     </message>
     <message>
         <source>Paid on</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de pago</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Archive and Create next</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivar y crear la siguiente</translation>
     </message>
     <message>
         <source>Archive</source>
         <extracomment>Button: moves the paid bill to the history</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Archive the paid bill and create its next occurrence</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivar la factura pagada y crear la siguiente</translation>
     </message>
     <message>
         <source>Save the bill (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la factura (%1)</translation>
     </message>
 </context>
 <context>
     <name>BillExports</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1</translation>
     </message>
     <message>
         <source>Unable to write to %1
 
 %2</source>
         <extracomment>%1 file, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1
+
+%2</translation>
     </message>
     <message>
         <source>Export history as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar historial como CSV</translation>
     </message>
     <message>
         <source>CSV files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message numerus="yes">
         <source>%n values were not valid amounts or dates and are left empty.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n valor no era un importe ni una fecha válidos y se dejó vacío.</numerusform>
+            <numerusform>%n valores no eran importes ni fechas válidos y se dejaron vacíos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Exported %n archived bills to %1.</source>
         <extracomment>%1 file</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se exportó %n factura archivada a %1.</numerusform>
+            <numerusform>Se exportaron %n facturas archivadas a %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Export calendar (.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar calendario (.ics)</translation>
     </message>
     <message>
         <source>iCalendar files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos iCalendar</translation>
     </message>
     <message numerus="yes">
         <source>%n bills have no valid due date or amount and are left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n factura no tiene un vencimiento o un importe válidos y se ha omitido.</numerusform>
+            <numerusform>%n facturas no tienen un vencimiento o un importe válidos y se han omitido.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Exported %n due dates of the next 12 months to %1.</source>
         <extracomment>%1 file</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se exportó %n vencimiento de los próximos 12 meses a %1.</numerusform>
+            <numerusform>Se exportaron %n vencimientos de los próximos 12 meses a %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -255,27 +259,27 @@ This bill cannot be moved to the trash, so the delete cannot be undone (%1).</so
     <name>BillFileListing</name>
     <message>
         <source>The folder %1 cannot be read: %2. Nothing in it was loaded, and it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la carpeta %1: %2. No se cargó nada de ella y se dejó como está.</translation>
     </message>
     <message>
         <source>this is no file, or a link, under a name that is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo, o es un enlace, y su nombre no es texto UTF-8 válido</translation>
     </message>
     <message>
         <source>this is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta, no un archivo</translation>
     </message>
     <message>
         <source>the link points to %1, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>el enlace apunta a %1, que no existe</translation>
     </message>
     <message>
         <source>the link points to %1, outside the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>el enlace apunta a %1, fuera de la carpeta</translation>
     </message>
     <message>
         <source>the link points to %1, which is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>el enlace apunta a %1, que no es un archivo</translation>
     </message>
 </context>
 <context>
@@ -283,33 +287,33 @@ This bill cannot be moved to the trash, so the delete cannot be undone (%1).</so
     <message>
         <source>&quot;%1&quot; in %2, key %3, value &quot;%4&quot;: %5. Left as it is.</source>
         <extracomment>%1 payee, %2 file, %3 key, %4 value, %5 reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; en %2, clave %3, valor &quot;%4&quot;: %5. Se dejó como está.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in %2: %3. Left as it is.</source>
         <extracomment>%1 payee, %2 file, %3 reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; en %2: %3. Se dejó como está.</translation>
     </message>
     <message>
         <source>%1, key %2, value &quot;%3&quot;: %4. Left as it is.</source>
         <extracomment>%1 file, %2 key, %3 value, %4 reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, clave %2, valor &quot;%3&quot;: %4. Se dejó como está.</translation>
     </message>
     <message>
         <source>%1: %2. Left as it is.</source>
         <extracomment>%1 file, %2 reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. Se dejó como está.</translation>
     </message>
 </context>
 <context>
     <name>BillFileReader</name>
     <message>
         <source>the file is too large to be a bill file</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es demasiado grande para ser un archivo de factura</translation>
     </message>
     <message>
         <source>the file does not hold text</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no contiene texto</translation>
     </message>
 </context>
 <context>
@@ -317,21 +321,21 @@ This bill cannot be moved to the trash, so the delete cannot be undone (%1).</so
     <message>
         <source>All</source>
         <extracomment>the view of the bill list that shows every bill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Overdue</source>
         <extracomment>the view of the bill list that shows only overdue bills</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vencidas</translation>
     </message>
     <message>
         <source>Due within 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencen en 7 días</translation>
     </message>
     <message>
         <source>Not received</source>
         <extracomment>the view of the bill list that shows the bills not received yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No recibidas</translation>
     </message>
 </context>
 <context>
@@ -339,243 +343,243 @@ This bill cannot be moved to the trash, so the delete cannot be undone (%1).</so
     <message>
         <source>due %1</source>
         <extracomment>Part of what a screen reader says for a card; %1 is the due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vence el %1</translation>
     </message>
     <message>
         <source>not saved</source>
         <extracomment>Said on a card whose last save failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sin guardar</translation>
     </message>
 </context>
 <context>
     <name>BillListView</name>
     <message>
         <source>No bills yet. Press Add New (Ctrl+N) to add your first bill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay facturas. Pulse Añadir nueva (Ctrl+N) para añadir la primera.</translation>
     </message>
     <message>
         <source>No bill matches the search or the chosen view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna factura coincide con la búsqueda o la vista elegida.</translation>
     </message>
 </context>
 <context>
     <name>BillNotifier</name>
     <message>
         <source>Mark paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como pagada</translation>
     </message>
     <message>
         <source>Snooze until tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Posponer hasta mañana</translation>
     </message>
     <message>
         <source>Snooze 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Posponer 3 días</translation>
     </message>
     <message>
         <source>Snooze a week</source>
-        <translation type="unfinished"></translation>
+        <translation>Posponer una semana</translation>
     </message>
     <message>
         <source>Snooze</source>
         <extracomment>an action of a bill&apos;s notification: not announced again before tomorrow</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posponer</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>an action of a bill&apos;s notification: shows that bill in the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message numerus="yes">
         <source>… and %n more bills due</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… y %n factura pendiente más</numerusform>
+            <numerusform>… y %n facturas pendientes más</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 archived</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivada</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
 </context>
 <context>
     <name>BillStore</name>
     <message>
         <source>not a day of the form yyyy-MM-dd, so the bill was loaded without it and is not snoozed</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un día con el formato AAAA-MM-DD, así que la factura se cargó sin él y no está pospuesta</translation>
     </message>
     <message>
         <source>This bill was archived on another machine, so it was not saved again. It is on the History page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta factura se archivó en otro equipo, así que no se volvió a guardar. Está en la página Historial.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be moved to the trash: %2. Nothing was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mover &quot;%1&quot; a la papelera: %2. No se eliminó nada.</translation>
     </message>
 </context>
 <context>
     <name>BillTables</name>
     <message>
         <source>Paid On</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de pago</translation>
     </message>
     <message>
         <source>Due</source>
         <extracomment>Column title: the due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vencimiento</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Received</source>
         <extracomment>Column title: Y when the bill was received</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Recibida</translation>
     </message>
     <message>
         <source>Paid</source>
         <extracomment>Column title: Y when the bill was paid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pagada</translation>
     </message>
     <message>
         <source>Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vez</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada mes</translation>
     </message>
     <message>
         <source>Bi-Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 2 semanas</translation>
     </message>
     <message>
         <source>Every 3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 3 meses</translation>
     </message>
     <message>
         <source>Every 6 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 6 meses</translation>
     </message>
     <message>
         <source>Once a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vez al año</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada día</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada semana</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada mes</translation>
     </message>
 </context>
 <context>
     <name>BillUndo</name>
     <message>
         <source>There is nothing to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que deshacer.</translation>
     </message>
     <message>
         <source>The archive of &quot;%1&quot; cannot be undone: its file %2 is no longer in the history folder. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede deshacer el archivado de &quot;%1&quot;: su archivo %2 ya no está en la carpeta del historial. No se cambió nada.</translation>
     </message>
     <message>
         <source>The archive of &quot;%1&quot; cannot be undone: %2 is among the open bills already. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede deshacer el archivado de &quot;%1&quot;: %2 ya está entre las facturas pendientes. No se cambió nada.</translation>
     </message>
     <message>
         <source>The archive of &quot;%1&quot; cannot be undone: its file %2 cannot be read (%3). Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede deshacer el archivado de &quot;%1&quot;: su archivo %2 no se puede leer (%3). No se cambió nada.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be brought back: %2 is among the open bills already. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede recuperar &quot;%1&quot;: %2 ya está entre las facturas pendientes. No se cambió nada.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be brought back: its file is no longer in the trash. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede recuperar &quot;%1&quot;: su archivo ya no está en la papelera. No se cambió nada.</translation>
     </message>
 </context>
 <context>
     <name>BillsPage</name>
     <message>
         <source>Add New</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir nueva</translation>
     </message>
     <message>
         <source>Delete</source>
         <extracomment>Button: deletes the current bill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Add a new bill (%1)</source>
         <extracomment>%1 is the keyboard shortcut</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una factura nueva (%1)</translation>
     </message>
     <message>
         <source>Delete the current bill (%1 in the list)</source>
         <extracomment>%1 is the key that deletes the current card of the list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la factura actual (%1 en la lista)</translation>
     </message>
     <message>
         <source>Search (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar (Ctrl+F)</translation>
     </message>
     <message>
         <source>Search bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar facturas</translation>
     </message>
     <message>
         <source>Finds bills by payee, notes or amount; Escape clears it</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca facturas por beneficiario, notas o importe; Esc la borra</translation>
     </message>
     <message>
         <source>Fin&amp;d:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar:</translation>
     </message>
     <message>
         <source>Sh&amp;ow:</source>
         <extracomment>Label of the list of views: which bills the list shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar:</translation>
     </message>
     <message>
         <source>Show</source>
         <extracomment>Which bills the list shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Facturas</translation>
     </message>
     <message>
         <source>Shown: 1 bill, total %1</source>
         <extracomment>%1 is the sum of the amounts of the bills shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En la lista: 1 factura, total %1</translation>
     </message>
     <message numerus="yes">
         <source>Shown: %n bills, total %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>En la lista: %n factura, total %1</numerusform>
+            <numerusform>En la lista: %n facturas, total %1</numerusform>
         </translation>
     </message>
 </context>
@@ -585,88 +589,90 @@ This bill cannot be moved to the trash, so the delete cannot be undone (%1).</so
         <source>The bill &quot;%1&quot; was deleted on another machine or by another program.
 
 Keep it?</source>
-        <translation type="unfinished"></translation>
+        <translation>La factura &quot;%1&quot; se eliminó en otro equipo o desde otro programa.
+
+¿Conservarla?</translation>
     </message>
 </context>
 <context>
     <name>CalculatorExpression</name>
     <message>
         <source>Invalid expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expresión no válida</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Número demasiado grande</translation>
     </message>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>División por cero</translation>
     </message>
     <message>
         <source>Expression too complex</source>
-        <translation type="unfinished"></translation>
+        <translation>Expresión demasiado compleja</translation>
     </message>
 </context>
 <context>
     <name>CalculatorPopup</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Open parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir paréntesis</translation>
     </message>
     <message>
         <source>Close parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar paréntesis</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicar</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Más</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador decimal</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual</translation>
     </message>
     <message>
         <source>Calculator display</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla de la calculadora</translation>
     </message>
 </context>
 <context>
     <name>DataFolderGate</name>
     <message>
         <source>not a plain name in the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un nombre simple dentro de la carpeta</translation>
     </message>
     <message>
         <source>a link to nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>un enlace que no apunta a nada</translation>
     </message>
     <message>
         <source>a link to %1, outside the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>un enlace a %1, fuera de la carpeta</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1</translation>
     </message>
 </context>
 <context>
@@ -674,18 +680,18 @@ Keep it?</source>
     <message>
         <source>The folder %1 exists but cannot be read: %2.</source>
         <extracomment>%1 folder, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 existe, pero no se puede leer: %2.</translation>
     </message>
 </context>
 <context>
     <name>DataFolders</name>
     <message>
         <source>Select a folder to save data files</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta para guardar los archivos de datos</translation>
     </message>
     <message>
         <source>Select a folder to save history files</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta para guardar los archivos del historial</translation>
     </message>
 </context>
 <context>
@@ -693,29 +699,29 @@ Keep it?</source>
     <message>
         <source>Type a date such as %1</source>
         <extracomment>%1 is an example date in the regional format</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una fecha como %1</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario</translation>
     </message>
 </context>
 <context>
     <name>DbDropDownEdit</name>
     <message>
         <source>Open calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el calendario</translation>
     </message>
     <message>
         <source>Open calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la calculadora</translation>
     </message>
 </context>
 <context>
     <name>DbMemo</name>
     <message>
         <source>Longer than %1 characters: kept whole. You can shorten these notes, not add to them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Más de %1 caracteres: se conservan completas. Puede acortar estas notas, pero no añadirles texto.</translation>
     </message>
 </context>
 <context>
@@ -723,100 +729,100 @@ Keep it?</source>
     <message>
         <source>Type an amount such as %1</source>
         <extracomment>%1 is an example amount in the regional format</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un importe como %1</translation>
     </message>
 </context>
 <context>
     <name>EditMerge</name>
     <message>
         <source>This bill was archived on another machine. It is on the History page and will not be saved here again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta factura se archivó en otro equipo. Está en la página Historial y no se volverá a guardar aquí.</translation>
     </message>
     <message>
         <source>This bill was deleted elsewhere. Saving it asks whether to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta factura se eliminó en otro lugar. Al guardarla, se le preguntará si desea conservarla.</translation>
     </message>
     <message>
         <source>This bill was changed elsewhere. What you typed here is kept, and saving it merges the two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta factura se modificó en otro lugar. Lo que escribió aquí se conserva, y al guardarla se combinan las dos versiones.</translation>
     </message>
 </context>
 <context>
     <name>EndWithUnsaved</name>
     <message>
         <source>This bill could not be saved. Its changes are only in this window and are lost when Duelark ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta factura no se pudo guardar. Sus cambios solo están en esta ventana y se perderán al cerrar Duelark.</translation>
     </message>
     <message numerus="yes">
         <source>These %n bills could not be saved. Their changes are only in this window and are lost when Duelark ends.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n factura no se pudo guardar. Sus cambios solo están en esta ventana y se perderán al cerrar Duelark.</numerusform>
+            <numerusform>Estas %n facturas no se pudieron guardar. Sus cambios solo están en esta ventana y se perderán al cerrar Duelark.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reintentar</translation>
     </message>
     <message>
         <source>Save &amp;Elsewhere...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en &amp;otro sitio...</translation>
     </message>
     <message>
         <source>&amp;Quit Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir sin guardar</translation>
     </message>
     <message>
         <source>Select a folder to save the bills in</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta donde guardar las facturas</translation>
     </message>
 </context>
 <context>
     <name>ExportFile</name>
     <message>
         <source>A bill file is never replaced by an export; choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una exportación nunca sustituye a un archivo de factura; elija otro nombre.</translation>
     </message>
 </context>
 <context>
     <name>FieldText</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value for field &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no es un número entero válido para el campo &apos;%2&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value for field &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no es un número decimal válido para el campo &apos;%2&apos;</translation>
     </message>
     <message>
         <source>&apos;&apos;%1&apos;&apos; is not a valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no es una fecha válida</translation>
     </message>
     <message>
         <source>&apos;&apos;%1&apos;&apos; is not a valid date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no es una fecha y hora válidas</translation>
     </message>
 </context>
 <context>
     <name>FolderFollower</name>
     <message>
         <source>The folder %1 cannot be read. Changes made there are followed again once it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la carpeta %1. Sus cambios se volverán a seguir cuando esté disponible de nuevo.</translation>
     </message>
     <message>
         <source>The folder %1 is back; its changes are followed again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 vuelve a estar disponible; sus cambios se siguen de nuevo.</translation>
     </message>
 </context>
 <context>
     <name>HistoryGrid</name>
     <message>
         <source>Delete record?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el registro?</translation>
     </message>
     <message>
         <source>Delete all selected records?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar todos los registros seleccionados?</translation>
     </message>
 </context>
 <context>
@@ -824,7 +830,7 @@ Keep it?</source>
     <message>
         <source>History</source>
         <extracomment>The grid of archived bills</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
 </context>
 <context>
@@ -832,76 +838,77 @@ Keep it?</source>
     <message>
         <source>Paid</source>
         <extracomment>The amount paid, in the chart of the months</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pagado</translation>
     </message>
     <message>
         <source>Paid per month</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagado por mes</translation>
     </message>
     <message>
         <source>%1, chart</source>
         <extracomment>The chart&apos;s name for a screen reader; %1 is &quot;Paid per month&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, gráfico</translation>
     </message>
     <message>
         <source>The same figures are in the table &quot;%1&quot; beside it</source>
         <extracomment>%1 is the name of the table, &quot;Paid per month&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las mismas cifras están en la tabla &quot;%1&quot; de al lado</translation>
     </message>
     <message>
         <source>Month</source>
         <extracomment>Column titles of the table of the months</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Top payees</source>
-        <translation type="unfinished"></translation>
+        <translation>Principales beneficiarios</translation>
     </message>
     <message>
         <source>Payee</source>
-        <translation type="unfinished"></translation>
+        <translation>Beneficiario</translation>
     </message>
     <message>
         <source>&amp;Top payees:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Principales beneficiarios:</translation>
     </message>
     <message>
         <source>This year so far: %1
 Last year: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>En lo que va de año: %1
+El año pasado: %2</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
 </context>
 <context>
     <name>ReminderPresenter</name>
     <message>
         <source>That notification is out of date: its bill was archived, deleted or snoozed since. Nothing was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa notificación ya no es válida: desde entonces su factura se archivó, se eliminó o se pospuso. No se hizo nada.</translation>
     </message>
     <message>
         <source>Pay your bills!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Pague sus facturas!</translation>
     </message>
     <message>
         <source>That bill is no longer among the open bills (archived or deleted meanwhile). Nothing was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa factura ya no está entre las facturas pendientes (se archivó o se eliminó entretanto). No se hizo nada.</translation>
     </message>
     <message>
         <source>That archive can no longer be undone from here. Nothing was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese archivado ya no se puede deshacer desde aquí. No se hizo nada.</translation>
     </message>
 </context>
 <context>
@@ -909,394 +916,394 @@ Last year: %2</source>
     <message>
         <source>%1 %2 %3</source>
         <extracomment>A reminder line: %1 due date, %2 amount, %3 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
     <name>SingleInstanceGuard</name>
     <message>
         <source>it is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una carpeta</translation>
     </message>
     <message>
         <source>the lock file could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear el archivo de bloqueo</translation>
     </message>
     <message>
         <source>%1 is there and is not a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe y no es un socket</translation>
     </message>
     <message>
         <source>the socket %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear el socket %1: %2</translation>
     </message>
     <message>
         <source>%1 is there and is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe y no es un archivo</translation>
     </message>
     <message>
         <source>%1 cannot start: the folder %2, where it keeps the lock that lets only one copy run, cannot be used: %3.</source>
         <extracomment>%1 program name, %2 folder, %3 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede iniciarse: no se puede usar la carpeta %2, donde guarda el bloqueo que impide abrir más de una copia: %3.</translation>
     </message>
 </context>
 <context>
     <name>SnoozeNote</name>
     <message>
         <source>&amp;Remind again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recordar de nuevo</translation>
     </message>
     <message>
         <source>Clear the snooze: the bill is announced at the next check</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de posponer: la factura se recordará en la próxima comprobación</translation>
     </message>
     <message>
         <source>snoozed until %1</source>
         <extracomment>%1 is the day from which the bill is announced again</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pospuesta hasta el %1</translation>
     </message>
     <message>
         <source>Remind again, %1</source>
         <extracomment>What a screen reader says for the button; %1 is the line &quot;snoozed until ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Recordar de nuevo, %1</translation>
     </message>
 </context>
 <context>
     <name>StatusMark</name>
     <message>
         <source>overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>vencida</translation>
     </message>
     <message>
         <source>due soon</source>
         <extracomment>A bill&apos;s state, said after its payee, date and amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vence pronto</translation>
     </message>
 </context>
 <context>
     <name>SyncConflicts</name>
     <message>
         <source>%1 was not changed: that choice would give up the version that can be read for one that cannot.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se cambió: esa opción cambiaría la versión que se puede leer por una que no se puede leer.</translation>
     </message>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar el nombre de %1 a %2: %3</translation>
     </message>
     <message>
         <source>%1 could not be moved to the trash (%2), so it was left where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mover %1 a la papelera (%2), así que se dejó donde está.</translation>
     </message>
     <message>
         <source>%1 could not take the place of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no pudo sustituir a %2: %3</translation>
     </message>
 </context>
 <context>
     <name>SyncConflictsBox</name>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>This version</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión</translation>
     </message>
     <message>
         <source>The other version</source>
-        <translation type="unfinished"></translation>
+        <translation>La otra versión</translation>
     </message>
     <message>
         <source>Both versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Las dos versiones</translation>
     </message>
     <message>
         <source>Sync conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflictos de sincronización</translation>
     </message>
     <message>
         <source>These bills were changed on two machines before they were in step again. Choose which version to keep; what is not kept goes to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas facturas se modificaron en dos equipos antes de volver a sincronizarse. Elija qué versión conservar; lo que no se conserve irá a la papelera.</translation>
     </message>
     <message>
         <source>Unknown bill %1</source>
         <extracomment>%1 payee or file name of a bill that is no longer on this machine</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Factura desconocida %1</translation>
     </message>
     <message>
         <source>This version cannot be read (%1), so its column is empty. It cannot be kept in place of a version that can be read.</source>
         <extracomment>%1 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión no se puede leer (%1), así que su columna está vacía. No se puede conservar en lugar de una versión que sí se puede leer.</translation>
     </message>
     <message>
         <source>The other version cannot be read (%1), so its column is empty. It cannot be kept in place of a version that can be read.</source>
         <extracomment>%1 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La otra versión no se puede leer (%1), así que su columna está vacía. No se puede conservar en lugar de una versión que sí se puede leer.</translation>
     </message>
     <message>
         <source>Keep &amp;this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar &amp;esta</translation>
     </message>
     <message>
         <source>Keep the &amp;other</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar la &amp;otra</translation>
     </message>
     <message>
         <source>Keep &amp;both as separate bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar am&amp;bas como facturas separadas</translation>
     </message>
     <message>
         <source>Let it &amp;go</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descartarla</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aplicar</translation>
     </message>
     <message>
         <source>&amp;Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más &amp;tarde</translation>
     </message>
 </context>
 <context>
     <name>TVormelTranslator</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
     <name>TfmAbout</name>
     <message>
         <source>Duelark icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono de Duelark</translation>
     </message>
     <message>
         <source>Product web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página web del producto</translation>
     </message>
     <message>
         <source>Maker web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página web de los desarrolladores</translation>
     </message>
 </context>
 <context>
     <name>TfmMain</name>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <source>Bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Facturas</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Export history as &amp;CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar historial como &amp;CSV</translation>
     </message>
     <message>
         <source>Export calendar (.&amp;ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar calendario (.&amp;ics)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuración</translation>
     </message>
     <message>
         <source>&amp;Keep minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mantener minimizado</translation>
     </message>
     <message>
         <source>&amp;Follow changes from other programs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seguir los cambios de otros programas</translation>
     </message>
     <message>
         <source>Keep a &amp;calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener un archivo de &amp;calendario</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>Automatic (from the system)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático (del sistema)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>%1 - 1 bill not saved</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 1 factura sin guardar</translation>
     </message>
     <message numerus="yes">
         <source>%1 - %n bills not saved</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 - %n factura sin guardar</numerusform>
+            <numerusform>%1 - %n facturas sin guardar</numerusform>
         </translation>
     </message>
     <message>
         <source>...is minimized here</source>
-        <translation type="unfinished"></translation>
+        <translation>...está minimizado aquí</translation>
     </message>
 </context>
 <context>
     <name>TotalsPanel</name>
     <message>
         <source>Today:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy:</translation>
     </message>
     <message>
         <source>Due today</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencen hoy</translation>
     </message>
     <message>
         <source>7 days:</source>
-        <translation type="unfinished"></translation>
+        <translation>7 días:</translation>
     </message>
     <message>
         <source>Due within 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencen en 7 días</translation>
     </message>
     <message>
         <source>14 days:</source>
-        <translation type="unfinished"></translation>
+        <translation>14 días:</translation>
     </message>
     <message>
         <source>Due within 14 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencen en 14 días</translation>
     </message>
     <message>
         <source>30 days:</source>
-        <translation type="unfinished"></translation>
+        <translation>30 días:</translation>
     </message>
     <message>
         <source>Due within 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencen en 30 días</translation>
     </message>
     <message>
         <source>Due Totals within:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales a vencer en:</translation>
     </message>
     <message>
         <source>* estimated</source>
         <extracomment>The mark of a total that holds an amount not yet certain</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>* estimado</translation>
     </message>
     <message>
         <source>estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>estimado</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>What a screen reader says for a total: %1 the period, %2 the amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>Trash</name>
     <message>
         <source>%1 is a link, which a trash must not be</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un enlace, y una papelera no puede serlo</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una carpeta</translation>
     </message>
     <message>
         <source>%1 is on another disk than the file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está en el mismo disco que el archivo</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en %1: %2</translation>
     </message>
     <message>
         <source>%1 cannot be reached: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede acceder a %1: %2</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe la carpeta %1</translation>
     </message>
     <message>
         <source>the free space of %1 is not known: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>se desconoce el espacio libre de %1: %2</translation>
     </message>
     <message>
         <source>the disk of %1 is full</source>
-        <translation type="unfinished"></translation>
+        <translation>el disco de %1 está lleno</translation>
     </message>
     <message>
         <source>%1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear %1: %2</translation>
     </message>
     <message>
         <source>there is no home folder to keep a trash in</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay una carpeta personal donde tener la papelera</translation>
     </message>
     <message>
         <source>%1 is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no existe</translation>
     </message>
     <message>
         <source>the trash&apos;s note %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la nota de la papelera %1: %2</translation>
     </message>
     <message>
         <source>the trash&apos;s note %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir la nota de la papelera %1: %2</translation>
     </message>
     <message>
         <source>%1 cannot be moved into %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede mover %1 a %2: %3</translation>
     </message>
     <message>
         <source>the trash %1 holds too many files of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>la papelera %1 tiene demasiados archivos con ese nombre</translation>
     </message>
 </context>
 <context>
     <name>TrayPresence</name>
     <message>
         <source>Show Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la ventana principal</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>the tray menu item that ends the program</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
     <name>WholeFile</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 </TS>

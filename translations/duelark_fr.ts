@@ -6,12 +6,12 @@
     <message>
         <source>%1, key %2, value &quot;%3&quot;: read as %4, not %5.</source>
         <extracomment>%1 file, %2 key, %3 value, %4 and %5 the two days it may mean</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, clé %2, valeur «&#xa0;%3&#xa0;»&#xa0;: lue comme %4, et non %5.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in %2, key %3, value &quot;%4&quot;: read as %5, not %6.</source>
         <extracomment>%1 payee, %2 file, %3 key, %4 value, %5 and %6 the two days it may mean</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» dans %2, clé %3, valeur «&#xa0;%4&#xa0;»&#xa0;: lue comme %5, et non %6.</translation>
     </message>
 </context>
 <context>
@@ -19,13 +19,13 @@
     <message>
         <source>… and 1 more</source>
         <extracomment>the last line of a reminder balloon too small for all bills</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>… et 1 autre</translation>
     </message>
     <message numerus="yes">
         <source>… and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… et %n autre</numerusform>
+            <numerusform>… et %n autres</numerusform>
         </translation>
     </message>
 </context>
@@ -33,221 +33,225 @@
     <name>BillActions</name>
     <message>
         <source>Add &amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;jouter</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Delete record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cette facture&#xa0;?</translation>
     </message>
     <message>
         <source>Delete record?
 
 This bill cannot be moved to the trash, so the delete cannot be undone (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cette facture&#xa0;?
+
+Cette facture ne peut pas être mise à la corbeille&#xa0;: la suppression ne pourra donc pas être annulée (%1).</translation>
     </message>
     <message>
         <source>The bill that could not be saved before is saved now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La facture qui n&apos;avait pas pu être enregistrée l&apos;est maintenant.</translation>
     </message>
     <message numerus="yes">
         <source>The %n bills that could not be saved before are saved now.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n facture qui n&apos;avait pas pu être enregistrée l&apos;est maintenant.</numerusform>
+            <numerusform>Les %n factures qui n&apos;avaient pas pu être enregistrées le sont maintenant.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Undo archive of %1</source>
         <extracomment>Menu item; %1 is the payee of the bill archived last</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler l&apos;archivage de %1</translation>
     </message>
     <message>
         <source>&amp;Undo delete of %1</source>
         <extracomment>Menu item; %1 is the payee of the bill deleted last</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler la suppression de %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>The next occurrence was changed since the archive. Delete it?</source>
-        <translation type="unfinished"></translation>
+        <translation>La facture suivante a été modifiée depuis l&apos;archivage. La supprimer&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>BillBook</name>
     <message>
         <source>These bill files could not be read and were left untouched:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers de factures n&apos;ont pas pu être lus et n&apos;ont pas été modifiés&#xa0;:</translation>
     </message>
     <message>
         <source>These bills were loaded without a value that was ignored:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces factures ont été chargées en ignorant une valeur&#xa0;:</translation>
     </message>
     <message>
         <source>These dates were read in your current regional format and could be meant the other way round:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces dates ont été lues selon votre format régional actuel, mais le jour et le mois pourraient être inversés&#xa0;:</translation>
     </message>
     <message>
         <source>These history files could not be read and were left untouched:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers d&apos;historique n&apos;ont pas pu être lus et n&apos;ont pas été modifiés&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>BillCardDelegate</name>
     <message>
         <source>No due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans échéance</translation>
     </message>
     <message>
         <source>A bill without a due date counts as overdue since 1899.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une facture sans échéance compte comme en retard depuis 1899.</translation>
     </message>
 </context>
 <context>
     <name>BillEditor</name>
     <message>
         <source>Due Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance&#xa0;:</translation>
     </message>
     <message>
         <source>Payee:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bénéficiaire&#xa0;:</translation>
     </message>
     <message>
         <source>Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant&#xa0;:</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Période&#xa0;:</translation>
     </message>
     <message>
         <source>Reminder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel&#xa0;:</translation>
     </message>
     <message>
         <source>days before due date:</source>
-        <translation type="unfinished"></translation>
+        <translation>jours avant l&apos;échéance&#xa0;:</translation>
     </message>
     <message>
         <source>notified on:</source>
-        <translation type="unfinished"></translation>
+        <translation>dernier rappel&#xa0;:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes&#xa0;:</translation>
     </message>
     <message>
         <source>Received</source>
         <extracomment>Tick box: the bill has arrived</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reçue</translation>
     </message>
     <message>
         <source>Paid</source>
         <extracomment>Tick box: the bill is paid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Payée</translation>
     </message>
     <message>
         <source>Paid on</source>
-        <translation type="unfinished"></translation>
+        <translation>Payée le</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Avis</translation>
     </message>
     <message>
         <source>Archive and Create next</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiver et créer la suivante</translation>
     </message>
     <message>
         <source>Archive</source>
         <extracomment>Button: moves the paid bill to the history</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archiver</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Archive the paid bill and create its next occurrence</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiver la facture payée et créer la suivante</translation>
     </message>
     <message>
         <source>Save the bill (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la facture (%1)</translation>
     </message>
 </context>
 <context>
     <name>BillExports</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
     <message>
         <source>Unable to write to %1
 
 %2</source>
         <extracomment>%1 file, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans %1
+
+%2</translation>
     </message>
     <message>
         <source>Export history as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;historique en CSV</translation>
     </message>
     <message>
         <source>CSV files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message numerus="yes">
         <source>%n values were not valid amounts or dates and are left empty.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n valeur n&apos;était pas un montant ou une date valide et reste vide.</numerusform>
+            <numerusform>%n valeurs n&apos;étaient pas des montants ou des dates valides et restent vides.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Exported %n archived bills to %1.</source>
         <extracomment>%1 file</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n facture archivée exportée vers %1.</numerusform>
+            <numerusform>%n factures archivées exportées vers %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Export calendar (.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le calendrier (.ics)</translation>
     </message>
     <message>
         <source>iCalendar files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers iCalendar</translation>
     </message>
     <message numerus="yes">
         <source>%n bills have no valid due date or amount and are left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n facture n&apos;a pas d&apos;échéance ou de montant valide et n&apos;est pas incluse.</numerusform>
+            <numerusform>%n factures n&apos;ont pas d&apos;échéance ou de montant valide et ne sont pas incluses.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Exported %n due dates of the next 12 months to %1.</source>
         <extracomment>%1 file</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n échéance des 12 prochains mois exportée vers %1.</numerusform>
+            <numerusform>%n échéances des 12 prochains mois exportées vers %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -255,27 +259,27 @@ This bill cannot be moved to the trash, so the delete cannot be undone (%1).</so
     <name>BillFileListing</name>
     <message>
         <source>The folder %1 cannot be read: %2. Nothing in it was loaded, and it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 ne peut pas être lu&#xa0;: %2. Rien n&apos;y a été chargé et il a été laissé tel quel.</translation>
     </message>
     <message>
         <source>this is no file, or a link, under a name that is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier, ou c&apos;est un lien, et son nom n&apos;est pas un texte UTF-8 valide</translation>
     </message>
     <message>
         <source>this is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>the link points to %1, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>le lien pointe vers %1, qui n&apos;existe pas</translation>
     </message>
     <message>
         <source>the link points to %1, outside the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>le lien pointe vers %1, hors du dossier</translation>
     </message>
     <message>
         <source>the link points to %1, which is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>le lien pointe vers %1, qui n&apos;est pas un fichier</translation>
     </message>
 </context>
 <context>
@@ -283,33 +287,33 @@ This bill cannot be moved to the trash, so the delete cannot be undone (%1).</so
     <message>
         <source>&quot;%1&quot; in %2, key %3, value &quot;%4&quot;: %5. Left as it is.</source>
         <extracomment>%1 payee, %2 file, %3 key, %4 value, %5 reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» dans %2, clé %3, valeur «&#xa0;%4&#xa0;»&#xa0;: %5. Laissé tel quel.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in %2: %3. Left as it is.</source>
         <extracomment>%1 payee, %2 file, %3 reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» dans %2&#xa0;: %3. Laissé tel quel.</translation>
     </message>
     <message>
         <source>%1, key %2, value &quot;%3&quot;: %4. Left as it is.</source>
         <extracomment>%1 file, %2 key, %3 value, %4 reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, clé %2, valeur «&#xa0;%3&#xa0;»&#xa0;: %4. Laissé tel quel.</translation>
     </message>
     <message>
         <source>%1: %2. Left as it is.</source>
         <extracomment>%1 file, %2 reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2. Laissé tel quel.</translation>
     </message>
 </context>
 <context>
     <name>BillFileReader</name>
     <message>
         <source>the file is too large to be a bill file</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est trop grand pour être un fichier de facture</translation>
     </message>
     <message>
         <source>the file does not hold text</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne contient pas de texte</translation>
     </message>
 </context>
 <context>
@@ -317,21 +321,21 @@ This bill cannot be moved to the trash, so the delete cannot be undone (%1).</so
     <message>
         <source>All</source>
         <extracomment>the view of the bill list that shows every bill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toutes</translation>
     </message>
     <message>
         <source>Overdue</source>
         <extracomment>the view of the bill list that shows only overdue bills</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En retard</translation>
     </message>
     <message>
         <source>Due within 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance sous 7 jours</translation>
     </message>
     <message>
         <source>Not received</source>
         <extracomment>the view of the bill list that shows the bills not received yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non reçues</translation>
     </message>
 </context>
 <context>
@@ -339,243 +343,243 @@ This bill cannot be moved to the trash, so the delete cannot be undone (%1).</so
     <message>
         <source>due %1</source>
         <extracomment>Part of what a screen reader says for a card; %1 is the due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>échéance le %1</translation>
     </message>
     <message>
         <source>not saved</source>
         <extracomment>Said on a card whose last save failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non enregistrée</translation>
     </message>
 </context>
 <context>
     <name>BillListView</name>
     <message>
         <source>No bills yet. Press Add New (Ctrl+N) to add your first bill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune facture pour l&apos;instant. Appuyez sur Ajouter (Ctrl+N) pour ajouter votre première facture.</translation>
     </message>
     <message>
         <source>No bill matches the search or the chosen view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune facture ne correspond à la recherche ou à la vue choisie.</translation>
     </message>
 </context>
 <context>
     <name>BillNotifier</name>
     <message>
         <source>Mark paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer payée</translation>
     </message>
     <message>
         <source>Snooze until tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporter à demain</translation>
     </message>
     <message>
         <source>Snooze 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporter de 3 jours</translation>
     </message>
     <message>
         <source>Snooze a week</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporter d&apos;une semaine</translation>
     </message>
     <message>
         <source>Snooze</source>
         <extracomment>an action of a bill&apos;s notification: not announced again before tomorrow</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reporter</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>an action of a bill&apos;s notification: shows that bill in the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message numerus="yes">
         <source>… and %n more bills due</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… et %n autre facture à échéance</numerusform>
+            <numerusform>… et %n autres factures à échéance</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 archived</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Facture de %1 archivée</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>BillStore</name>
     <message>
         <source>not a day of the form yyyy-MM-dd, so the bill was loaded without it and is not snoozed</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un jour au format yyyy-MM-dd, la facture a donc été chargée sans lui et n&apos;est pas reportée</translation>
     </message>
     <message>
         <source>This bill was archived on another machine, so it was not saved again. It is on the History page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette facture a été archivée sur un autre ordinateur, elle n&apos;a donc pas été enregistrée à nouveau. Elle se trouve dans la page Historique.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be moved to the trash: %2. Nothing was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être mis à la corbeille&#xa0;: %2. Rien n&apos;a été supprimé.</translation>
     </message>
 </context>
 <context>
     <name>BillTables</name>
     <message>
         <source>Paid On</source>
-        <translation type="unfinished"></translation>
+        <translation>Payée le</translation>
     </message>
     <message>
         <source>Due</source>
         <extracomment>Column title: the due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Échéance</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bénéficiaire</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Received</source>
         <extracomment>Column title: Y when the bill was received</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reçue</translation>
     </message>
     <message>
         <source>Paid</source>
         <extracomment>Column title: Y when the bill was paid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Payée</translation>
     </message>
     <message>
         <source>Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les mois</translation>
     </message>
     <message>
         <source>Bi-Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 2 semaines</translation>
     </message>
     <message>
         <source>Every 3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les 3 mois</translation>
     </message>
     <message>
         <source>Every 6 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les 6 mois</translation>
     </message>
     <message>
         <source>Once a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois par an</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les jours</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les semaines</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les mois</translation>
     </message>
 </context>
 <context>
     <name>BillUndo</name>
     <message>
         <source>There is nothing to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a rien à annuler.</translation>
     </message>
     <message>
         <source>The archive of &quot;%1&quot; cannot be undone: its file %2 is no longer in the history folder. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivage de «&#xa0;%1&#xa0;» ne peut pas être annulé&#xa0;: son fichier %2 n&apos;est plus dans le dossier d&apos;historique. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The archive of &quot;%1&quot; cannot be undone: %2 is among the open bills already. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivage de «&#xa0;%1&#xa0;» ne peut pas être annulé&#xa0;: %2 figure déjà parmi les factures en cours. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The archive of &quot;%1&quot; cannot be undone: its file %2 cannot be read (%3). Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivage de «&#xa0;%1&#xa0;» ne peut pas être annulé&#xa0;: son fichier %2 ne peut pas être lu (%3). Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be brought back: %2 is among the open bills already. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La facture «&#xa0;%1&#xa0;» ne peut pas être restaurée&#xa0;: %2 figure déjà parmi les factures en cours. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be brought back: its file is no longer in the trash. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La facture «&#xa0;%1&#xa0;» ne peut pas être restaurée&#xa0;: son fichier n&apos;est plus dans la corbeille. Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
     <name>BillsPage</name>
     <message>
         <source>Add New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Delete</source>
         <extracomment>Button: deletes the current bill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Add a new bill (%1)</source>
         <extracomment>%1 is the keyboard shortcut</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une facture (%1)</translation>
     </message>
     <message>
         <source>Delete the current bill (%1 in the list)</source>
         <extracomment>%1 is the key that deletes the current card of the list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la facture sélectionnée (%1 dans la liste)</translation>
     </message>
     <message>
         <source>Search (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher (Ctrl+F)</translation>
     </message>
     <message>
         <source>Search bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des factures</translation>
     </message>
     <message>
         <source>Finds bills by payee, notes or amount; Escape clears it</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouve les factures par bénéficiaire, notes ou montant&#xa0;; Échap efface la recherche</translation>
     </message>
     <message>
         <source>Fin&amp;d:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chercher&#xa0;:</translation>
     </message>
     <message>
         <source>Sh&amp;ow:</source>
         <extracomment>Label of the list of views: which bills the list shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voir&#xa0;:</translation>
     </message>
     <message>
         <source>Show</source>
         <extracomment>Which bills the list shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voir</translation>
     </message>
     <message>
         <source>Bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Factures</translation>
     </message>
     <message>
         <source>Shown: 1 bill, total %1</source>
         <extracomment>%1 is the sum of the amounts of the bills shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 facture affichée, total %1</translation>
     </message>
     <message numerus="yes">
         <source>Shown: %n bills, total %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n facture affichée, total %1</numerusform>
+            <numerusform>%n factures affichées, total %1</numerusform>
         </translation>
     </message>
 </context>
@@ -585,88 +589,90 @@ This bill cannot be moved to the trash, so the delete cannot be undone (%1).</so
         <source>The bill &quot;%1&quot; was deleted on another machine or by another program.
 
 Keep it?</source>
-        <translation type="unfinished"></translation>
+        <translation>La facture «&#xa0;%1&#xa0;» a été supprimée sur un autre ordinateur ou par un autre programme.
+
+La conserver&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>CalculatorExpression</name>
     <message>
         <source>Invalid expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression non valide</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement de capacité</translation>
     </message>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division par zéro</translation>
     </message>
     <message>
         <source>Expression too complex</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression trop complexe</translation>
     </message>
 </context>
 <context>
     <name>CalculatorPopup</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Open parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Parenthèse ouvrante</translation>
     </message>
     <message>
         <source>Close parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Parenthèse fermante</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Diviser</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplier</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur décimal</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Égal</translation>
     </message>
     <message>
         <source>Calculator display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage de la calculatrice</translation>
     </message>
 </context>
 <context>
     <name>DataFolderGate</name>
     <message>
         <source>not a plain name in the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un simple nom de fichier du dossier</translation>
     </message>
     <message>
         <source>a link to nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>un lien qui ne mène nulle part</translation>
     </message>
     <message>
         <source>a link to %1, outside the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>un lien vers %1, hors du dossier</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
 </context>
 <context>
@@ -674,18 +680,18 @@ Keep it?</source>
     <message>
         <source>The folder %1 exists but cannot be read: %2.</source>
         <extracomment>%1 folder, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 existe mais ne peut pas être lu&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
     <name>DataFolders</name>
     <message>
         <source>Select a folder to save data files</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier où enregistrer les fichiers de données</translation>
     </message>
     <message>
         <source>Select a folder to save history files</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier où enregistrer les fichiers d&apos;historique</translation>
     </message>
 </context>
 <context>
@@ -693,29 +699,29 @@ Keep it?</source>
     <message>
         <source>Type a date such as %1</source>
         <extracomment>%1 is an example date in the regional format</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une date comme %1</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
 </context>
 <context>
     <name>DbDropDownEdit</name>
     <message>
         <source>Open calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le calendrier</translation>
     </message>
     <message>
         <source>Open calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la calculatrice</translation>
     </message>
 </context>
 <context>
     <name>DbMemo</name>
     <message>
         <source>Longer than %1 characters: kept whole. You can shorten these notes, not add to them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de %1 caractères&#xa0;: conservées en entier. Vous pouvez raccourcir ces notes, mais pas les allonger.</translation>
     </message>
 </context>
 <context>
@@ -723,100 +729,100 @@ Keep it?</source>
     <message>
         <source>Type an amount such as %1</source>
         <extracomment>%1 is an example amount in the regional format</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un montant comme %1</translation>
     </message>
 </context>
 <context>
     <name>EditMerge</name>
     <message>
         <source>This bill was archived on another machine. It is on the History page and will not be saved here again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette facture a été archivée sur un autre ordinateur. Elle se trouve dans la page Historique et ne sera plus enregistrée ici.</translation>
     </message>
     <message>
         <source>This bill was deleted elsewhere. Saving it asks whether to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette facture a été supprimée ailleurs. Si vous l&apos;enregistrez, il vous sera demandé s&apos;il faut la conserver.</translation>
     </message>
     <message>
         <source>This bill was changed elsewhere. What you typed here is kept, and saving it merges the two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette facture a été modifiée ailleurs. Ce que vous avez saisi ici est conservé, et l&apos;enregistrement fusionnera les deux versions.</translation>
     </message>
 </context>
 <context>
     <name>EndWithUnsaved</name>
     <message>
         <source>This bill could not be saved. Its changes are only in this window and are lost when Duelark ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette facture n&apos;a pas pu être enregistrée. Ses modifications n&apos;existent que dans cette fenêtre et seront perdues à la fermeture de Duelark.</translation>
     </message>
     <message numerus="yes">
         <source>These %n bills could not be saved. Their changes are only in this window and are lost when Duelark ends.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n facture n&apos;a pas pu être enregistrée. Ses modifications n&apos;existent que dans cette fenêtre et seront perdues à la fermeture de Duelark.</numerusform>
+            <numerusform>Ces %n factures n&apos;ont pas pu être enregistrées. Leurs modifications n&apos;existent que dans cette fenêtre et seront perdues à la fermeture de Duelark.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réessayer</translation>
     </message>
     <message>
         <source>Save &amp;Elsewhere...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;ailleurs...</translation>
     </message>
     <message>
         <source>&amp;Quit Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter sans enregistrer</translation>
     </message>
     <message>
         <source>Select a folder to save the bills in</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier où enregistrer les factures</translation>
     </message>
 </context>
 <context>
     <name>ExportFile</name>
     <message>
         <source>A bill file is never replaced by an export; choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une exportation ne remplace jamais un fichier de facture&#xa0;; choisissez un autre nom.</translation>
     </message>
 </context>
 <context>
     <name>FieldText</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value for field &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide pour le champ «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value for field &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre décimal valide pour le champ «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>&apos;&apos;%1&apos;&apos; is not a valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date valide</translation>
     </message>
     <message>
         <source>&apos;&apos;%1&apos;&apos; is not a valid date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date et heure valide</translation>
     </message>
 </context>
 <context>
     <name>FolderFollower</name>
     <message>
         <source>The folder %1 cannot be read. Changes made there are followed again once it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 ne peut pas être lu. Ses modifications seront de nouveau suivies dès qu&apos;il sera de retour.</translation>
     </message>
     <message>
         <source>The folder %1 is back; its changes are followed again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 est de retour&#xa0;; ses modifications sont de nouveau suivies.</translation>
     </message>
 </context>
 <context>
     <name>HistoryGrid</name>
     <message>
         <source>Delete record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cette facture&#xa0;?</translation>
     </message>
     <message>
         <source>Delete all selected records?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes les factures sélectionnées&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -824,7 +830,7 @@ Keep it?</source>
     <message>
         <source>History</source>
         <extracomment>The grid of archived bills</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
 </context>
 <context>
@@ -832,76 +838,77 @@ Keep it?</source>
     <message>
         <source>Paid</source>
         <extracomment>The amount paid, in the chart of the months</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Payé</translation>
     </message>
     <message>
         <source>Paid per month</source>
-        <translation type="unfinished"></translation>
+        <translation>Payé par mois</translation>
     </message>
     <message>
         <source>%1, chart</source>
         <extracomment>The chart&apos;s name for a screen reader; %1 is &quot;Paid per month&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, graphique</translation>
     </message>
     <message>
         <source>The same figures are in the table &quot;%1&quot; beside it</source>
         <extracomment>%1 is the name of the table, &quot;Paid per month&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les mêmes chiffres figurent dans le tableau «&#xa0;%1&#xa0;» à côté</translation>
     </message>
     <message>
         <source>Month</source>
         <extracomment>Column titles of the table of the months</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Top payees</source>
-        <translation type="unfinished"></translation>
+        <translation>Principaux bénéficiaires</translation>
     </message>
     <message>
         <source>Payee</source>
-        <translation type="unfinished"></translation>
+        <translation>Bénéficiaire</translation>
     </message>
     <message>
         <source>&amp;Top payees:</source>
-        <translation type="unfinished"></translation>
+        <translation>Principaux &amp;bénéficiaires&#xa0;:</translation>
     </message>
     <message>
         <source>This year so far: %1
 Last year: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette année à ce jour&#xa0;: %1
+L&apos;an dernier&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
 </context>
 <context>
     <name>ReminderPresenter</name>
     <message>
         <source>That notification is out of date: its bill was archived, deleted or snoozed since. Nothing was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette notification n&apos;est plus à jour&#xa0;: sa facture a depuis été archivée, supprimée ou reportée. Rien n&apos;a été fait.</translation>
     </message>
     <message>
         <source>Pay your bills!</source>
-        <translation type="unfinished"></translation>
+        <translation>Payez vos factures&#xa0;!</translation>
     </message>
     <message>
         <source>That bill is no longer among the open bills (archived or deleted meanwhile). Nothing was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette facture ne fait plus partie des factures en cours (archivée ou supprimée entre-temps). Rien n&apos;a été fait.</translation>
     </message>
     <message>
         <source>That archive can no longer be undone from here. Nothing was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet archivage ne peut plus être annulé d&apos;ici. Rien n&apos;a été fait.</translation>
     </message>
 </context>
 <context>
@@ -909,394 +916,394 @@ Last year: %2</source>
     <message>
         <source>%1 %2 %3</source>
         <extracomment>A reminder line: %1 due date, %2 amount, %3 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
     <name>SingleInstanceGuard</name>
     <message>
         <source>it is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>the lock file could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de verrou n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <source>%1 is there and is not a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe et n&apos;est pas un socket</translation>
     </message>
     <message>
         <source>the socket %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le socket %1 ne peut pas être créé&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is there and is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe et n&apos;est pas un fichier</translation>
     </message>
     <message>
         <source>%1 cannot start: the folder %2, where it keeps the lock that lets only one copy run, cannot be used: %3.</source>
         <extracomment>%1 program name, %2 folder, %3 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas démarrer&#xa0;: le dossier %2, où se trouve le verrou qui empêche d&apos;en lancer plusieurs copies, est inutilisable&#xa0;: %3.</translation>
     </message>
 </context>
 <context>
     <name>SnoozeNote</name>
     <message>
         <source>&amp;Remind again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réactiver le rappel</translation>
     </message>
     <message>
         <source>Clear the snooze: the bill is announced at the next check</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le report&#xa0;: la facture sera signalée à la prochaine vérification</translation>
     </message>
     <message>
         <source>snoozed until %1</source>
         <extracomment>%1 is the day from which the bill is announced again</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>reportée jusqu&apos;au %1</translation>
     </message>
     <message>
         <source>Remind again, %1</source>
         <extracomment>What a screen reader says for the button; %1 is the line &quot;snoozed until ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réactiver le rappel, %1</translation>
     </message>
 </context>
 <context>
     <name>StatusMark</name>
     <message>
         <source>overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>en retard</translation>
     </message>
     <message>
         <source>due soon</source>
         <extracomment>A bill&apos;s state, said after its payee, date and amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bientôt à échéance</translation>
     </message>
 </context>
 <context>
     <name>SyncConflicts</name>
     <message>
         <source>%1 was not changed: that choice would give up the version that can be read for one that cannot.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été modifié&#xa0;: ce choix abandonnerait la version lisible au profit d&apos;une version illisible.</translation>
     </message>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être renommé en %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 could not be moved to the trash (%2), so it was left where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être mis à la corbeille (%2)&#xa0;; il a donc été laissé à sa place.</translation>
     </message>
     <message>
         <source>%1 could not take the place of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu remplacer %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
     <name>SyncConflictsBox</name>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ</translation>
     </message>
     <message>
         <source>This version</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version</translation>
     </message>
     <message>
         <source>The other version</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;autre version</translation>
     </message>
     <message>
         <source>Both versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux versions</translation>
     </message>
     <message>
         <source>Sync conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflits de synchronisation</translation>
     </message>
     <message>
         <source>These bills were changed on two machines before they were in step again. Choose which version to keep; what is not kept goes to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces factures ont été modifiées sur deux ordinateurs avant d&apos;être de nouveau synchronisées. Choisissez la version à conserver&#xa0;; ce qui n&apos;est pas conservé va à la corbeille.</translation>
     </message>
     <message>
         <source>Unknown bill %1</source>
         <extracomment>%1 payee or file name of a bill that is no longer on this machine</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Facture inconnue %1</translation>
     </message>
     <message>
         <source>This version cannot be read (%1), so its column is empty. It cannot be kept in place of a version that can be read.</source>
         <extracomment>%1 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cette version est illisible (%1), sa colonne est donc vide. Elle ne peut pas être conservée à la place d&apos;une version lisible.</translation>
     </message>
     <message>
         <source>The other version cannot be read (%1), so its column is empty. It cannot be kept in place of a version that can be read.</source>
         <extracomment>%1 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;autre version est illisible (%1), sa colonne est donc vide. Elle ne peut pas être conservée à la place d&apos;une version lisible.</translation>
     </message>
     <message>
         <source>Keep &amp;this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder &amp;celle-ci</translation>
     </message>
     <message>
         <source>Keep the &amp;other</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder l&apos;&amp;autre</translation>
     </message>
     <message>
         <source>Keep &amp;both as separate bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder les &amp;deux comme factures distinctes</translation>
     </message>
     <message>
         <source>Let it &amp;go</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laisser tomber</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ppliquer</translation>
     </message>
     <message>
         <source>&amp;Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus &amp;tard</translation>
     </message>
 </context>
 <context>
     <name>TVormelTranslator</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
 </context>
 <context>
     <name>TfmAbout</name>
     <message>
         <source>Duelark icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône de Duelark</translation>
     </message>
     <message>
         <source>Product web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page web du produit</translation>
     </message>
     <message>
         <source>Maker web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page web de l&apos;éditeur</translation>
     </message>
 </context>
 <context>
     <name>TfmMain</name>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages</translation>
     </message>
     <message>
         <source>Bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Factures</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Export history as &amp;CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;historique en &amp;CSV</translation>
     </message>
     <message>
         <source>Export calendar (.&amp;ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le calendrier (.&amp;ics)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <source>&amp;Keep minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garder réduit</translation>
     </message>
     <message>
         <source>&amp;Follow changes from other programs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivre les modifications des autres programmes</translation>
     </message>
     <message>
         <source>Keep a &amp;calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenir à jour un fichier &amp;calendrier</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>Automatic (from the system)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique (selon le système)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>%1 - 1 bill not saved</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 1 facture non enregistrée</translation>
     </message>
     <message numerus="yes">
         <source>%1 - %n bills not saved</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 - %n facture non enregistrée</numerusform>
+            <numerusform>%1 - %n factures non enregistrées</numerusform>
         </translation>
     </message>
     <message>
         <source>...is minimized here</source>
-        <translation type="unfinished"></translation>
+        <translation>...est réduit ici</translation>
     </message>
 </context>
 <context>
     <name>TotalsPanel</name>
     <message>
         <source>Today:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui&#xa0;:</translation>
     </message>
     <message>
         <source>Due today</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance aujourd&apos;hui</translation>
     </message>
     <message>
         <source>7 days:</source>
-        <translation type="unfinished"></translation>
+        <translation>7 jours&#xa0;:</translation>
     </message>
     <message>
         <source>Due within 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance sous 7 jours</translation>
     </message>
     <message>
         <source>14 days:</source>
-        <translation type="unfinished"></translation>
+        <translation>14 jours&#xa0;:</translation>
     </message>
     <message>
         <source>Due within 14 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance sous 14 jours</translation>
     </message>
     <message>
         <source>30 days:</source>
-        <translation type="unfinished"></translation>
+        <translation>30 jours&#xa0;:</translation>
     </message>
     <message>
         <source>Due within 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance sous 30 jours</translation>
     </message>
     <message>
         <source>Due Totals within:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux à échéance&#xa0;:</translation>
     </message>
     <message>
         <source>* estimated</source>
         <extracomment>The mark of a total that holds an amount not yet certain</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>* estimé</translation>
     </message>
     <message>
         <source>estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>estimé</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>What a screen reader says for a total: %1 the period, %2 the amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>Trash</name>
     <message>
         <source>%1 is a link, which a trash must not be</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un lien, ce qu&apos;une corbeille ne doit pas être</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>%1 is on another disk than the file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est sur un autre disque que le fichier</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas accessible en écriture&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 cannot be reached: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est inaccessible&#xa0;: %2</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>the free space of %1 is not known: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;espace libre de %1 est inconnu&#xa0;: %2</translation>
     </message>
     <message>
         <source>the disk of %1 is full</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque de %1 est plein</translation>
     </message>
     <message>
         <source>%1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être créé&#xa0;: %2</translation>
     </message>
     <message>
         <source>there is no home folder to keep a trash in</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;y a pas de dossier personnel où placer une corbeille</translation>
     </message>
     <message>
         <source>%1 is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>the trash&apos;s note %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la note de corbeille %1 ne peut pas être créée&#xa0;: %2</translation>
     </message>
     <message>
         <source>the trash&apos;s note %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la note de corbeille %1 ne peut pas être écrite&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 cannot be moved into %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être déplacé dans %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>the trash %1 holds too many files of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>la corbeille %1 contient trop de fichiers de ce nom</translation>
     </message>
 </context>
 <context>
     <name>TrayPresence</name>
     <message>
         <source>Show Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fenêtre principale</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>the tray menu item that ends the program</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
     <name>WholeFile</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 </TS>

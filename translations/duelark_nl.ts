@@ -6,12 +6,12 @@
     <message>
         <source>%1, key %2, value &quot;%3&quot;: read as %4, not %5.</source>
         <extracomment>%1 file, %2 key, %3 value, %4 and %5 the two days it may mean</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, sleutel %2, waarde &quot;%3&quot;: gelezen als %4, niet als %5.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in %2, key %3, value &quot;%4&quot;: read as %5, not %6.</source>
         <extracomment>%1 payee, %2 file, %3 key, %4 value, %5 and %6 the two days it may mean</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; in %2, sleutel %3, waarde &quot;%4&quot;: gelezen als %5, niet als %6.</translation>
     </message>
 </context>
 <context>
@@ -19,13 +19,13 @@
     <message>
         <source>… and 1 more</source>
         <extracomment>the last line of a reminder balloon too small for all bills</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>… en nog 1</translation>
     </message>
     <message numerus="yes">
         <source>… and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… en nog %n</numerusform>
+            <numerusform>… en nog %n</numerusform>
         </translation>
     </message>
 </context>
@@ -33,221 +33,225 @@
     <name>BillActions</name>
     <message>
         <source>Add &amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw toevoegen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;slaan</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwijderen</translation>
     </message>
     <message>
         <source>Delete record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekening verwijderen?</translation>
     </message>
     <message>
         <source>Delete record?
 
 This bill cannot be moved to the trash, so the delete cannot be undone (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekening verwijderen?
+
+Deze rekening kan niet naar de prullenbak worden verplaatst, dus het verwijderen kan niet ongedaan worden gemaakt (%1).</translation>
     </message>
     <message>
         <source>The bill that could not be saved before is saved now.</source>
-        <translation type="unfinished"></translation>
+        <translation>De rekening die eerder niet kon worden opgeslagen, is nu opgeslagen.</translation>
     </message>
     <message numerus="yes">
         <source>The %n bills that could not be saved before are saved now.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De %n rekening die eerder niet kon worden opgeslagen, is nu opgeslagen.</numerusform>
+            <numerusform>De %n rekeningen die eerder niet konden worden opgeslagen, zijn nu opgeslagen.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Undo archive of %1</source>
         <extracomment>Menu item; %1 is the payee of the bill archived last</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archiveren van %1 &amp;ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Undo delete of %1</source>
         <extracomment>Menu item; %1 is the payee of the bill deleted last</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen van %1 &amp;ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>The next occurrence was changed since the archive. Delete it?</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgende rekening is na het archiveren gewijzigd. Wilt u die verwijderen?</translation>
     </message>
 </context>
 <context>
     <name>BillBook</name>
     <message>
         <source>These bill files could not be read and were left untouched:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze rekeningbestanden konden niet worden gelezen en zijn ongewijzigd gelaten:</translation>
     </message>
     <message>
         <source>These bills were loaded without a value that was ignored:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij deze rekeningen is bij het laden een waarde genegeerd:</translation>
     </message>
     <message>
         <source>These dates were read in your current regional format and could be meant the other way round:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze datums zijn gelezen in uw huidige regionale notatie en kunnen ook andersom bedoeld zijn:</translation>
     </message>
     <message>
         <source>These history files could not be read and were left untouched:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze geschiedenisbestanden konden niet worden gelezen en zijn ongewijzigd gelaten:</translation>
     </message>
 </context>
 <context>
     <name>BillCardDelegate</name>
     <message>
         <source>No due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen vervaldatum</translation>
     </message>
     <message>
         <source>A bill without a due date counts as overdue since 1899.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een rekening zonder vervaldatum geldt sinds 1899 als achterstallig.</translation>
     </message>
 </context>
 <context>
     <name>BillEditor</name>
     <message>
         <source>Due Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervaldatum:</translation>
     </message>
     <message>
         <source>Payee:</source>
-        <translation type="unfinished"></translation>
+        <translation>Begunstigde:</translation>
     </message>
     <message>
         <source>Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedrag:</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequentie:</translation>
     </message>
     <message>
         <source>Reminder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinnering:</translation>
     </message>
     <message>
         <source>days before due date:</source>
-        <translation type="unfinished"></translation>
+        <translation>dagen vóór vervaldatum:</translation>
     </message>
     <message>
         <source>notified on:</source>
-        <translation type="unfinished"></translation>
+        <translation>gemeld op:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities:</translation>
     </message>
     <message>
         <source>Received</source>
         <extracomment>Tick box: the bill has arrived</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ontvangen</translation>
     </message>
     <message>
         <source>Paid</source>
         <extracomment>Tick box: the bill is paid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Betaald</translation>
     </message>
     <message>
         <source>Paid on</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaald op</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding</translation>
     </message>
     <message>
         <source>Archive and Create next</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiveren en volgende maken</translation>
     </message>
     <message>
         <source>Archive</source>
         <extracomment>Button: moves the paid bill to the history</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archiveren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Archive the paid bill and create its next occurrence</source>
-        <translation type="unfinished"></translation>
+        <translation>De betaalde rekening archiveren en de volgende aanmaken</translation>
     </message>
     <message>
         <source>Save the bill (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>De rekening opslaan (%1)</translation>
     </message>
 </context>
 <context>
     <name>BillExports</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet schrijven naar %1</translation>
     </message>
     <message>
         <source>Unable to write to %1
 
 %2</source>
         <extracomment>%1 file, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet schrijven naar %1
+
+%2</translation>
     </message>
     <message>
         <source>Export history as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis exporteren als CSV</translation>
     </message>
     <message>
         <source>CSV files</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden</translation>
     </message>
     <message numerus="yes">
         <source>%n values were not valid amounts or dates and are left empty.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n waarde was geen geldig bedrag of geldige datum en is leeg gelaten.</numerusform>
+            <numerusform>%n waarden waren geen geldige bedragen of datums en zijn leeg gelaten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Exported %n archived bills to %1.</source>
         <extracomment>%1 file</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gearchiveerde rekening geëxporteerd naar %1.</numerusform>
+            <numerusform>%n gearchiveerde rekeningen geëxporteerd naar %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Export calendar (.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender exporteren (.ics)</translation>
     </message>
     <message>
         <source>iCalendar files</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-bestanden</translation>
     </message>
     <message numerus="yes">
         <source>%n bills have no valid due date or amount and are left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rekening heeft geen geldige vervaldatum of geen geldig bedrag en is weggelaten.</numerusform>
+            <numerusform>%n rekeningen hebben geen geldige vervaldatum of geen geldig bedrag en zijn weggelaten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Exported %n due dates of the next 12 months to %1.</source>
         <extracomment>%1 file</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vervaldatum van de komende 12 maanden geëxporteerd naar %1.</numerusform>
+            <numerusform>%n vervaldatums van de komende 12 maanden geëxporteerd naar %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -255,27 +259,27 @@ This bill cannot be moved to the trash, so the delete cannot be undone (%1).</so
     <name>BillFileListing</name>
     <message>
         <source>The folder %1 cannot be read: %2. Nothing in it was loaded, and it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 kan niet worden gelezen: %2. Er is niets uit geladen en de map is ongewijzigd gelaten.</translation>
     </message>
     <message>
         <source>this is no file, or a link, under a name that is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>dit is geen bestand of het is een koppeling, en de naam is geen geldige UTF-8-tekst</translation>
     </message>
     <message>
         <source>this is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>dit is een map, geen bestand</translation>
     </message>
     <message>
         <source>the link points to %1, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>de koppeling wijst naar %1, dat niet bestaat</translation>
     </message>
     <message>
         <source>the link points to %1, outside the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>de koppeling wijst naar %1, buiten de map</translation>
     </message>
     <message>
         <source>the link points to %1, which is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>de koppeling wijst naar %1, dat geen bestand is</translation>
     </message>
 </context>
 <context>
@@ -283,33 +287,33 @@ This bill cannot be moved to the trash, so the delete cannot be undone (%1).</so
     <message>
         <source>&quot;%1&quot; in %2, key %3, value &quot;%4&quot;: %5. Left as it is.</source>
         <extracomment>%1 payee, %2 file, %3 key, %4 value, %5 reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; in %2, sleutel %3, waarde &quot;%4&quot;: %5. Ongewijzigd gelaten.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in %2: %3. Left as it is.</source>
         <extracomment>%1 payee, %2 file, %3 reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; in %2: %3. Ongewijzigd gelaten.</translation>
     </message>
     <message>
         <source>%1, key %2, value &quot;%3&quot;: %4. Left as it is.</source>
         <extracomment>%1 file, %2 key, %3 value, %4 reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, sleutel %2, waarde &quot;%3&quot;: %4. Ongewijzigd gelaten.</translation>
     </message>
     <message>
         <source>%1: %2. Left as it is.</source>
         <extracomment>%1 file, %2 reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. Ongewijzigd gelaten.</translation>
     </message>
 </context>
 <context>
     <name>BillFileReader</name>
     <message>
         <source>the file is too large to be a bill file</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is te groot voor een rekeningbestand</translation>
     </message>
     <message>
         <source>the file does not hold text</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand bevat geen tekst</translation>
     </message>
 </context>
 <context>
@@ -317,21 +321,21 @@ This bill cannot be moved to the trash, so the delete cannot be undone (%1).</so
     <message>
         <source>All</source>
         <extracomment>the view of the bill list that shows every bill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Overdue</source>
         <extracomment>the view of the bill list that shows only overdue bills</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Achterstallig</translation>
     </message>
     <message>
         <source>Due within 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervalt binnen 7 dagen</translation>
     </message>
     <message>
         <source>Not received</source>
         <extracomment>the view of the bill list that shows the bills not received yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niet ontvangen</translation>
     </message>
 </context>
 <context>
@@ -339,243 +343,243 @@ This bill cannot be moved to the trash, so the delete cannot be undone (%1).</so
     <message>
         <source>due %1</source>
         <extracomment>Part of what a screen reader says for a card; %1 is the due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vervalt op %1</translation>
     </message>
     <message>
         <source>not saved</source>
         <extracomment>Said on a card whose last save failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>niet opgeslagen</translation>
     </message>
 </context>
 <context>
     <name>BillListView</name>
     <message>
         <source>No bills yet. Press Add New (Ctrl+N) to add your first bill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen rekeningen. Druk op &quot;Nieuw toevoegen&quot; (Ctrl+N) om uw eerste rekening toe te voegen.</translation>
     </message>
     <message>
         <source>No bill matches the search or the chosen view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen rekening komt overeen met de zoekopdracht of de gekozen weergave.</translation>
     </message>
 </context>
 <context>
     <name>BillNotifier</name>
     <message>
         <source>Mark paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Markeren als betaald</translation>
     </message>
     <message>
         <source>Snooze until tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitstellen tot morgen</translation>
     </message>
     <message>
         <source>Snooze 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>3 dagen uitstellen</translation>
     </message>
     <message>
         <source>Snooze a week</source>
-        <translation type="unfinished"></translation>
+        <translation>Een week uitstellen</translation>
     </message>
     <message>
         <source>Snooze</source>
         <extracomment>an action of a bill&apos;s notification: not announced again before tomorrow</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uitstellen</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>an action of a bill&apos;s notification: shows that bill in the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message numerus="yes">
         <source>… and %n more bills due</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… en nog %n te betalen rekening</numerusform>
+            <numerusform>… en nog %n te betalen rekeningen</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 archived</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gearchiveerd</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
 </context>
 <context>
     <name>BillStore</name>
     <message>
         <source>not a day of the form yyyy-MM-dd, so the bill was loaded without it and is not snoozed</source>
-        <translation type="unfinished"></translation>
+        <translation>geen dag in de vorm yyyy-MM-dd, dus de rekening is zonder deze waarde geladen en is niet uitgesteld</translation>
     </message>
     <message>
         <source>This bill was archived on another machine, so it was not saved again. It is on the History page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze rekening is op een andere computer gearchiveerd en daarom niet opnieuw opgeslagen. Ze staat op de pagina Geschiedenis.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be moved to the trash: %2. Nothing was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kon niet naar de prullenbak worden verplaatst: %2. Er is niets verwijderd.</translation>
     </message>
 </context>
 <context>
     <name>BillTables</name>
     <message>
         <source>Paid On</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaald op</translation>
     </message>
     <message>
         <source>Due</source>
         <extracomment>Column title: the due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vervaldatum</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedrag</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities</translation>
     </message>
     <message>
         <source>Received</source>
         <extracomment>Column title: Y when the bill was received</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ontvangen</translation>
     </message>
     <message>
         <source>Paid</source>
         <extracomment>Column title: Y when the bill was paid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Betaald</translation>
     </message>
     <message>
         <source>Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenmalig</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Maandelijks</translation>
     </message>
     <message>
         <source>Bi-Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke 2 weken</translation>
     </message>
     <message>
         <source>Every 3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke 3 maanden</translation>
     </message>
     <message>
         <source>Every 6 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke 6 maanden</translation>
     </message>
     <message>
         <source>Once a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaarlijks</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke dag</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke week</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke maand</translation>
     </message>
 </context>
 <context>
     <name>BillUndo</name>
     <message>
         <source>There is nothing to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets om ongedaan te maken.</translation>
     </message>
     <message>
         <source>The archive of &quot;%1&quot; cannot be undone: its file %2 is no longer in the history folder. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archiveren van &quot;%1&quot; kan niet ongedaan worden gemaakt: het bestand %2 staat niet meer in de geschiedenismap. Er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>The archive of &quot;%1&quot; cannot be undone: %2 is among the open bills already. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archiveren van &quot;%1&quot; kan niet ongedaan worden gemaakt: %2 staat al tussen de openstaande rekeningen. Er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>The archive of &quot;%1&quot; cannot be undone: its file %2 cannot be read (%3). Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archiveren van &quot;%1&quot; kan niet ongedaan worden gemaakt: het bestand %2 kan niet worden gelezen (%3). Er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be brought back: %2 is among the open bills already. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kan niet worden teruggezet: %2 staat al tussen de openstaande rekeningen. Er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be brought back: its file is no longer in the trash. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kan niet worden teruggezet: het bestand staat niet meer in de prullenbak. Er is niets gewijzigd.</translation>
     </message>
 </context>
 <context>
     <name>BillsPage</name>
     <message>
         <source>Add New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw toevoegen</translation>
     </message>
     <message>
         <source>Delete</source>
         <extracomment>Button: deletes the current bill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Add a new bill (%1)</source>
         <extracomment>%1 is the keyboard shortcut</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwe rekening toevoegen (%1)</translation>
     </message>
     <message>
         <source>Delete the current bill (%1 in the list)</source>
         <extracomment>%1 is the key that deletes the current card of the list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De huidige rekening verwijderen (%1 in de lijst)</translation>
     </message>
     <message>
         <source>Search (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken (Ctrl+F)</translation>
     </message>
     <message>
         <source>Search bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekeningen zoeken</translation>
     </message>
     <message>
         <source>Finds bills by payee, notes or amount; Escape clears it</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoekt rekeningen op begunstigde, notities of bedrag; Esc wist de zoekopdracht</translation>
     </message>
     <message>
         <source>Fin&amp;d:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoeken:</translation>
     </message>
     <message>
         <source>Sh&amp;ow:</source>
         <extracomment>Label of the list of views: which bills the list shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tonen:</translation>
     </message>
     <message>
         <source>Show</source>
         <extracomment>Which bills the list shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tonen</translation>
     </message>
     <message>
         <source>Bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekeningen</translation>
     </message>
     <message>
         <source>Shown: 1 bill, total %1</source>
         <extracomment>%1 is the sum of the amounts of the bills shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Getoond: 1 rekening, totaal %1</translation>
     </message>
     <message numerus="yes">
         <source>Shown: %n bills, total %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Getoond: %n rekening, totaal %1</numerusform>
+            <numerusform>Getoond: %n rekeningen, totaal %1</numerusform>
         </translation>
     </message>
 </context>
@@ -585,88 +589,90 @@ This bill cannot be moved to the trash, so the delete cannot be undone (%1).</so
         <source>The bill &quot;%1&quot; was deleted on another machine or by another program.
 
 Keep it?</source>
-        <translation type="unfinished"></translation>
+        <translation>De rekening &quot;%1&quot; is op een andere computer of door een ander programma verwijderd.
+
+Wilt u deze behouden?</translation>
     </message>
 </context>
 <context>
     <name>CalculatorExpression</name>
     <message>
         <source>Invalid expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige uitdrukking</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Overloop</translation>
     </message>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Deling door nul</translation>
     </message>
     <message>
         <source>Expression too complex</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitdrukking te complex</translation>
     </message>
 </context>
 <context>
     <name>CalculatorPopup</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Open parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Haakje openen</translation>
     </message>
     <message>
         <source>Close parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Haakje sluiten</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Delen door</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Maal</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimaalteken</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Is gelijk aan</translation>
     </message>
     <message>
         <source>Calculator display</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekenmachinescherm</translation>
     </message>
 </context>
 <context>
     <name>DataFolderGate</name>
     <message>
         <source>not a plain name in the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>geen gewone naam in de map</translation>
     </message>
     <message>
         <source>a link to nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>een koppeling naar niets</translation>
     </message>
     <message>
         <source>a link to %1, outside the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>een koppeling naar %1, buiten de map</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet schrijven naar %1</translation>
     </message>
 </context>
 <context>
@@ -674,18 +680,18 @@ Keep it?</source>
     <message>
         <source>The folder %1 exists but cannot be read: %2.</source>
         <extracomment>%1 folder, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 bestaat, maar kan niet worden gelezen: %2.</translation>
     </message>
 </context>
 <context>
     <name>DataFolders</name>
     <message>
         <source>Select a folder to save data files</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een map om de gegevensbestanden in op te slaan</translation>
     </message>
     <message>
         <source>Select a folder to save history files</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een map om de geschiedenisbestanden in op te slaan</translation>
     </message>
 </context>
 <context>
@@ -693,29 +699,29 @@ Keep it?</source>
     <message>
         <source>Type a date such as %1</source>
         <extracomment>%1 is an example date in the regional format</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Typ een datum zoals %1</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
 </context>
 <context>
     <name>DbDropDownEdit</name>
     <message>
         <source>Open calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender openen</translation>
     </message>
     <message>
         <source>Open calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekenmachine openen</translation>
     </message>
 </context>
 <context>
     <name>DbMemo</name>
     <message>
         <source>Longer than %1 characters: kept whole. You can shorten these notes, not add to them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Langer dan %1 tekens: volledig bewaard. U kunt deze notities inkorten, maar er niets aan toevoegen.</translation>
     </message>
 </context>
 <context>
@@ -723,100 +729,100 @@ Keep it?</source>
     <message>
         <source>Type an amount such as %1</source>
         <extracomment>%1 is an example amount in the regional format</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Typ een bedrag zoals %1</translation>
     </message>
 </context>
 <context>
     <name>EditMerge</name>
     <message>
         <source>This bill was archived on another machine. It is on the History page and will not be saved here again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze rekening is op een andere computer gearchiveerd. Ze staat op de pagina Geschiedenis en wordt hier niet opnieuw opgeslagen.</translation>
     </message>
     <message>
         <source>This bill was deleted elsewhere. Saving it asks whether to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze rekening is elders verwijderd. Bij het opslaan wordt gevraagd of u ze wilt behouden.</translation>
     </message>
     <message>
         <source>This bill was changed elsewhere. What you typed here is kept, and saving it merges the two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze rekening is elders gewijzigd. Wat u hier hebt getypt, blijft behouden, en bij het opslaan worden beide versies samengevoegd.</translation>
     </message>
 </context>
 <context>
     <name>EndWithUnsaved</name>
     <message>
         <source>This bill could not be saved. Its changes are only in this window and are lost when Duelark ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze rekening kon niet worden opgeslagen. De wijzigingen staan alleen in dit venster en gaan verloren als Duelark wordt afgesloten.</translation>
     </message>
     <message numerus="yes">
         <source>These %n bills could not be saved. Their changes are only in this window and are lost when Duelark ends.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Deze %n rekening kon niet worden opgeslagen. De wijzigingen staan alleen in dit venster en gaan verloren als Duelark wordt afgesloten.</numerusform>
+            <numerusform>Deze %n rekeningen konden niet worden opgeslagen. De wijzigingen staan alleen in dit venster en gaan verloren als Duelark wordt afgesloten.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opnieuw proberen</translation>
     </message>
     <message>
         <source>Save &amp;Elsewhere...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elders opslaan...</translation>
     </message>
     <message>
         <source>&amp;Quit Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten zonder opslaan</translation>
     </message>
     <message>
         <source>Select a folder to save the bills in</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een map om de rekeningen in op te slaan</translation>
     </message>
 </context>
 <context>
     <name>ExportFile</name>
     <message>
         <source>A bill file is never replaced by an export; choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een rekeningbestand wordt nooit door een export vervangen; kies een andere naam.</translation>
     </message>
 </context>
 <context>
     <name>FieldText</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value for field &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is geen geldig geheel getal voor het veld &apos;%2&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value for field &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is geen geldig decimaal getal voor het veld &apos;%2&apos;</translation>
     </message>
     <message>
         <source>&apos;&apos;%1&apos;&apos; is not a valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is geen geldige datum</translation>
     </message>
     <message>
         <source>&apos;&apos;%1&apos;&apos; is not a valid date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is geen geldige datum en tijd</translation>
     </message>
 </context>
 <context>
     <name>FolderFollower</name>
     <message>
         <source>The folder %1 cannot be read. Changes made there are followed again once it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 kan niet worden gelezen. Wijzigingen daar worden weer gevolgd zodra de map terug is.</translation>
     </message>
     <message>
         <source>The folder %1 is back; its changes are followed again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 is terug; wijzigingen erin worden weer gevolgd.</translation>
     </message>
 </context>
 <context>
     <name>HistoryGrid</name>
     <message>
         <source>Delete record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Item verwijderen?</translation>
     </message>
     <message>
         <source>Delete all selected records?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle geselecteerde items verwijderen?</translation>
     </message>
 </context>
 <context>
@@ -824,7 +830,7 @@ Keep it?</source>
     <message>
         <source>History</source>
         <extracomment>The grid of archived bills</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis</translation>
     </message>
 </context>
 <context>
@@ -832,76 +838,77 @@ Keep it?</source>
     <message>
         <source>Paid</source>
         <extracomment>The amount paid, in the chart of the months</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Betaald</translation>
     </message>
     <message>
         <source>Paid per month</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaald per maand</translation>
     </message>
     <message>
         <source>%1, chart</source>
         <extracomment>The chart&apos;s name for a screen reader; %1 is &quot;Paid per month&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, grafiek</translation>
     </message>
     <message>
         <source>The same figures are in the table &quot;%1&quot; beside it</source>
         <extracomment>%1 is the name of the table, &quot;Paid per month&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dezelfde cijfers staan in de tabel &quot;%1&quot; ernaast</translation>
     </message>
     <message>
         <source>Month</source>
         <extracomment>Column titles of the table of the months</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maand</translation>
     </message>
     <message>
         <source>Top payees</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootste begunstigden</translation>
     </message>
     <message>
         <source>Payee</source>
-        <translation type="unfinished"></translation>
+        <translation>Begunstigde</translation>
     </message>
     <message>
         <source>&amp;Top payees:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grootste begunstigden:</translation>
     </message>
     <message>
         <source>This year so far: %1
 Last year: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit jaar tot nu toe: %1
+Vorig jaar: %2</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet schrijven naar %1</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
 </context>
 <context>
     <name>ReminderPresenter</name>
     <message>
         <source>That notification is out of date: its bill was archived, deleted or snoozed since. Nothing was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die melding is verouderd: de rekening is intussen gearchiveerd, verwijderd of uitgesteld. Er is niets gedaan.</translation>
     </message>
     <message>
         <source>Pay your bills!</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaal uw rekeningen!</translation>
     </message>
     <message>
         <source>That bill is no longer among the open bills (archived or deleted meanwhile). Nothing was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die rekening staat niet meer tussen de openstaande rekeningen (intussen gearchiveerd of verwijderd). Er is niets gedaan.</translation>
     </message>
     <message>
         <source>That archive can no longer be undone from here. Nothing was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dat archiveren kan hier niet meer ongedaan worden gemaakt. Er is niets gedaan.</translation>
     </message>
 </context>
 <context>
@@ -909,394 +916,394 @@ Last year: %2</source>
     <message>
         <source>%1 %2 %3</source>
         <extracomment>A reminder line: %1 due date, %2 amount, %3 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
     <name>SingleInstanceGuard</name>
     <message>
         <source>it is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen map</translation>
     </message>
     <message>
         <source>the lock file could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>het vergrendelingsbestand kon niet worden gemaakt</translation>
     </message>
     <message>
         <source>%1 is there and is not a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat al en is geen socket</translation>
     </message>
     <message>
         <source>the socket %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de socket %1 kan niet worden gemaakt: %2</translation>
     </message>
     <message>
         <source>%1 is there and is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat al en is geen bestand</translation>
     </message>
     <message>
         <source>%1 cannot start: the folder %2, where it keeps the lock that lets only one copy run, cannot be used: %3.</source>
         <extracomment>%1 program name, %2 folder, %3 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet starten: de map %2, waarin de vergrendeling staat die maar één exemplaar tegelijk laat draaien, kan niet worden gebruikt: %3.</translation>
     </message>
 </context>
 <context>
     <name>SnoozeNote</name>
     <message>
         <source>&amp;Remind again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opnieuw herinneren</translation>
     </message>
     <message>
         <source>Clear the snooze: the bill is announced at the next check</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitstel opheffen: de rekening wordt bij de volgende controle gemeld</translation>
     </message>
     <message>
         <source>snoozed until %1</source>
         <extracomment>%1 is the day from which the bill is announced again</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>uitgesteld tot %1</translation>
     </message>
     <message>
         <source>Remind again, %1</source>
         <extracomment>What a screen reader says for the button; %1 is the line &quot;snoozed until ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw herinneren, %1</translation>
     </message>
 </context>
 <context>
     <name>StatusMark</name>
     <message>
         <source>overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>achterstallig</translation>
     </message>
     <message>
         <source>due soon</source>
         <extracomment>A bill&apos;s state, said after its payee, date and amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vervalt binnenkort</translation>
     </message>
 </context>
 <context>
     <name>SyncConflicts</name>
     <message>
         <source>%1 was not changed: that choice would give up the version that can be read for one that cannot.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet gewijzigd: die keuze zou de leesbare versie opgeven voor een onleesbare.</translation>
     </message>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden hernoemd naar %2: %3</translation>
     </message>
     <message>
         <source>%1 could not be moved to the trash (%2), so it was left where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet naar de prullenbak worden verplaatst (%2) en is daarom gelaten waar het is.</translation>
     </message>
     <message>
         <source>%1 could not take the place of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon de plaats van %2 niet innemen: %3</translation>
     </message>
 </context>
 <context>
     <name>SyncConflictsBox</name>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Veld</translation>
     </message>
     <message>
         <source>This version</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze versie</translation>
     </message>
     <message>
         <source>The other version</source>
-        <translation type="unfinished"></translation>
+        <translation>De andere versie</translation>
     </message>
     <message>
         <source>Both versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide versies</translation>
     </message>
     <message>
         <source>Sync conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatieconflicten</translation>
     </message>
     <message>
         <source>These bills were changed on two machines before they were in step again. Choose which version to keep; what is not kept goes to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze rekeningen zijn op twee computers gewijzigd voordat ze weer gelijk waren. Kies welke versie u wilt behouden; wat niet behouden wordt, gaat naar de prullenbak.</translation>
     </message>
     <message>
         <source>Unknown bill %1</source>
         <extracomment>%1 payee or file name of a bill that is no longer on this machine</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende rekening %1</translation>
     </message>
     <message>
         <source>This version cannot be read (%1), so its column is empty. It cannot be kept in place of a version that can be read.</source>
         <extracomment>%1 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deze versie kan niet worden gelezen (%1), dus de kolom is leeg. Ze kan niet worden behouden in plaats van een versie die wel leesbaar is.</translation>
     </message>
     <message>
         <source>The other version cannot be read (%1), so its column is empty. It cannot be kept in place of a version that can be read.</source>
         <extracomment>%1 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De andere versie kan niet worden gelezen (%1), dus de kolom is leeg. Ze kan niet worden behouden in plaats van een versie die wel leesbaar is.</translation>
     </message>
     <message>
         <source>Keep &amp;this one</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deze behouden</translation>
     </message>
     <message>
         <source>Keep the &amp;other</source>
-        <translation type="unfinished"></translation>
+        <translation>De &amp;andere behouden</translation>
     </message>
     <message>
         <source>Keep &amp;both as separate bills</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beide als aparte rekeningen behouden</translation>
     </message>
     <message>
         <source>Let it &amp;go</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwerpen</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toepassen</translation>
     </message>
     <message>
         <source>&amp;Later</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Later</translation>
     </message>
 </context>
 <context>
     <name>TVormelTranslator</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand &quot;%1&quot; niet openen. %2</translation>
     </message>
 </context>
 <context>
     <name>TfmAbout</name>
     <message>
         <source>Duelark icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Duelark-pictogram</translation>
     </message>
     <message>
         <source>Product web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Webpagina van het product</translation>
     </message>
     <message>
         <source>Maker web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Webpagina van de maker</translation>
     </message>
 </context>
 <context>
     <name>TfmMain</name>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina&apos;s</translation>
     </message>
     <message>
         <source>Bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekeningen</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>Export history as &amp;CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis exporteren als &amp;CSV</translation>
     </message>
     <message>
         <source>Export calendar (.&amp;ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender exporteren (.&amp;ics)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instellingen</translation>
     </message>
     <message>
         <source>&amp;Keep minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geminimaliseerd houden</translation>
     </message>
     <message>
         <source>&amp;Follow changes from other programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen van andere &amp;programma&apos;s volgen</translation>
     </message>
     <message>
         <source>Keep a &amp;calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>Een &amp;kalenderbestand bijhouden</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taal</translation>
     </message>
     <message>
         <source>Automatic (from the system)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch (van het systeem)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over</translation>
     </message>
     <message>
         <source>%1 - 1 bill not saved</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 1 rekening niet opgeslagen</translation>
     </message>
     <message numerus="yes">
         <source>%1 - %n bills not saved</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 - %n rekening niet opgeslagen</numerusform>
+            <numerusform>%1 - %n rekeningen niet opgeslagen</numerusform>
         </translation>
     </message>
     <message>
         <source>...is minimized here</source>
-        <translation type="unfinished"></translation>
+        <translation>...is hier geminimaliseerd</translation>
     </message>
 </context>
 <context>
     <name>TotalsPanel</name>
     <message>
         <source>Today:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag:</translation>
     </message>
     <message>
         <source>Due today</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervalt vandaag</translation>
     </message>
     <message>
         <source>7 days:</source>
-        <translation type="unfinished"></translation>
+        <translation>7 dagen:</translation>
     </message>
     <message>
         <source>Due within 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervalt binnen 7 dagen</translation>
     </message>
     <message>
         <source>14 days:</source>
-        <translation type="unfinished"></translation>
+        <translation>14 dagen:</translation>
     </message>
     <message>
         <source>Due within 14 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervalt binnen 14 dagen</translation>
     </message>
     <message>
         <source>30 days:</source>
-        <translation type="unfinished"></translation>
+        <translation>30 dagen:</translation>
     </message>
     <message>
         <source>Due within 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervalt binnen 30 dagen</translation>
     </message>
     <message>
         <source>Due Totals within:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal te betalen:</translation>
     </message>
     <message>
         <source>* estimated</source>
         <extracomment>The mark of a total that holds an amount not yet certain</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>* geschat</translation>
     </message>
     <message>
         <source>estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>geschat</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>What a screen reader says for a total: %1 the period, %2 the amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>Trash</name>
     <message>
         <source>%1 is a link, which a trash must not be</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een koppeling, en dat mag een prullenbak niet zijn</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen map</translation>
     </message>
     <message>
         <source>%1 is on another disk than the file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat op een andere schijf dan het bestand</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet beschrijfbaar: %2</translation>
     </message>
     <message>
         <source>%1 cannot be reached: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet bereikbaar: %2</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen map %1</translation>
     </message>
     <message>
         <source>the free space of %1 is not known: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de vrije ruimte van %1 is onbekend: %2</translation>
     </message>
     <message>
         <source>the disk of %1 is full</source>
-        <translation type="unfinished"></translation>
+        <translation>de schijf van %1 is vol</translation>
     </message>
     <message>
         <source>%1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet worden gemaakt: %2</translation>
     </message>
     <message>
         <source>there is no home folder to keep a trash in</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen persoonlijke map om een prullenbak in te bewaren</translation>
     </message>
     <message>
         <source>%1 is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is er niet</translation>
     </message>
     <message>
         <source>the trash&apos;s note %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>het informatiebestand %1 van de prullenbak kan niet worden gemaakt: %2</translation>
     </message>
     <message>
         <source>the trash&apos;s note %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>het informatiebestand %1 van de prullenbak kan niet worden geschreven: %2</translation>
     </message>
     <message>
         <source>%1 cannot be moved into %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet worden verplaatst naar %2: %3</translation>
     </message>
     <message>
         <source>the trash %1 holds too many files of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>de prullenbak %1 bevat te veel bestanden met die naam</translation>
     </message>
 </context>
 <context>
     <name>TrayPresence</name>
     <message>
         <source>Show Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdvenster tonen</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>the tray menu item that ends the program</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
 </context>
 <context>
     <name>WholeFile</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>geen gewoon bestand</translation>
     </message>
 </context>
 </TS>
