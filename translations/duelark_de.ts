@@ -123,7 +123,7 @@ Diese Rechnung kann nicht in den Papierkorb verschoben werden, daher lässt sich
     </message>
     <message>
         <source>Payee:</source>
-        <translation>Zahlungsempfänger:</translation>
+        <translation>Empfänger:</translation>
     </message>
     <message>
         <source>Amount:</source>
@@ -550,7 +550,7 @@ Diese Rechnung kann nicht in den Papierkorb verschoben werden, daher lässt sich
     </message>
     <message>
         <source>Finds bills by payee, notes or amount; Escape clears it</source>
-        <translation>Findet Rechnungen nach Zahlungsempfänger, Notizen oder Betrag; Esc leert das Feld</translation>
+        <translation>Findet Rechnungen nach Empfänger, Notizen oder Betrag; Esc leert das Feld</translation>
     </message>
     <message>
         <source>Fin&amp;d:</source>
@@ -861,15 +861,15 @@ Möchten Sie sie behalten?</translation>
     </message>
     <message>
         <source>Top payees</source>
-        <translation>Top-Zahlungsempfänger</translation>
+        <translation>Häufigste Empfänger</translation>
     </message>
     <message>
         <source>Payee</source>
-        <translation>Zahlungsempfänger</translation>
+        <translation>Empfänger</translation>
     </message>
     <message>
         <source>&amp;Top payees:</source>
-        <translation>&amp;Top-Zahlungsempfänger:</translation>
+        <translation>Häufigste Em&amp;pfänger:</translation>
     </message>
     <message>
         <source>This year so far: %1
@@ -890,6 +890,18 @@ Letztes Jahr: %2</translation>
     <message>
         <source>Message</source>
         <translation>Meldung</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
     </message>
 </context>
 <context>

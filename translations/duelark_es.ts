@@ -893,6 +893,18 @@ El año pasado: %2</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+</context>
+<context>
     <name>ReminderPresenter</name>
     <message>
         <source>That notification is out of date: its bill was archived, deleted or snoozed since. Nothing was done.</source>

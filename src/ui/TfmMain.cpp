@@ -32,8 +32,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 namespace {
@@ -219,6 +221,7 @@ void TfmMain::retranslateUi()
     mnLanguageAutomatic->setText(tr("Automatic (from the system)"));
     m_helpMenu->setTitle(tr("&Help"));
     mnAbout->setText(tr("&About"));
+    retranslateTabScrollButtons();
     updateTitle();
 }
 
@@ -317,6 +320,21 @@ void TfmMain::updateTitle()
     else
         //: The window's title; %1 is the program's name.
         setWindowTitle(tr("%1 - %n bills not saved", nullptr, unsaved).arg(AppCaption()));
+}
+
+void TfmMain::retranslateTabScrollButtons()
+{
+    // Qt names a tab bar's scroll buttons (left, then right) only when it makes them;
+    // its own translations have their names.
+    const char *const context = "QTabBar";
+    for (QTabBar *tabs : findChildren<QTabBar *>()) {
+        const QList<QToolButton *> scroll =
+            tabs->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+        if (scroll.size() != 2)
+            continue;
+        scroll[0]->setAccessibleName(QCoreApplication::translate(context, "Scroll Left"));
+        scroll[1]->setAccessibleName(QCoreApplication::translate(context, "Scroll Right"));
+    }
 }
 
 void TfmMain::mnLanguageClick(const QString &code)

@@ -66,6 +66,7 @@ private:
     void buildLanguageMenu(QMenu &settings);
     // Every text of the window and its menus in the current language.
     void retranslateUi();
+    void retranslateTabScrollButtons();
     // Puts the translator's language to use for the whole interface and ticks it.
     void useLanguage(const QString &code, bool automatic);
     void hideToTray();

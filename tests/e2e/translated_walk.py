@@ -84,23 +84,31 @@ def still_english_check():
     patterns = [p for p in (pattern(s) for s in sources) if p is not None]
 
     def english(texts):
-        return sorted({t for t in texts if t not in translated
-                       and any(p.match(t) for p in patterns)})
+        return sorted("%s (%s)" % (t, role) for t, role in texts.items()
+                      if t not in translated and any(p.match(t) for p in patterns))
     return english
 
 
 def texts_of(node):
-    """Every text an object and the objects in it show or give a screen reader."""
-    found = []
+    """Every text an object and the objects in it show or give a screen reader, each with
+    the role of the object that holds it."""
+    found = {}
     for n in find_all(node, lambda n: True):
         try:
-            found += [n.name, n.description]
-            if n.getRoleName() in ("label", "text", "paragraph", "table cell", "heading"):
+            role = n.getRoleName()
+            if n.parent is not None and n.parent.name:
+                role += " in %s %r" % (n.parent.getRoleName(), n.parent.name)
+            texts = [n.name, n.description]
+            if role in ("label", "text", "paragraph", "table cell", "heading"):
                 t = n.queryText()
-                found.append(t.getText(0, t.characterCount))
+                texts.append(t.getText(0, t.characterCount))
         except Exception:
-            pass
-    return {plain(line) for text in found if text for line in text.split("\n") if plain(line)}
+            continue
+        for text in texts:
+            for line in (text or "").split("\n"):
+                if plain(line):
+                    found.setdefault(plain(line), role)
+    return found
 
 
 def dialogs(app):
@@ -159,7 +167,7 @@ seen = {}  # where -> texts
 
 def look(where, node):
     print("looking at", where, flush=True)
-    seen.setdefault(where, set()).update(texts_of(node))
+    seen.setdefault(where, {}).update(texts_of(node))
 
 
 os.makedirs(artifacts, exist_ok=True)
@@ -189,7 +197,7 @@ with Desktop(program, tray=True, locale=LOCALES[language]) as d:
                                 if '"Notify"' in x], what="a notification")
     time.sleep(1)
     notices = [json.loads(x) for x in open(record, encoding="utf-8") if '"Notify"' in x]
-    seen["notifications"] = {plain(line) for n in notices
+    seen["notifications"] = {plain(line): "notification" for n in notices
                              for text in [n["title"], n["body"], *n["actions"][1::2]]
                              for line in text.split("\n") if plain(line)}
 
@@ -240,7 +248,8 @@ with Desktop(program, tray=True, locale=LOCALES[language]) as d:
     time.sleep(1)
     look("the file dialog", chooser)
     # The folders in it are the user's own, named as they are on disk.
-    seen["the file dialog"] -= set(os.listdir(d.home)) | set(os.listdir(d.documents))
+    for name in set(os.listdir(d.home)) | set(os.listdir(d.documents)):
+        seen["the file dialog"].pop(name, None)
     close_dialog(d, app, chooser)
 
     # Settings > Language > English changes the open window at once, and back.
