@@ -51,7 +51,9 @@ BillsPage::BillsPage(BillBook &book, QWidget *parent)
     btAddNew->setMinimumWidth(60);
     btDelete = new QPushButton(Panel1);
     btDelete->setObjectName(QStringLiteral("btDelete"));
-    btDelete->setFixedWidth(60);
+    // At least as wide as before, and as wide as its word in any language.
+    btDelete->setMinimumWidth(60);
+    btDelete->setSizePolicy(QSizePolicy::Fixed, btDelete->sizePolicy().verticalPolicy());
     buttons->addWidget(btAddNew, 1);
     buttons->addWidget(btDelete);
     left->addWidget(Panel1);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,6 +153,26 @@ private Q_SLOTS:
         QCOMPARE(settings->ReadString(u"language"_s, u"none"_s), u"none"_s);
         QCOMPARE(tabText(*window, 0), u"Bills"_s);
         QVERIFY(languageChoice(*window, QString())->isChecked());
+    }
+
+    // A button too narrow for its word in another language cuts the word off.
+    void everyButtonHoldsItsWordInEveryLanguage()
+    {
+        auto window = makeWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        for (const QString &code : InterfaceTranslations::shippedLanguages()) {
+            languageChoice(*window, code)->trigger();
+            // The new texts, then the layouts they ask for.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            for (QPushButton *button : window->findChildren<QPushButton *>()) {
+                if (!button->isVisible())
+                    continue;
+                QVERIFY2(button->width() >= button->sizeHint().width(),
+                         qPrintable(code + u": "_s + button->text()));
+            }
+        }
     }
 
     void theStoredLanguageAtStart_data()
