@@ -85,6 +85,12 @@ with Desktop(program, tray=True) as d:
     press(find(app, "menu item", "Exit"))
     process.wait(timeout=15)
     d.env["LC_ALL"] = d.env["LANG"] = "de_DE.UTF-8"
+    # Only the regional formats change: the words stay English, as a user may choose.
+    settings = open(d.settings_file(), encoding="utf-8").read() \
+        if os.path.exists(d.settings_file()) else ""
+    with open(d.settings_file(), "w", encoding="utf-8") as f:
+        f.write(settings.replace("[main]", "[main]\nlanguage=en", 1) if "[main]" in settings
+                else "[main]\nlanguage=en\n" + settings)
     process = d.start()
     d.main_window()
     app = d.application()
