@@ -146,6 +146,9 @@ void BillEditor::retranslateUi()
 {
     //: Tick box: the bill has arrived
     ckReceived->setText(tr("Received"));
+    ckReceived->setToolTip(tr("Tick when the bill has arrived and its amount is known: the due "
+                              "totals then count this amount as certain, without the * of an "
+                              "estimate. Later dates of a recurring bill stay estimates."));
     //: Tick box: the bill is paid
     ckPaid->setText(tr("Paid"));
     edPaidOn->setAccessibleName(tr("Paid on"));

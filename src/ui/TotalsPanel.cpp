@@ -4,8 +4,11 @@
 #include "text/FieldText.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,6 +28,9 @@ const struct {
     {QT_TRANSLATE_NOOP("TotalsPanel", "30 days:"),
      QT_TRANSLATE_NOOP("TotalsPanel", "Due within 30 days"), u"laDueDays30", u"laDays30Estimate"},
 };
+
+// A tooltip stays readable: past this many amounts it says how many more there are.
+constexpr qsizetype kMostLinesShown = 20;
 
 } // namespace
 
@@ -54,6 +60,9 @@ TotalsPanel::TotalsPanel(QWidget *parent)
         value->setObjectName(QString::fromUtf16(kRows[i].valueName));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // Reached by Tab too, so a keyboard user can hear and see what it holds.
+        value->setFocusPolicy(Qt::StrongFocus);
+        value->installEventFilter(this);
         auto *mark = new QLabel(QStringLiteral(" *"), this);
         mark->setObjectName(QString::fromUtf16(kRows[i].markName));
         auto *caption = new QLabel(this);
@@ -76,11 +85,13 @@ TotalsPanel::TotalsPanel(QWidget *parent)
 void TotalsPanel::retranslateUi()
 {
     m_title->setText(tr("Due Totals within:"));
-    //: The mark of a total that holds an amount not yet certain
-    m_legend->setText(tr("* estimated"));
+    //: The legend of the mark on a total that holds an amount not yet certain
+    m_legend->setText(tr("* includes amounts not yet received or projected"));
     for (size_t i = 0; i < std::size(kRows); ++i) {
         m_captions[i]->setText(tr(kRows[i].caption));
         m_marks[i]->setAccessibleName(tr("estimated"));
+        m_marks[i]->setAccessibleDescription(tr("includes amounts not yet received or projected"));
+        m_marks[i]->setToolTip(m_legend->text());
     }
     showWords();
 }
@@ -95,11 +106,68 @@ void TotalsPanel::changeEvent(QEvent *event)
 void TotalsPanel::showTotals(const DueTotals &totals)
 {
     m_shown = totals;
+    bool anyMark = false;
     for (size_t i = 0; i < m_values.size(); ++i) {
         m_values[i]->setText(FieldText::formatMoney(totals.amount[i]));
         m_marks[i]->setVisible(totals.estimate[i]);
+        anyMark = anyMark || totals.estimate[i];
     }
+    // The legend explains the mark, so it is there exactly when a mark is.
+    m_legend->setVisible(anyMark);
     showWords();
+}
+
+QStringList TotalsPanel::heldLines(const QList<DueItem> &items)
+{
+    if (items.isEmpty())
+        return {tr("Nothing falls due in this period.")};
+    QStringList lines;
+    for (const DueItem &item : items.first(std::min(items.size(), kMostLinesShown))) {
+        //: A bill counted in a total without a due date
+        const QString date = item.date == 0 ? tr("no due date") : FieldText::dateToText(item.date);
+        //: A bill counted in a total that has no payee
+        const QString payee = item.payee.isEmpty() ? tr("(no payee)") : item.payee;
+        const QString amount = FieldText::formatMoney(item.amount);
+        switch (item.kind) {
+        case DueItem::Received:
+            //: One amount a total holds: %1 the due date, %2 the payee, %3 the amount
+            lines << tr("%1, %2: %3").arg(date, payee, amount);
+            break;
+        case DueItem::NotReceived:
+            //: One estimated amount a total holds: %1 the due date, %2 the payee, %3 the amount
+            lines << tr("%1, %2: %3 * not yet received").arg(date, payee, amount);
+            break;
+        case DueItem::Projected:
+            //: A later occurrence of a recurring bill that a total counts in advance
+            lines << tr("%1, %2: %3 * projected").arg(date, payee, amount);
+            break;
+        }
+    }
+    if (const qsizetype more = items.size() - kMostLinesShown; more > 0)
+        lines << tr("and %n more", nullptr, int(more));
+    return lines;
+}
+
+bool TotalsPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    // A total reached by the keyboard shows what it holds as hovering would.
+    auto *value = qobject_cast<QLabel *>(watched);
+    if (value && event->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        // Once the focus has settled: a tooltip hides at any change of focus.
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            QTimer::singleShot(0, value, [value] {
+                if (value->hasFocus())
+                    QToolTip::showText(value->mapToGlobal(QPoint(0, value->height())),
+                                       value->toolTip(), value);
+            });
+    } else if (value && event->type() == QEvent::FocusOut) {
+        // The tooltip's own window may take the activation; only a move away hides it.
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            QToolTip::hideText();
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void TotalsPanel::showWords()
@@ -113,7 +181,15 @@ void TotalsPanel::showWords()
             continue;
         }
         //: What a screen reader says for a total: %1 the period, %2 the amount
-        m_values[i]->setAccessibleName(tr("%1: %2").arg(spoken, m_values[i]->text()));
-        m_values[i]->setAccessibleDescription(m_shown->estimate[i] ? tr("estimated") : QString());
+        const QString named = tr("%1: %2").arg(spoken, m_values[i]->text());
+        m_values[i]->setAccessibleName(named);
+        // Then whether it is estimated and what it holds; the tooltip shows the same.
+        const QStringList held = heldLines(m_shown->itemsIn(DueWindow(i)));
+        const QStringList described =
+            m_shown->estimate[i] ? QStringList{tr("estimated")} + held : held;
+        m_values[i]->setAccessibleDescription(described.join(u'\n'));
+        const QString tip = (QStringList{named} + held).join(u'\n');
+        m_values[i]->setToolTip(tip);
+        m_captions[i]->setToolTip(tip);
     }
 }

@@ -3,6 +3,7 @@
 #include "schedule/DueTotals.h"
 
 #include <QFrame>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -10,7 +11,10 @@
 class QLabel;
 
 // Under the bill list: what falls due today and within 7, 14 and 30 days, with
-// a mark on each sum that counts an estimated amount.
+// a mark on each sum that counts an estimated amount. The legend under the sums
+// says what the mark means and shows only while some sum carries it; each sum
+// lists what it holds in its tooltip and its accessible description, and shows
+// that list when reached by the keyboard.
 class TotalsPanel : public QFrame {
     Q_OBJECT
 public:
@@ -18,8 +22,13 @@ public:
 
     void showTotals(const DueTotals &totals);
 
+    // What a total holds, one line for each amount: its date, payee and amount, the
+    // estimated ones marked with why. Long lists end with how many more there are.
+    static QStringList heldLines(const QList<DueItem> &items);
+
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void retranslateUi();

@@ -59,7 +59,8 @@ with Desktop(program, tray=True) as d:
         for label in find_all(app, lambda n: n.getRoleName() == "label" and ": " in n.name):
             caption, _, value = label.name.partition(": ")
             if caption in expected:
-                shown[caption] = (value, label.description == "estimated")
+                # The description starts with "estimated" on its own line, then lists the bills.
+                shown[caption] = (value, label.description.split("\n")[0] == "estimated")
         return shown
 
     wait_for(lambda: all(k in totals() for k in expected), what="the totals panel")

@@ -92,6 +92,7 @@ class tst_DueTotals : public QObject {
 private Q_SLOTS:
     void totals_data();
     void totals();
+    void itemsListWhatEachTotalHolds();
     void currentRecordAndControlsAreRestored_data();
     void currentRecordAndControlsAreRestored();
     void nestedFreezeStaysFrozen();
@@ -220,6 +221,55 @@ void tst_DueTotals::totals()
     const DueTotals totals = CalculateDueTotals(*table, day(today) + 0.6);
     QCOMPARE(texts(totals), expected);
     QCOMPARE(marks(totals), estimates);
+    // What each total holds adds up to it and carries its mark.
+    for (int w = 0; w < DueWindowCount; ++w) {
+        double sum = 0;
+        bool estimate = false;
+        for (const DueItem &item : totals.itemsIn(DueWindow(w))) {
+            sum += item.amount;
+            estimate = estimate || item.estimate();
+        }
+        QCOMPARE(FieldText::formatMoney(sum, TestSupport::usEnglish()), expected[w]);
+        QCOMPARE(estimate, estimates[w]);
+    }
+}
+
+// Each total lists its bills and projected occurrences by date, each with its amount
+// and why it is or is not certain.
+void tst_DueTotals::itemsListWhatEachTotalHolds()
+{
+    const double t = day(kToday);
+    auto table = billTable({
+        {t + 2, 9.99, 2, u"Y"_s, u"N"_s, u"Streaming"_s}, // every fourteen days
+        {t + 3, 80, 0, u"N"_s, u"N"_s, u"Power"_s},
+        {t - 2, 1200, 0, u"Y"_s, u"N"_s, u"Rent"_s},
+        {t + 5.5, 45, 1, u"Y"_s, u"N"_s, u"Phone"_s}, // monthly: the next one is 31 days on
+    });
+    const DueTotals totals = CalculateDueTotals(*table, t);
+
+    const auto describe = [](const QList<DueItem> &items) {
+        QStringList lines;
+        for (const DueItem &item : items) {
+            static const char *kinds[] = {"received", "not received", "projected"};
+            lines << u"%1 %2 %3 %4"_s.arg(item.payee)
+                         .arg(item.date - day(kToday))
+                         .arg(item.amount)
+                         .arg(QLatin1String(kinds[item.kind]));
+        }
+        return lines;
+    };
+    QCOMPARE(describe(totals.itemsIn(DueToday)), QStringList{u"Rent -2 1200 received"_s});
+    QCOMPARE(describe(totals.itemsIn(DueDays7)),
+             (QStringList{u"Rent -2 1200 received"_s, u"Streaming 2 9.99 received"_s,
+                          u"Power 3 80 not received"_s, u"Phone 5.5 45 received"_s}));
+    QCOMPARE(describe(totals.itemsIn(DueDays14)), describe(totals.itemsIn(DueDays7)));
+    QCOMPARE(describe(totals.itemsIn(DueDays30)),
+             (QStringList{u"Rent -2 1200 received"_s, u"Streaming 2 9.99 received"_s,
+                          u"Power 3 80 not received"_s, u"Phone 5.5 45 received"_s,
+                          u"Streaming 16 9.99 projected"_s}));
+    QVERIFY(!totals.itemsIn(DueDays30)[0].estimate());
+    QVERIFY(totals.itemsIn(DueDays30)[2].estimate());
+    QVERIFY(totals.itemsIn(DueDays30)[4].estimate());
 }
 
 void tst_DueTotals::currentRecordAndControlsAreRestored_data()

@@ -24,6 +24,7 @@ BILL_FIELDS = {
 # Types that hold a derived form of a few values of a bill, not the values themselves.
 DERIVED = {
     "ui/views/BillCardDelegate.cpp: TopLineTexts": "the due date and amount as fitted to a card",
+    "schedule/DueTotals.h: DueItem": "one occurrence a due total counts, at its projected date",
 }
 # Places on the screen, named after the value drawn there.
 GEOMETRY = re.compile(r"^(?:const\s+)?Q(?:Rect|RectF|Point|PointF|Size|SizeF)\b")

@@ -136,19 +136,29 @@ void TestBillsRetranslation::pagesFollowTheLanguage()
             historyTitles->headerData(0, Qt::Horizontal).toString(),
             part<QLabel>(*historyPage, "laYearTotals")->text(),
             part<QWidget>(*historyPage, "JvDBUltimGrid1")->accessibleName(),
+            part<QLabel>(*page, "laDueToday")->toolTip(),
         };
     };
     const QStringList english = texts();
     const QStringList expectedEnglish{
-        u"Add New"_s,         u"Payee:"_s,
-        u"Payee"_s,           u"Paid"_s,
-        u"* estimated"_s,     u"Due today: 5.00"_s,
-        u"Search (Ctrl+F)"_s, u"Shown: 2 bills, total 10.00"_s,
-        u"Overdue"_s,         u"Not received"_s,
-        u"Monthly"_s,         u"No due date"_s,
-        u"Open calculator"_s, u"Add &New"_s,
-        u"Paid On"_s,         u"This year so far: 12.50\nLast year: 0.00"_s,
+        u"Add New"_s,
+        u"Payee:"_s,
+        u"Payee"_s,
+        u"Paid"_s,
+        u"* includes amounts not yet received or projected"_s,
+        u"Due today: 5.00"_s,
+        u"Search (Ctrl+F)"_s,
+        u"Shown: 2 bills, total 10.00"_s,
+        u"Overdue"_s,
+        u"Not received"_s,
+        u"Monthly"_s,
+        u"No due date"_s,
+        u"Open calculator"_s,
+        u"Add &New"_s,
+        u"Paid On"_s,
+        u"This year so far: 12.50\nLast year: 0.00"_s,
         u"History"_s,
+        u"Due today: 5.00\nNothing falls due in this period."_s,
     };
     QCOMPARE(english, expectedEnglish);
 
@@ -160,7 +170,7 @@ void TestBillsRetranslation::pagesFollowTheLanguage()
         wrapped(u"Payee:"_s),
         wrapped(u"Payee:"_s), // the colon is inside the wrapped text
         wrapped(u"Paid"_s),
-        wrapped(u"* estimated"_s),
+        wrapped(u"* includes amounts not yet received or projected"_s),
         wrapped(wrapped(u"Due today"_s) + u": 5.00"_s),
         wrapped(u"Search (Ctrl+F)"_s),
         // The count is given to the plural form.
@@ -174,6 +184,8 @@ void TestBillsRetranslation::pagesFollowTheLanguage()
         wrapped(u"Paid On"_s),
         wrapped(u"This year so far: 12.50\nLast year: 0.00"_s),
         wrapped(u"History"_s),
+        wrapped(wrapped(u"Due today"_s) + u": 5.00"_s) + u"\n"_s +
+            wrapped(u"Nothing falls due in this period."_s),
     };
     QCOMPARE(texts(), expectedWrapped);
     // The lists keep the item the user or the bill chose.

@@ -706,6 +706,27 @@ private Q_SLOTS:
         QVERIFY(delegate->toolTip(option, card).contains(u"1899"_s));
     }
 
+    // The Received box says what it does to the totals, and ticking it takes the
+    // estimate mark and its legend away when nothing else is uncertain.
+    void tickingReceivedTakesTheMarkOffTheTotals()
+    {
+        addBill(u"12/22/2013"_s, u"Power"_s);
+        auto w = makeWindow();
+        showAndSettle(*w);
+        auto *received = part<DbCheckBox>(*w, "ckReceived");
+        QVERIFY(received->toolTip().contains(u"totals"_s));
+        QVERIFY(part<QLabel>(*w, "laEstimateLegend")->isVisible());
+        QVERIFY(part<QLabel>(*w, "laDueDays7")
+                    ->toolTip()
+                    .endsWith(u"Power: 10.00 * not yet received"_s));
+
+        received->click();
+        part<QPushButton>(*w, "btSave")->click();
+        QTRY_VERIFY(!part<QLabel>(*w, "laEstimateLegend")->isVisible());
+        QVERIFY(!part<QLabel>(*w, "laDays7Estimate")->isVisible());
+        QVERIFY(part<QLabel>(*w, "laDueDays7")->toolTip().endsWith(u"Power: 10.00"_s));
+    }
+
     void balloonTextKeepsWholeLines_data()
     {
         QTest::addColumn<int>("lines");
