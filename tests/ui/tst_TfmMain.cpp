@@ -694,7 +694,9 @@ private Q_SLOTS:
         showAndSettle(*w);
         QVERIFY(part<DbDateEdit>(*w, "edDueDate")->text().isEmpty());
         QVERIFY(part<DbDateEdit>(*w, "edDueDate")->isMarkedEmpty());
-        QVERIFY(part<DbDateEdit>(*w, "edDueDate")->toolTip().contains(u"1899"_s));
+        // In words a user knows, not as the date an empty field reads as.
+        QCOMPARE(part<DbDateEdit>(*w, "edDueDate")->toolTip(),
+                 u"No due date: counted as overdue"_s);
         // The card says it too.
         const QModelIndex card = part<BillListView>(*w, "grBillList")->model()->index(0, 0);
         auto *delegate =
@@ -703,7 +705,7 @@ private Q_SLOTS:
         QStyleOptionViewItem option;
         option.rect = part<BillListView>(*w, "grBillList")->visualRect(card);
         option.font = part<BillListView>(*w, "grBillList")->font();
-        QVERIFY(delegate->toolTip(option, card).contains(u"1899"_s));
+        QCOMPARE(delegate->toolTip(option, card), u"No due date: counted as overdue"_s);
     }
 
     // The Received box says what it does to the totals, and ticking it takes the

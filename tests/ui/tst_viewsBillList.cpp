@@ -15,11 +15,13 @@
 #include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QIdentityProxyModel>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -119,6 +121,7 @@ private Q_SLOTS:
     void changedCardIsRepaintedWhereTheListShowsIt();
     void emptyListShowsItsHint();
     void accessibleTexts();
+    void markAndRedDateExplainThemselvesOnHover();
     void aCardIsPaintedFromOneRead();
     void cardPaintsMarkAtHighDpi();
     void cardKeepsTheWholeDueDate_data();
@@ -204,18 +207,29 @@ void TestViewsBillList::colourAndMark_data()
     QTest::addColumn<QString>("mark");
     QTest::addColumn<bool>("red");
 
-    QTest::newRow("due yesterday: overdue") << at(2013, 5, 9) << u"N"_s << u"O"_s << true;
-    QTest::newRow("due today") << at(2013, 5, 10) << u"N"_s << u"M"_s << true;
-    QTest::newRow("due in 1 day") << at(2013, 5, 11) << u"N"_s << u"M"_s << true;
-    QTest::newRow("due in 2 days") << at(2013, 5, 12) << u"N"_s << u"M"_s << true;
-    QTest::newRow("due in 3 days") << at(2013, 5, 13) << u"N"_s << u"M"_s << true;
-    QTest::newRow("due in 4 days") << at(2013, 5, 14) << u"N"_s << QString() << false;
-    QTest::newRow("due 13 May at noon") << at(2013, 5, 13, 12) << u"N"_s << u"M"_s << true;
-    QTest::newRow("due 14 May at midnight") << at(2013, 5, 14, 0) << u"N"_s << QString() << false;
-    QTest::newRow("paid long overdue") << at(2012, 1, 1) << u"Y"_s << QString() << false;
-    QTest::newRow("paid due today") << at(2013, 5, 10) << u"Y"_s << QString() << false;
-    QTest::newRow("lower-case y is unpaid") << at(2013, 5, 9) << u"y"_s << u"O"_s << true;
-    QTest::newRow("empty due date reads as day zero") << 0.0 << u"N"_s << u"O"_s << true;
+    QTest::addColumn<QString>("words");
+
+    QTest::newRow("due yesterday: overdue")
+        << at(2013, 5, 9) << u"N"_s << u"O"_s << true << u"Overdue since 5/9/2013"_s;
+    QTest::newRow("due today") << at(2013, 5, 10) << u"N"_s << u"M"_s << true << u"Due today"_s;
+    QTest::newRow("due in 1 day") << at(2013, 5, 11) << u"N"_s << u"M"_s << true
+                                  << u"Due tomorrow"_s;
+    QTest::newRow("due in 2 days")
+        << at(2013, 5, 12) << u"N"_s << u"M"_s << true << u"Due in 2 days"_s;
+    QTest::newRow("due in 3 days")
+        << at(2013, 5, 13) << u"N"_s << u"M"_s << true << u"Due in 3 days"_s;
+    QTest::newRow("due in 4 days") << at(2013, 5, 14) << u"N"_s << QString() << false << QString();
+    QTest::newRow("due 13 May at noon")
+        << at(2013, 5, 13, 12) << u"N"_s << u"M"_s << true << u"Due in 3 days"_s;
+    QTest::newRow("due 14 May at midnight")
+        << at(2013, 5, 14, 0) << u"N"_s << QString() << false << QString();
+    QTest::newRow("paid long overdue")
+        << at(2012, 1, 1) << u"Y"_s << QString() << false << QString();
+    QTest::newRow("paid due today") << at(2013, 5, 10) << u"Y"_s << QString() << false << QString();
+    QTest::newRow("lower-case y is unpaid")
+        << at(2013, 5, 9) << u"y"_s << u"O"_s << true << u"Overdue since 5/9/2013"_s;
+    QTest::newRow("empty due date reads as day zero")
+        << 0.0 << u"N"_s << u"O"_s << true << u"No due date: counted as overdue"_s;
 }
 
 void TestViewsBillList::colourAndMark()
@@ -224,6 +238,7 @@ void TestViewsBillList::colourAndMark()
     QFETCH(QString, paid);
     QFETCH(QString, mark);
     QFETCH(bool, red);
+    QFETCH(QString, words);
 
     addBill(u"Rent"_s, due, 100, paid);
     addBill(u"Other"_s, at(2013, 6, 1), 1);
@@ -232,7 +247,8 @@ void TestViewsBillList::colourAndMark()
     const QModelIndex card = model.index(0);
 
     QCOMPARE(card.data(BillListModel::StatusMarkRole).toString(), mark);
-    QCOMPARE(card.data(Qt::AccessibleDescriptionRole).toString(), statusMarkName(mark));
+    // The mark in words, for a screen reader and for the tooltip over the mark and the date.
+    QCOMPARE(card.data(Qt::AccessibleDescriptionRole).toString(), words);
 
     // The painted card: date and amount in red exactly when the rule says so; the
     // payee never.
@@ -713,13 +729,13 @@ void TestViewsBillList::accessibleTexts()
     addBill(u"Paid"_s, at(2013, 5, 1), 7, u"Y"_s);
     BillListModel model(*m_bills);
     QCOMPARE(model.index(0).data(Qt::AccessibleTextRole).toString(),
-             u"Rent, due 5/1/2013, 1,200.00, overdue"_s);
+             u"Rent, due 5/1/2013, 1,200.00, Overdue since 5/1/2013"_s);
     QCOMPARE(model.index(1).data(Qt::AccessibleTextRole).toString(),
-             u"Water, due 5/12/2013, 30.50, due soon"_s);
+             u"Water, due 5/12/2013, 30.50, Due in 2 days"_s);
     QCOMPARE(model.index(2).data(Qt::AccessibleTextRole).toString(),
              u"Phone, due 6/1/2013 12:00:00 PM, 45.00"_s);
     QCOMPARE(model.index(3).data(Qt::AccessibleTextRole).toString(), u"Paid, due 5/1/2013, 7.00"_s);
-    QCOMPARE(model.index(1).data(Qt::AccessibleDescriptionRole).toString(), u"due soon"_s);
+    QCOMPARE(model.index(1).data(Qt::AccessibleDescriptionRole).toString(), u"Due in 2 days"_s);
     QCOMPARE(model.index(2).data(Qt::AccessibleDescriptionRole).toString(), QString());
 
     // A bill without a due date or an amount names neither: no day 0, no 0.00.
@@ -728,7 +744,8 @@ void TestViewsBillList::accessibleTexts()
     m_bills->Fields()[BillTables::DueDate]->Clear();
     m_bills->Fields()[BillTables::Amount]->Clear();
     m_bills->Post();
-    QCOMPARE(model.index(4).data(Qt::AccessibleTextRole).toString(), u"Gift, overdue"_s);
+    QCOMPARE(model.index(4).data(Qt::AccessibleTextRole).toString(),
+             u"Gift, No due date: counted as overdue"_s);
     QCOMPARE(model.index(4).data(BillListModel::DueDateTextRole).toString(), QString());
     QCOMPARE(model.index(4).data(BillListModel::AmountTextRole).toString(), QString());
 
@@ -744,8 +761,55 @@ void TestViewsBillList::accessibleTexts()
         if (QAccessibleInterface *child = list->child(i))
             names << child->text(QAccessible::Name);
     }
-    QVERIFY2(names.contains(u"Rent, due 5/1/2013, 1,200.00, overdue"_s),
+    QVERIFY2(names.contains(u"Rent, due 5/1/2013, 1,200.00, Overdue since 5/1/2013"_s),
              qPrintable(names.join(u" | "_s)));
+}
+
+// Hovering a card's mark or its red date shows the mark in words; the rest of the
+// card keeps its own tooltip.
+void TestViewsBillList::markAndRedDateExplainThemselvesOnHover()
+{
+    addBill(u"Rent"_s, at(2013, 5, 1), 1200);
+    addBill(u"Water"_s, at(2013, 5, 12), 30.5);
+    addBill(u"Gas"_s, at(2013, 7, 1), 12);
+    addBill(u"Gift"_s, 0, 5);
+    showView();
+    auto *delegate = m_view->cardDelegate();
+    const auto optionOf = [this](int row) {
+        QStyleOptionViewItem option;
+        option.rect = m_view->visualRect(m_view->model()->index(row, 0));
+        option.font = m_view->font();
+        option.palette = m_view->palette();
+        return option;
+    };
+    const QString words[] = {u"Overdue since 5/1/2013"_s, u"Due in 2 days"_s, QString(),
+                             u"No due date: counted as overdue"_s};
+    for (int row = 0; row < 4; ++row) {
+        const QModelIndex card = m_view->model()->index(row, 0);
+        const QStyleOptionViewItem option = optionOf(row);
+        const QRect date = delegate->topLine(option, card).dueDate;
+        const QRect mark = BillCardLayout::cardRects(option.rect).mark;
+        const QRect payee = BillCardLayout::cardRects(option.rect).payee;
+        const QString other = delegate->toolTip(option, card);
+        const QString name = card.data(BillListModel::PayeeRole).toString();
+        if (words[row].isEmpty()) {
+            QCOMPARE(delegate->toolTipAt(option, card, date.center()), other);
+            QCOMPARE(delegate->toolTipAt(option, card, mark.center()), other);
+        } else {
+            QCOMPARE(delegate->toolTipAt(option, card, date.center()), words[row]);
+            QCOMPARE(delegate->toolTipAt(option, card, mark.center()), words[row]);
+        }
+        QVERIFY2(delegate->toolTipAt(option, card, payee.topLeft()) == other, qPrintable(name));
+    }
+    // A card without a due date never speaks of day zero.
+    QVERIFY(!delegate->toolTip(optionOf(3), m_view->model()->index(3, 0)).contains(u"1899"_s));
+
+    // What the list shows when the pointer rests on the mark of the second card.
+    const QPoint onMark = BillCardLayout::cardRects(optionOf(1).rect).mark.center();
+    QHelpEvent help(QEvent::ToolTip, onMark, m_view->viewport()->mapToGlobal(onMark));
+    QApplication::sendEvent(m_view->viewport(), &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), u"Due in 2 days"_s);
 }
 
 // A card is painted from one read of its record: the delegate asks for the whole

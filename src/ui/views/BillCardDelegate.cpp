@@ -175,7 +175,7 @@ QString BillCardDelegate::noDueDateText()
 
 QString BillCardDelegate::noDueDateNote()
 {
-    return tr("A bill without a due date counts as overdue since 1899.");
+    return noDueDateWords();
 }
 
 BillCardLayout::TopLine BillCardDelegate::topLine(const QStyleOptionViewItem &option,
@@ -203,11 +203,24 @@ QString BillCardDelegate::toolTip(const QStyleOptionViewItem &option,
     return lines.join(u'\n');
 }
 
+QString BillCardDelegate::toolTipAt(const QStyleOptionViewItem &option, const QModelIndex &index,
+                                    const QPoint &pos) const
+{
+    const BillCard shown = cardOf(index);
+    const BillCardLayout::CardRects rects = BillCardLayout::cardRects(option.rect);
+    if (!shown.mark.isEmpty()) {
+        const TopLineTexts top = topLineOf(option, shown, rects);
+        if (rects.mark.contains(pos) || top.line.dueDate.contains(pos))
+            return BillListModel::markWords(shown);
+    }
+    return toolTip(option, index);
+}
+
 bool BillCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
                                  const QStyleOptionViewItem &option, const QModelIndex &index)
 {
     if (event && event->type() == QEvent::ToolTip && index.isValid()) {
-        const QString text = toolTip(option, index);
+        const QString text = toolTipAt(option, index, event->pos());
         if (text.isEmpty())
             QToolTip::hideText();
         else

@@ -9,11 +9,13 @@
 // The due date and the amount turn red exactly when the card carries a mark
 // (overdue or due soon), so the book's one rule and one day decide both.
 // The current card lies on money green. The due date is never cut; where the
-// amount or the payee is, the card's tooltip holds them whole.
+// amount or the payee is, the card's tooltip holds them whole. Over the mark or
+// the red date the tooltip says the mark in words ("Due in 2 days").
 class BillCardDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    // What a card shows for a bill without a due date, and why it is red.
+    // What a card shows for a bill without a due date, and why it is red (in the
+    // words of its mark).
     static QString noDueDateText();
     static QString noDueDateNote();
 
@@ -32,6 +34,10 @@ public:
     // The whole payee and amount where the card cuts either, and the note on a missing
     // due date; empty when the card shows everything.
     QString toolTip(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // The tooltip for a point of the card: the mark in words over the mark or the red
+    // date, else toolTip().
+    QString toolTipAt(const QStyleOptionViewItem &option, const QModelIndex &index,
+                      const QPoint &pos) const;
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
     // Cards are never edited in place.

@@ -5,6 +5,7 @@
 #include "text/FieldText.h"
 #include "ui/views/StatusMark.h"
 #include "util/AppError.h"
+#include "util/Clock.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ BillCard readCard(RecordTable &table, int row,
     return card;
 }
 
-// "Rent, due 1/15/2014, 1,200.00, overdue": what a screen reader says for a card.
+// "Rent, due 1/15/2014, 1,200.00, Overdue since 1/15/2014": what a screen reader says
+// for a card, its mark in the words of the mark's tooltip.
 QString accessibleText(const BillCard &card)
 {
     QStringList parts;
@@ -43,7 +45,7 @@ QString accessibleText(const BillCard &card)
         parts << BillListModel::tr("due %1").arg(due);
     if (const QString amount = amountText(card.bill); !amount.isEmpty())
         parts << amount;
-    const QString mark = statusMarkName(card.mark);
+    const QString mark = BillListModel::markWords(card);
     if (!mark.isEmpty())
         parts << mark;
     if (card.unsaved)
@@ -91,7 +93,7 @@ QVariant BillListModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole:
         return accessibleText(card);
     case Qt::AccessibleDescriptionRole:
-        return statusMarkName(card.mark);
+        return markWords(card);
     case CardRole:
         card.dueDateText = dueDateText(card.bill);
         card.amountText = amountText(card.bill);
@@ -126,6 +128,11 @@ QHash<int, QByteArray> BillListModel::roleNames() const
 void BillListModel::currentRowMoved(int row)
 {
     Q_EMIT currentRowChanged(row);
+}
+
+QString BillListModel::markWords(const BillCard &card)
+{
+    return statusMarkWords(card.mark, card.bill.dueDate, Clock::today());
 }
 
 QString BillListModel::unsavedText()

@@ -42,6 +42,8 @@ public:
     void wordsChanged();
     // What a card says of such a bill.
     static QString unsavedText();
+    // A card's mark in words, as of today ("Due in 2 days"); empty without a mark.
+    static QString markWords(const BillCard &card);
 
 Q_SIGNALS:
     // The table's current record moved to another row (-1: none).

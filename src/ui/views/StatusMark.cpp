@@ -1,10 +1,13 @@
 #include "ui/views/StatusMark.h"
 
+#include "text/FieldText.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -87,12 +90,27 @@ void paintStatusMark(QPainter &painter, const QRect &rect, const QString &icon)
     painter.restore();
 }
 
-QString statusMarkName(const QString &icon)
+QString noDueDateWords()
 {
+    //: Why a bill without a due date is shown as overdue
+    return QCoreApplication::translate("StatusMark", "No due date: counted as overdue");
+}
+
+QString statusMarkWords(const QString &icon, std::optional<double> dueDate, double today)
+{
+    if (icon != u"O" && icon != u"M")
+        return QString();
+    if (!dueDate)
+        return noDueDateWords();
     if (icon == u"O")
-        return QCoreApplication::translate("StatusMark", "overdue");
-    if (icon == u"M")
-        //: A bill's state, said after its payee, date and amount
-        return QCoreApplication::translate("StatusMark", "due soon");
-    return QString();
+        //: %1 is the due date of an unpaid bill
+        return QCoreApplication::translate("StatusMark", "Overdue since %1")
+            .arg(FieldText::dateToText(*dueDate));
+    // Whole calendar days: a time of day on the due date plays no part.
+    const int days = std::max(0, int(std::floor(*dueDate) - std::floor(today)));
+    if (days == 0)
+        return QCoreApplication::translate("StatusMark", "Due today");
+    if (days == 1)
+        return QCoreApplication::translate("StatusMark", "Due tomorrow");
+    return QCoreApplication::translate("StatusMark", "Due in %n days", nullptr, days);
 }
