@@ -83,8 +83,9 @@ QList<Announcement> SelectAnnouncements(RecordTable &bills, double today)
         }
         const Bill bill = BillCodec::currentBill(bills);
         if (insideReminderWindow(bill, today) && repeatDue(bill, today) && !Snoozed(bill, today)) {
-            found.append(
-                {ReminderLine(bill), bill.fileName, bill.payee, bill.dueDate.value_or(0) < today});
+            const double dueDay = std::floor(bill.dueDate.value_or(0));
+            found.append({ReminderLine(bill), bill.fileName, bill.payee,
+                          bill.dueDate.value_or(0) < today, int(dueDay - today), bill});
             const Bookmark announced = bills.GetBookmark();
             const int row = bills.CurrentRow();
             bills.Edit();

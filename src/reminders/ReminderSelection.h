@@ -1,11 +1,12 @@
 #pragma once
 
+#include "model/Bill.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class RecordTable;
-struct Bill;
 
 // One bill announced by a reminder check.
 struct Announcement {
@@ -13,6 +14,9 @@ struct Announcement {
     QString fileName; // names the bill while it stays open
     QString payee;
     bool overdue = false; // due before today
+    // Whole days from the check's day to the due day: 0 today, negative when overdue.
+    int daysUntilDue = 0;
+    Bill bill; // as announced, for the words of its notice
 };
 
 // Picks the bills inside their reminder window that have not been announced

@@ -1,6 +1,7 @@
 #include "ui/ReminderPresenter.h"
 
 #include "book/BillBook.h"
+#include "reminders/ReminderWording.h"
 #include "ui/Balloons.h"
 #include "ui/BillActions.h"
 #include "ui/HandlerGuard.h"
@@ -73,25 +74,29 @@ void ReminderPresenter::NotifyAboutBills()
     if (announced.isEmpty())
         return;
     QStringList lines;
-    QList<BillNotifier::Bill> bills;
-    for (const Announcement &a : announced) {
+    for (const Announcement &a : announced)
         lines << a.line;
-        bills.append({a.fileName, a.line, a.overdue});
-    }
-    QString text;
-    for (const QString &line : lines)
-        text += line + u'\n';
     // Only interrupt with a box when the user is looking at the window and not typing in it.
     const bool windowHasFocus =
         m_window.isVisible() && m_window.isActiveWindow() &&
         (QApplication::focusWidget() == &m_window || !QApplication::focusWidget());
-    if (windowHasFocus)
+    if (windowHasFocus) {
+        // The user has seen these bills: a check reminds once, so no notice follows.
+        QString text;
+        for (const QString &line : lines)
+            text += line + u'\n';
         AppMessageBox(text, MB_ICONEXCLAMATION, tr("Pay your bills!"));
+        return;
+    }
     // Notices with actions where the desktop shows them; else the balloon, which
     // holds only so much: whole lines and a count of the rest.
+    QList<BillNotifier::Bill> bills;
+    for (const Announcement &a : announced)
+        bills.append({a.fileName, ReminderWording::summary(a), ReminderWording::body(a),
+                      a.bill.amount.value_or(0), a.overdue});
     QPointer<TrayPresence> tray(&m_tray);
     const QString title = AppCaption();
-    m_notifier->announce(title, bills, [tray, title, lines] {
+    m_notifier->announce(bills, [tray, title, lines] {
         if (tray)
             tray->showBalloon(Balloons::fitTitle(title), Balloons::fitLines(lines),
                               Balloons::Information, kBalloonMs);

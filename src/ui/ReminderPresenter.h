@@ -11,9 +11,9 @@ class NotificationService;
 class QWidget;
 class TrayPresence;
 
-// Shows the bills a reminder check announces: in the "Pay your bills!" box when the
-// user is looking at the window, and in a desktop notice with actions where the
-// desktop has them, else in the tray balloon. It also answers those actions.
+// Shows the bills a reminder check announces, once: in the "Pay your bills!" box
+// when the user is looking at the window, else in desktop notices with actions where
+// the desktop has them, else in the tray balloon. It also answers those actions.
 class ReminderPresenter : public QObject {
     Q_OBJECT
 public:

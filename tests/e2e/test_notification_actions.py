@@ -1,13 +1,15 @@
 """Reminders as desktop notifications with actions, through a stand-in notification
 service on the private session bus (fake_notifications.py):
 
-- a due bill gets a notification with Mark paid, Snooze and Open, drawn into the
-  artifacts as a picture of what the service received;
+- a due bill gets a notification that names it and says when it is due, with its
+  amount and date, and Mark paid, Snooze and Open, drawn into the artifacts as a
+  picture of what the service received;
 - Mark paid moves the bill to History and creates its next occurrence; the Undo of
   the "… archived" notification puts both folders back byte for byte;
 - Snooze keeps the next start's check from announcing the bill, and a check on the
   snooze day announces it again;
-- six due bills give five notifications, the fifth a summary;
+- six due bills give five notifications, the fifth a summary of how many and how
+  much;
 - Delete puts the bill's file in the trash and Edit > Undo brings it back;
 - a service that never answers gets, once the question has timed out, the plain
   notification of a desktop without a tray.
@@ -127,6 +129,8 @@ def restamp(path, last_notified, snoozed_until=None):
 os.makedirs(artifacts, exist_ok=True)
 RENT = "00000000000000000000000000000001.duelark"
 line = "%s 1,234.50 Rent" % day(3)
+SUMMARY = "Rent is due in 3 days"
+BODY = "1,234.50 due on %s" % day(3)
 
 with Desktop(program, tray=False) as d:
     # A service that shows three actions at most.
@@ -136,9 +140,9 @@ with Desktop(program, tray=False) as d:
     d.main_window()
     app = d.application()
 
-    first = wait_for(lambda: [n for n in service.notices() if n["body"] == line],
+    first = wait_for(lambda: [n for n in service.notices() if n["title"] == SUMMARY],
                      what="the notification of the due bill")[0]
-    if first["title"] != TITLE or first["icon"] != "org.duelark.Duelark":
+    if first["body"] != BODY or first["icon"] != "org.duelark.Duelark":
         fail("notification %r" % first)
     action_keys = first["actions"][0::2]
     if action_keys != ["mark-paid", "snooze", "open"] or first["actions"][1::2] != ["Mark paid", "Snooze", "Open"]:
@@ -170,7 +174,7 @@ with Desktop(program, tray=False) as d:
         fail("the paid bill's notification was not withdrawn")
     done = wait_for(lambda: [n for n in service.notices() if n["body"] == "Rent archived"],
                     what='the "Rent archived" notification')[0]
-    if done["actions"] != ["undo", "Undo"]:
+    if done["actions"] != ["undo", "Undo"] or done["title"] != TITLE:
         fail("archived notification %r" % done)
     service.invoke(done["id"], "undo")
     wait_for(lambda: folder_bytes(d.bills_folder()) == bills_before
@@ -189,7 +193,7 @@ with Desktop(program, tray=False) as d:
     restamp(rent, day(-1))
     process = d.start()
     d.main_window()
-    notice = wait_for(lambda: [n for n in service.notices() if n["body"] == line
+    notice = wait_for(lambda: [n for n in service.notices() if n["title"] == SUMMARY
                                and n["id"] != first["id"]], what="the second announcement")[-1]
     service.invoke(notice["id"], "snooze")
     wait_for(lambda: values(open(rent, "rb").read()).get("SnoozedUntil") == iso(1),
@@ -208,7 +212,7 @@ with Desktop(program, tray=False) as d:
     restamp(rent, day(-1), iso(0))
     process = d.start()
     window = d.main_window()
-    wait_for(lambda: len([n for n in service.notices()[count:] if n["body"] == line]) == 1,
+    wait_for(lambda: len([n for n in service.notices()[count:] if n["title"] == SUMMARY]) == 1,
              what="the announcement after the snooze")
 
     # Delete on the card list puts the file in the trash; Ctrl+Z brings it back.
@@ -251,7 +255,13 @@ with Desktop(program, tray=False) as d:
     notices = service.notices()
     if len(notices) != 5:
         fail("%d notifications for six bills" % len(notices))
-    if notices[-1]["body"] != "\u2026 and 2 more bills due" or notices[-1]["actions"] != ["open", "Open"]:
+    # Bill 1 was due yesterday; bills 5 and 6 (5.00 and 6.00) are the rest.
+    if notices[0]["title"] != "Bill 1 is 1 day overdue" or notices[0]["body"] != "1.00 was due on %s" % day(-1):
+        fail("overdue notification %r" % notices[0])
+    if notices[1]["title"] != "Bill 2 is due today" or notices[2]["title"] != "Bill 3 is due tomorrow":
+        fail("notifications %r" % notices[1:3])
+    if notices[-1]["title"] != "2 more bills due" or notices[-1]["body"] != "11.00 in all" \
+            or notices[-1]["actions"] != ["open", "Open"]:
         fail("summary %r" % notices[-1])
     if notices[0]["urgency"] != 2 or notices[1]["urgency"] != 1:
         fail("the overdue bill is not critical: %r" % notices[:2])

@@ -1,10 +1,12 @@
 """With 200 bills due, the "Pay your bills!" box fits an 800-pixel-high screen:
-every line is in it, the box lies inside the screen and OK is in reach.
+every line is in it, the box lies inside the screen and OK is in reach, and no
+balloon repeats its bills once it is closed.
 (Each test file drives one desktop session: the accessibility registry of a
 script stays bound to the first session's bus.)"""
 
 import datetime
 import sys
+import time
 
 import pyatspi
 
@@ -44,6 +46,11 @@ with Desktop(program, tray=True, screen="1280x800") as d:
     click(d, ok)
     wait_for(lambda: not find_all(app, lambda n: n.getRoleName() in ("dialog", "alert")
                                   and n.name == "Pay your bills!"), what="the box to close")
+    # The box has shown these bills: the same check sends no balloon after it.
+    time.sleep(2)
+    if find_all(app, lambda n: n.getRoleName() == "label" and "Payee number" in n.name
+                                and "more" in n.name):
+        fail("the bills of the box came again in a balloon")
     process.terminate()
     process.wait(timeout=15)
 

@@ -1,3 +1,4 @@
+#include "support/TestSupport.h"
 #include "ui/FakeNotificationService.h"
 #include "ui/desktop/BillNotifier.h"
 
@@ -12,8 +13,8 @@ QList<BillNotifier::Bill> bills(int count, int overdueFrom = 1000)
 {
     QList<BillNotifier::Bill> list;
     for (int i = 0; i < count; ++i)
-        list.append(
-            {u"bill%1"_s.arg(i), u"12/%1/2013 10.00 Payee %1"_s.arg(i + 1), i >= overdueFrom});
+        list.append({u"bill%1"_s.arg(i), u"Payee %1 is due tomorrow"_s.arg(i + 1),
+                     u"10.00 due on 12/%1/2013"_s.arg(i + 1), 10.0 + i, i >= overdueFrom});
     return list;
 }
 
@@ -23,45 +24,58 @@ QList<BillNotifier::Bill> bills(int count, int overdueFrom = 1000)
 class tst_BillNotifier : public QObject {
     Q_OBJECT
 
+    // The summary's sum comes in "." decimals.
+    TestSupport::RegionalGuard m_regional{RegionalSettings::invariant()};
+
 private Q_SLOTS:
     void oneNoticePerBillUpToFive_data()
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("notices");
         QTest::addColumn<QString>("summary");
-        QTest::newRow("one") << 1 << 1 << QString();
-        QTest::newRow("five") << 5 << 5 << QString();
-        QTest::newRow("six") << 6 << 5 << u"\u2026 and 2 more bills due"_s;
-        QTest::newRow("sixteen") << 16 << 5 << u"\u2026 and 12 more bills due"_s;
+        QTest::addColumn<QString>("summaryBody");
+        QTest::addColumn<int>("overdueFrom");
+        QTest::newRow("one") << 1 << 1 << QString() << QString() << 2;
+        QTest::newRow("five") << 5 << 5 << QString() << QString() << 2;
+        // The rest: bills 4 and 5, 14.00 + 15.00.
+        QTest::newRow("six") << 6 << 5 << u"2 more bills due"_s << u"29.00 in all"_s << 100;
+        QTest::newRow("six, the rest overdue")
+            << 6 << 5 << u"2 more bills due"_s << u"29.00 in all, 2 of them overdue"_s << 2;
+        QTest::newRow("sixteen, one of the rest overdue")
+            << 16 << 5 << u"12 more bills due"_s << u"234.00 in all, 1 of them overdue"_s << 15;
     }
     void oneNoticePerBillUpToFive()
     {
         QFETCH(int, count);
         QFETCH(int, notices);
         QFETCH(QString, summary);
+        QFETCH(QString, summaryBody);
+        QFETCH(int, overdueFrom);
         FakeNotificationService service;
         BillNotifier notifier(&service);
         int fellBack = 0;
-        notifier.announce(u"Duelark (1.0.0.1)"_s, bills(count, 2), [&] { ++fellBack; });
+        notifier.announce(bills(count, overdueFrom), [&] { ++fellBack; });
         QCOMPARE(fellBack, 0);
         QCOMPARE(service.shown.size(), notices);
         const auto &first = service.shown.first().notice;
-        QCOMPARE(first.title, u"Duelark (1.0.0.1)"_s);
-        QCOMPARE(first.body, u"12/1/2013 10.00 Payee 1"_s);
+        QCOMPARE(first.title, u"Payee 1 is due tomorrow"_s);
+        QCOMPARE(first.body, u"10.00 due on 12/1/2013"_s);
         QCOMPARE(first.iconName, u"org.duelark.Duelark"_s);
         QCOMPARE(first.actions, (QStringList{u"mark-paid"_s, u"Mark paid"_s, u"snooze"_s,
                                              u"Snooze"_s, u"open"_s, u"Open"_s}));
         QVERIFY(!first.critical);
-        if (count > 2)
+        if (count > 2 && overdueFrom == 2)
             QVERIFY(service.shown.at(2).notice.critical); // overdue
         if (!summary.isEmpty()) {
             const auto &last = service.shown.last().notice;
-            QCOMPARE(last.body, summary);
+            QCOMPARE(last.title, summary);
+            QCOMPARE(last.body, summaryBody);
             QCOMPARE(last.actions, (QStringList{u"open"_s, u"Open"_s}));
+            QCOMPARE(last.critical, overdueFrom < count);
         }
 
         // The next check replaces each notice instead of adding one.
-        notifier.announce(u"Duelark (1.0.0.1)"_s, bills(count, 2), [&] { ++fellBack; });
+        notifier.announce(bills(count, overdueFrom), [&] { ++fellBack; });
         QCOMPARE(service.open().size(), notices);
         for (int i = 0; i < notices; ++i)
             QCOMPARE(service.shown.at(notices + i).notice.replacesId, service.shown.at(i).id);
@@ -72,7 +86,7 @@ private Q_SLOTS:
         FakeNotificationService service;
         service.can.manyActions = true;
         BillNotifier notifier(&service);
-        notifier.announce(u"T"_s, bills(1), [] {});
+        notifier.announce(bills(1), [] {});
         QCOMPARE(service.shown.first().notice.actions,
                  (QStringList{u"mark-paid"_s, u"Mark paid"_s, u"snooze"_s,
                               u"Snooze until tomorrow"_s, u"snooze-3-days"_s, u"Snooze 3 days"_s,
@@ -98,7 +112,7 @@ private Q_SLOTS:
         service.refuseNotify = refuse;
         BillNotifier notifier(&service);
         int fellBack = 0;
-        notifier.announce(u"T"_s, bills(3), [&] { ++fellBack; });
+        notifier.announce(bills(3), [&] { ++fellBack; });
         QCOMPARE(fellBack, 1);
         QCOMPARE(service.open().size(), 0);
     }
@@ -112,7 +126,7 @@ private Q_SLOTS:
         QSignalSpy snoozed(&notifier, &BillNotifier::snoozeRequested);
         QSignalSpy opened(&notifier, &BillNotifier::openRequested);
         QSignalSpy undone(&notifier, &BillNotifier::undoRequested);
-        notifier.announce(u"T"_s, bills(7), [] {});
+        notifier.announce(bills(7), [] {});
         const uint second = service.shown.at(1).id;
         const uint summary = service.shown.at(4).id;
 

@@ -780,15 +780,21 @@ private Q_SLOTS:
         for (int i = 0; i < 110; ++i)
             addBill(u"12/21/2013"_s, u"Payee%1"_s.arg(i, 3, 10, QChar(u'0')));
         auto w = makeWindow();
-        showAndSettle(*w);
-        QTRY_COMPARE(balloons.shown.size(), 1);
+        // Hidden in the tray: the balloon.
+        reminders(*w).NotifyAboutBills();
+        QCOMPARE(balloons.shown.size(), 1);
         const QString text = balloons.shown[0].text;
         QVERIFY(text.size() <= 255);
         QVERIFY(text.startsWith(u"12/21/2013 10.00 Payee"_s));
         QVERIFY2(text.contains(u" more"_s), qPrintable(text));
-        // While the box, when shown, holds every line.
-        for (const auto &box : shell->boxes)
-            QCOMPARE(box.text.count(u'\n'), 110);
+        // While the box, shown the next day to the user looking at the window, holds
+        // every line.
+        clock->advanceDays(1);
+        showActive(*w);
+        w->setFocus();
+        handle(*w, "Timer1Timer");
+        QVERIFY(!shell->boxes.isEmpty());
+        QCOMPARE(shell->boxes.last().text.count(u'\n'), 110);
     }
 
     void saveCaptionFollowsPaid()
@@ -869,7 +875,7 @@ private Q_SLOTS:
         QVERIFY(!readFile(home->bills() + home->billFiles().first()).contains("Name=Water"));
     }
 
-    void remindersGoToBoxAndBalloon()
+    void remindersGoToBoxOrBalloon()
     {
         addBill(u"12/25/2013"_s, u"Water"_s);
         addBill(u"12/21/2013"_s, u"Power"_s);
@@ -877,16 +883,13 @@ private Q_SLOTS:
         auto w = makeWindow();
         showActive(*w);
         w->setFocus();
-        // The first idle moment has run once already.
-        QTRY_COMPARE(balloons.shown.size(), 1);
-        // Whether its box came depends on whether the window had the focus by then.
+        // The first idle moment has run once already: the box if the window had the
+        // focus by then, else the balloon; never both.
+        QTRY_COMPARE(balloons.shown.size() + shell->boxes.size(), 1);
+        const qsizetype balloonsAtStart = balloons.shown.size();
         const qsizetype boxesAtStart = shell->boxes.size();
-        QVERIFY(boxesAtStart <= 1);
         const QString lines = u"12/21/2013 10.00 Power\n12/25/2013 10.00 Water\n"_s;
-        QCOMPARE(balloons.shown[0].text, lines);
-        QCOMPARE(balloons.shown[0].title, u"Duelark (1.0.0.1)"_s);
-        QCOMPARE(balloons.shown[0].icon, Balloons::Information);
-        QCOMPARE(balloons.shown[0].msecs, 5000);
+        QCOMPARE(balloonsAtStart ? balloons.shown[0].text : shell->boxes[0].text, lines);
         for (const QString &file : home->billFiles()) {
             const QByteArray text = readFile(home->bills() + file);
             QCOMPARE(text.contains("LastNotified=12/20/2013"), !text.contains("Later"));
@@ -895,13 +898,14 @@ private Q_SLOTS:
         // The same day: nothing again, neither box nor balloon.
         handle(*w, "ApplicationEvents1Idle");
         handle(*w, "Timer1Timer");
-        QCOMPARE(balloons.shown.size(), 1);
+        QCOMPARE(balloons.shown.size(), balloonsAtStart);
         QCOMPARE(shell->boxes.size(), boxesAtStart);
 
-        // The next day, with the window itself holding the focus: box and balloon.
+        // The next day, with the window itself holding the focus: the box, and no
+        // balloon for the bills it has shown.
         clock->advanceDays(1);
         handle(*w, "Timer1Timer");
-        QCOMPARE(balloons.shown.size(), 2);
+        QCOMPARE(balloons.shown.size(), balloonsAtStart);
         QCOMPARE(shell->boxes.size(), boxesAtStart + 1);
         QCOMPARE(shell->boxes.last().caption, u"Pay your bills!"_s);
         QCOMPARE(shell->boxes.last().flags, quint16(48));
@@ -911,14 +915,18 @@ private Q_SLOTS:
         clock->advanceDays(1);
         part<DbLineEdit>(*w, "edPayee")->setFocus();
         handle(*w, "Timer1Timer");
-        QCOMPARE(balloons.shown.size(), 3);
+        QCOMPARE(balloons.shown.size(), balloonsAtStart + 1);
         QCOMPARE(shell->boxes.size(), boxesAtStart + 1);
+        QCOMPARE(balloons.shown.last().text, lines);
+        QCOMPARE(balloons.shown.last().title, u"Duelark (1.0.0.1)"_s);
+        QCOMPARE(balloons.shown.last().icon, Balloons::Information);
+        QCOMPARE(balloons.shown.last().msecs, 5000);
 
         // Hidden: the balloon only.
         clock->advanceDays(1);
         w->hide();
         handle(*w, "Timer1Timer");
-        QCOMPARE(balloons.shown.size(), 4);
+        QCOMPARE(balloons.shown.size(), balloonsAtStart + 2);
         QCOMPARE(shell->boxes.size(), boxesAtStart + 1);
     }
 
@@ -1012,9 +1020,12 @@ private Q_SLOTS:
         // In place of the balloon: one notice each, the overdue one critical.
         QVERIFY(balloons.shown.isEmpty());
         QCOMPARE(service.shown.size(), 2);
-        QCOMPARE(service.shown.at(0).notice.body, u"12/19/2013 10.00 Gas"_s);
+        // Each names its bill and where it stands; the body gives amount and date.
+        QCOMPARE(service.shown.at(0).notice.title, u"Gas is 1 day overdue"_s);
+        QCOMPARE(service.shown.at(0).notice.body, u"10.00 was due on 12/19/2013"_s);
         QVERIFY(service.shown.at(0).notice.critical);
-        QCOMPARE(service.shown.at(1).notice.body, u"12/22/2013 10.00 Rent"_s);
+        QCOMPARE(service.shown.at(1).notice.title, u"Rent is due in 2 days"_s);
+        QCOMPARE(service.shown.at(1).notice.body, u"10.00 due on 12/22/2013"_s);
         QVERIFY(!service.shown.at(1).notice.critical);
         const uint gas = service.shown.at(0).id;
         const uint rent = service.shown.at(1).id;
@@ -1046,18 +1057,49 @@ private Q_SLOTS:
         clock->advanceDays(1);
         reminders(*w).NotifyAboutBills();
         QCOMPARE(service.shown.size(), 1);
-        QCOMPARE(service.shown.at(0).notice.body, u"12/22/2013 10.00 Rent"_s);
+        QCOMPARE(service.shown.at(0).notice.title, u"Rent is due tomorrow"_s);
         clock->advanceDays(2);
         reminders(*w).NotifyAboutBills();
         QCOMPARE(service.shown.size(), 3);
-        QCOMPARE(service.shown.at(1).notice.body, u"12/19/2013 10.00 Gas"_s);
+        QCOMPARE(service.shown.at(1).notice.title, u"Gas is 4 days overdue"_s);
+        QCOMPARE(service.shown.at(2).notice.title, u"Rent is 1 day overdue"_s);
 
         // Opened: the window shows that bill.
         service.invoke(service.shown.last().id, u"open"_s);
         QVERIFY(w->isVisible());
-        QCOMPARE(w->mtBills().FieldByName(u"Name"_s).AsString(),
-                 service.shown.last().notice.body.section(u' ', 2));
+        QCOMPARE(w->mtBills().FieldByName(u"Name"_s).AsString(), u"Rent"_s);
         QVERIFY(shell->errors.isEmpty());
+    }
+
+    void aCheckRemindsOnce()
+    {
+        FakeNotificationService service;
+        addBill(u"12/22/2013"_s, u"Rent"_s);
+        auto w = makeWindow();
+        reminders(*w).setNotificationService(&service);
+        showActive(*w);
+        w->setFocus();
+        // The first idle moment may have run before the service was set; from the
+        // next day on, with the window itself holding the focus: the box alone.
+        QTRY_VERIFY(readFile(home->bills() + home->billFiles().first())
+                        .contains("LastNotified=12/20/2013"));
+        const qsizetype boxes = shell->boxes.size();
+        service.shown.clear();
+        balloons.shown.clear();
+        clock->advanceDays(1);
+        handle(*w, "Timer1Timer");
+        QCOMPARE(shell->boxes.size(), boxes + 1);
+        QCOMPARE(shell->boxes.last().text, u"12/22/2013 10.00 Rent\n"_s);
+        QVERIFY(service.shown.isEmpty());
+        QVERIFY(balloons.shown.isEmpty());
+
+        // Typing in the window: the notice alone.
+        clock->advanceDays(1);
+        part<DbLineEdit>(*w, "edPayee")->setFocus();
+        handle(*w, "Timer1Timer");
+        QCOMPARE(shell->boxes.size(), boxes + 1);
+        QCOMPARE(service.shown.size(), 1);
+        QCOMPARE(service.shown.at(0).notice.title, u"Rent is due today"_s);
     }
 
     void deleteNamesTheBillAndUndoBringsItBack()

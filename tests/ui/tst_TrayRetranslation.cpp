@@ -62,7 +62,7 @@ QList<BillNotifier::Bill> sixBills()
 {
     QList<BillNotifier::Bill> bills;
     for (int i = 0; i < 6; ++i)
-        bills.append({u"bill%1"_s.arg(i), u"Payee %1"_s.arg(i), false});
+        bills.append({u"bill%1"_s.arg(i), u"Payee %1"_s.arg(i), u"Body %1"_s.arg(i), 0, false});
     return bills;
 }
 
@@ -96,16 +96,19 @@ private Q_SLOTS:
         BillNotifier notifier(&service);
         {
             WrappedLanguage wrapped;
-            notifier.announce(u"Duelark"_s, sixBills(), [] {});
+            notifier.announce(sixBills(), [] {});
             notifier.tellArchived(u"Duelark"_s, u"bill0"_s, u"Rent"_s);
         }
         QCOMPARE(service.shown.size(), 6);
         QCOMPARE(service.shown.first().notice.actions,
                  (QStringList{u"mark-paid"_s, u"«Mark paid»"_s, u"snooze"_s, u"«Snooze»"_s,
                               u"open"_s, u"«Open»"_s}));
-        // The bill's own line is the user's text.
-        QCOMPARE(service.shown.first().notice.body, u"Payee 0"_s);
-        QCOMPARE(service.shown.at(4).notice.body, u"«… and 2 more bills due»"_s);
+        // A bill's own words come made.
+        QCOMPARE(service.shown.first().notice.title, u"Payee 0"_s);
+        QCOMPARE(service.shown.first().notice.body, u"Body 0"_s);
+        QCOMPARE(service.shown.at(4).notice.title, u"«2 more bills due»"_s);
+        QVERIFY(service.shown.at(4).notice.body.startsWith(u"«"_s));
+        QVERIFY(service.shown.at(4).notice.body.endsWith(u" in all»"_s));
         QCOMPARE(service.shown.last().notice.body, u"«%1 archived»"_s.arg(u"Rent"_s));
         QCOMPARE(service.shown.last().notice.actions, (QStringList{u"undo"_s, u"«Undo»"_s}));
     }

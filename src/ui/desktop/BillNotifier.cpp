@@ -1,5 +1,7 @@
 #include "ui/desktop/BillNotifier.h"
 
+#include "text/FieldText.h"
+
 #include <memory>
 
 namespace {
@@ -37,8 +39,7 @@ void BillNotifier::setService(NotificationService *service)
     connect(service, &NotificationService::closed, this, &BillNotifier::closed);
 }
 
-void BillNotifier::announce(const QString &title, const QList<Bill> &bills,
-                            std::function<void()> fallback)
+void BillNotifier::announce(const QList<Bill> &bills, std::function<void()> fallback)
 {
     if (!m_service) {
         fallback();
@@ -51,7 +52,7 @@ void BillNotifier::announce(const QString &title, const QList<Bill> &bills,
             fallback();
     };
     QPointer<BillNotifier> self(this);
-    m_service->abilities([self, title, bills, fail](NotificationService::Abilities can) {
+    m_service->abilities([self, bills, fail](NotificationService::Abilities can) {
         if (!self)
             return;
         if (!can.reachable || !can.actions) {
@@ -72,22 +73,33 @@ void BillNotifier::announce(const QString &title, const QList<Bill> &bills,
         for (qsizetype i = 0; i < shown; ++i) {
             const Bill &bill = bills.at(i);
             NotificationService::Notice notice;
-            notice.title = title;
-            notice.body = bill.line;
+            notice.title = bill.summary;
+            notice.body = bill.body;
             notice.iconName = kIcon;
             notice.actions = actions;
             notice.critical = bill.overdue;
             self->show(kBillSlot + bill.key, notice, fail);
         }
         if (shown < bills.size()) {
+            double total = 0;
+            int overdue = 0;
+            for (qsizetype i = shown; i < bills.size(); ++i) {
+                total += bills.at(i).amount;
+                overdue += bills.at(i).overdue ? 1 : 0;
+            }
             NotificationService::Notice summary;
-            summary.title = title;
             // Never fewer than two: a single one more would have had a notice of its own.
-            summary.body = tr("… and %n more bills due", nullptr, int(bills.size() - shown));
+            summary.title = tr("%n more bills due", nullptr, int(bills.size() - shown));
+            const QString money = FieldText::formatMoney(total);
+            if (overdue == 0)
+                //: %1 the sum of the amounts of the bills the summary counts
+                summary.body = tr("%1 in all").arg(money);
+            else
+                //: %1 the sum of the amounts of the bills the summary counts
+                summary.body = tr("%1 in all, %n of them overdue", nullptr, overdue).arg(money);
             summary.iconName = kIcon;
             summary.actions = QStringList{kOpen, tr("Open")};
-            for (qsizetype i = shown; i < bills.size(); ++i)
-                summary.critical = summary.critical || bills.at(i).overdue;
+            summary.critical = overdue > 0;
             self->show(kSummarySlot, summary, fail);
         }
     });

@@ -11,9 +11,9 @@
 #include <functional>
 
 // The reminders of a check as desktop notices with actions: one per bill, up to
-// five, the fifth a summary when there are more. A bill's notice takes the place
-// of its earlier one, so hourly checks never pile up notices. Bills are named by
-// keys (their file names); the window acts on the signals.
+// five, the fifth a summary of how many more and how much when there are more. A
+// bill's notice takes the place of its earlier one, so hourly checks never pile up
+// notices. Bills are named by keys (their file names); the window acts on the signals.
 class BillNotifier : public QObject {
     Q_OBJECT
 public:
@@ -25,12 +25,14 @@ public:
 
     struct Bill {
         QString key;
-        QString line;
+        QString summary; // the notice's title: the bill and where it stands
+        QString body;    // its amount and due date
+        double amount = 0;
         bool overdue = false;
     };
-    // Announces the bills under the title. Where the service is gone or shows no
-    // actions, fallback runs instead (once) and nothing is sent.
-    void announce(const QString &title, const QList<Bill> &bills, std::function<void()> fallback);
+    // Announces the bills. Where the service is gone or shows no actions, fallback
+    // runs instead (once) and nothing is sent.
+    void announce(const QList<Bill> &bills, std::function<void()> fallback);
     // Takes back the notice of a bill that was archived, deleted or snoozed.
     void withdraw(const QString &key);
     // "<payee> archived", with Undo.
