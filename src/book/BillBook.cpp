@@ -94,6 +94,7 @@ void BillBook::mtBillsAfterOpen(RecordTable &)
     m_follower.SettleConflicts(false);
     const QStringList problems = m_billStore.ReadBills();
     m_billsLoaded = true;
+    m_order.loaded();
     CalculateTotals();
     ThrowListedProblems(
         {{tr("These bill files could not be read and were left untouched:"), problems},
@@ -119,6 +120,7 @@ void BillBook::mtBillsAfterPost(RecordTable &)
     if (archived)
         m_archivedNow = std::move(archived);
     CalculateTotals();
+    m_order.later();
 }
 
 void BillBook::mtBillsBeforeDelete(RecordTable &)
@@ -150,6 +152,7 @@ void BillBook::mtBillsAfterEnableControls(RecordTable &)
     // edited; then the totals wait for that bill's own post or the next delete.
     if (m_totalsPending && !mtBills.IsEditing())
         CalculateTotals();
+    m_order.later();
 }
 
 void BillBook::mtHistoryAfterOpen(RecordTable &)
@@ -223,6 +226,7 @@ void BillBook::SaveChanges()
     if (!mtBills.IsEditing() || PendingBillIsBlank())
         return;
     mtBills.Post();
+    KeepInOrder();
 }
 
 bool BillBook::AddNew()
@@ -234,6 +238,7 @@ bool BillBook::AddNew()
             return false;
         mtBills.Post();
     }
+    KeepInOrder();
     mtBills.Append();
     return true;
 }
@@ -242,6 +247,7 @@ void BillBook::SaveOrArchive()
 {
     using namespace BillTables;
     const auto &f = mtBills.Fields();
+    const auto inOrder = qScopeGuard([this] { KeepInOrder(); });
     if (!mtBills.IsEditing() || !f[Paid]->IsFlagSet() || f[Archived]->IsFlagSet()) {
         ::SaveOrArchive(mtBills);
         return;
@@ -430,6 +436,7 @@ BillUndo::Result BillBook::UndoLast(std::optional<bool> deleteChangedNext)
         mtBills.Cancel();
     const BillUndo::Result result = m_undo.undo(deleteChangedNext);
     CalculateTotals();
+    KeepInOrder();
     return result;
 }
 
@@ -477,6 +484,7 @@ QStringList BillBook::ReloadBillFiles(const QStringList &names)
         m_totalsPending = true;
     else if (changed)
         CalculateTotals();
+    m_order.changed(changed);
     return problems;
 }
 

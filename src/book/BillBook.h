@@ -1,5 +1,6 @@
 #pragma once
 
+#include "book/BillOrder.h"
 #include "book/BillUndo.h"
 #include "book/FolderFollower.h"
 #include "model/Bill.h"
@@ -105,6 +106,10 @@ public:
     // Makes the bill current.
     std::optional<QString> MakeCurrent(const QString &fileName);
 
+    // Puts the bills back in the order loading gives them, by due date, once a post,
+    // an undo or another program's change has put one out of place; see BillOrder.
+    void KeepInOrder() { m_order.keep(); }
+
     // The last archive and the last delete of this run, to be taken back.
     const BillUndo &Undo() const { return m_undo; }
     // Takes back the newer of the two; see BillUndo::undo.
@@ -189,6 +194,7 @@ private:
     QString m_removing;
     bool m_billsLoaded = false;
     FolderFollower m_follower;
+    BillOrder m_order{*this, mtBills, [this] { return m_totalsHeld == 0; }};
 };
 
 // Fixes today for one pass over the bill table (loading, totals, reminders). The

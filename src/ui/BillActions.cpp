@@ -5,13 +5,21 @@
 #include "reminders/ReminderSelection.h"
 #include "ui/BillEditor.h"
 #include "ui/HandlerGuard.h"
+#include "ui/editors/DbDropDownEdit.h"
 #include "util/Clock.h"
 #include "util/ShellServices.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
+#include <QScopedValueRollback>
+#include <QTabWidget>
 #include <QWidget>
 
 BillActions::BillActions(BillBook &book, BillEditor &editor, QWidget *page)
@@ -28,6 +36,73 @@ BillActions::BillActions(BillBook &book, BillEditor &editor, QWidget *page)
     connect(&m_editor, &BillEditor::saveClicked, this, &BillActions::btSaveClick);
     connect(&m_editor, &BillEditor::paidToggled, this, &BillActions::ckPaidChange);
     m_book.mtBills.AddLink(this);
+    watchEditorKeys();
+}
+
+void BillActions::watchEditorKeys()
+{
+    const auto boxes = m_editor.findChildren<QWidget *>();
+    for (QWidget *box : boxes) {
+        if (box->focusPolicy() != Qt::NoFocus)
+            box->installEventFilter(this);
+    }
+}
+
+namespace {
+
+// One line of text or a choice: Enter has nothing of its own to do there.
+bool isSingleLineBox(const QWidget *box)
+{
+    return qobject_cast<const QLineEdit *>(box) || qobject_cast<const QAbstractSpinBox *>(box) ||
+           qobject_cast<const QComboBox *>(box);
+}
+
+} // namespace
+
+bool BillActions::editorKeyPress(QWidget *box, int key, Qt::KeyboardModifiers modifiers)
+{
+    // A drop-down of the editor is a window of its own: its keys are its own.
+    if (m_abandoning || box->window() != m_editor.window() || !box->isVisible())
+        return false;
+    modifiers.setFlag(Qt::KeypadModifier, false);
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier &&
+        isSingleLineBox(box)) {
+        mnSaveClick();
+        return true;
+    }
+    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier)
+        return abandonEdit();
+    return false;
+}
+
+bool BillActions::abandonEdit()
+{
+    RecordTable &bills = m_book.mtBills;
+    const auto boxes = m_editor.findChildren<DbDropDownEdit *>();
+    bool typed = bills.IsEditing() && bills.Modified();
+    for (const DbDropDownEdit *box : boxes)
+        typed = typed || box->hasPendingText();
+    if (!typed && !bills.IsEditing())
+        return false;
+    runGuarded([&] {
+        if (typed && AppMessageBox(tr("Abandon the changes to this bill that are not saved?"),
+                                   MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return;
+        // Text typed into a box and not handed to the bill yet goes too.
+        {
+            QScopedValueRollback guard(m_abandoning, true);
+            for (DbDropDownEdit *box : boxes) {
+                if (box->hasPendingText()) {
+                    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QCoreApplication::sendEvent(box, &escape);
+                }
+            }
+        }
+        bills.Cancel();
+        // A change from elsewhere that waited for the edit moves its card now.
+        m_book.KeepInOrder();
+    });
+    return true;
 }
 
 BillActions::~BillActions()
@@ -70,6 +145,12 @@ void BillActions::retranslateMenu()
 
 bool BillActions::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        m_editor.isAncestorOf(static_cast<QWidget *>(watched))) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (editorKeyPress(static_cast<QWidget *>(watched), key->key(), key->modifiers()))
+            return true;
+    }
     if (event->type() == QEvent::LanguageChange && qobject_cast<QMenu *>(watched)) {
         retranslateMenu();
         updateUndoAction();
@@ -81,14 +162,37 @@ void BillActions::btAddNewClick()
 {
     runGuarded([this] {
         m_book.AddNew();
+        showEditorPage();
         m_editor.focusFirstControl();
     });
+}
+
+void BillActions::showEditorPage()
+{
+    for (QWidget *page = &m_editor; page; page = page->parentWidget()) {
+        for (QWidget *above = page->parentWidget(); above; above = above->parentWidget()) {
+            auto *pages = qobject_cast<QTabWidget *>(above);
+            if (pages && pages->indexOf(page) >= 0) {
+                pages->setCurrentWidget(page);
+                return;
+            }
+        }
+    }
 }
 
 void BillActions::btDeleteClick()
 {
     runGuarded([this] {
         RecordTable &bills = m_book.mtBills;
+        if (bills.GetState() == RecordTable::State::Insert) {
+            // A new bill that was never saved has no file: it only leaves the list. What
+            // was typed into it is asked about first.
+            if (m_book.PendingBillIsBlank() ||
+                AppMessageBoxWithDetail(tr("Delete record?"), ReminderLine(bills),
+                                        MB_YESNO | MB_ICONQUESTION) == IDYES)
+                bills.Cancel();
+            return;
+        }
         if (bills.Eof())
             return;
         // Told before, not after: a delete that Undo cannot take back says so.

@@ -40,6 +40,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Enter in a one-line box of the editor saves as Ctrl+S does; Escape anywhere in
+    // the editor abandons the whole unsaved edit.
+    void watchEditorKeys();
+    bool editorKeyPress(QWidget *box, int key, Qt::KeyboardModifiers modifiers);
+    // False when there is no edit to abandon.
+    bool abandonEdit();
+    // Brings the page of the editor forward when another page is shown.
+    void showEditorPage();
     void retranslateMenu();
     void dataChanged(const Field *field) override;
     void dataSetScrolled() override;
@@ -54,4 +62,5 @@ private:
     QAction *mnAddNew = nullptr;
     QAction *mnSave = nullptr;
     QAction *mnDelete = nullptr;
+    bool m_abandoning = false; // handing Escape to a box on its own
 };

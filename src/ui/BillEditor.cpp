@@ -208,7 +208,9 @@ void BillEditor::commitTypedText()
 
 void BillEditor::focusFirstControl()
 {
-    ckReceived->setFocus();
+    // Who the bill is from is what a new bill is typed for first.
+    edPayee->setFocus(Qt::ShortcutFocusReason);
+    edPayee->selectAll();
 }
 
 void BillEditor::showNotice(const QString &text)

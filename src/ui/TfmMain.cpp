@@ -12,6 +12,7 @@
 #include "ui/EndWithUnsaved.h"
 #include "ui/HandlerGuard.h"
 #include "ui/HistoryPage.h"
+#include "ui/PageKeys.h"
 #include "ui/ReminderPresenter.h"
 #include "ui/TfmAbout.h"
 #include "ui/TotalsPanel.h"
@@ -117,6 +118,7 @@ void TfmMain::buildWindow()
     tsHistory->setObjectName(QStringLiteral("tsHistory"));
     pcMain->addTab(tsHistory, QString());
     connect(pcMain, &QTabWidget::currentChanged, this, &TfmMain::pcMainChange);
+    addPageKeys(*pcMain, *this);
 
     setCentralWidget(pcMain);
     buildMenus();

@@ -7,8 +7,8 @@ import datetime
 import os
 import sys
 
-from duelark_e2e import (Desktop, click, fail, find, find_all, focus_window, press, read_ini,
-                         text_of, wait_for)
+from duelark_e2e import (Desktop, click, fail, find, find_all, focus_window, keys, press, read_ini,
+                         tab_to, text_of, wait_for)
 
 program = sys.argv[1]
 today = datetime.date.today()
@@ -72,10 +72,13 @@ with Desktop(program, tray=True) as d:
     cards = find(app, "list", "Bills")
     monthly = find_all(cards, lambda n: n.getRoleName() == "list item" and n.name.startswith("Monthly,"))[0]
     payee = find(app, "text", "Payee")
-    for attempt in range(5):
-        click(d, monthly)
+    # The window starts on the bill due first: the card may lie below the list's end,
+    # so the arrows walk to it.
+    tab_to(d, app, "list", "Bills")
+    for attempt in range(len(bills) + 1):
         if text_of(payee) == "Monthly":
             break
+        keys(d, "Down")
     if text_of(payee) != "Monthly":
         fail("clicking the card did not select it: %r" % text_of(payee))
     paid = find(app, "check box", "Paid")

@@ -285,8 +285,8 @@ void tst_BillStore::billsAreOrderedByDueDate()
     std::stable_sort(expected.begin(), expected.end(),
                      [&](const QString &x, const QString &y) { return due[x] < due[y]; });
     QCOMPARE(filenames(b.bills), expected);
-    // The current bill is the last one read.
-    QCOMPARE(field(b.bills, u"filename"_s), listed.last());
+    // The current bill is the first card: the one due first, not the last one read.
+    QCOMPARE(field(b.bills, u"filename"_s), expected.first());
 }
 
 void tst_BillStore::leftoversOfAnInterruptedSaveGoAtLoad_data()

@@ -477,7 +477,7 @@ private Q_SLOTS:
         QTest::mouseClick(part<QPushButton>(*w, "btAddNew"), Qt::LeftButton);
         QCOMPARE(w->mtBills().RecordCount(), 1);
         QCOMPARE(w->mtBills().GetState(), RecordTable::State::Insert);
-        QCOMPARE(QApplication::focusWidget(), part<QWidget>(*w, "ckReceived"));
+        QCOMPARE(QApplication::focusWidget(), part<QWidget>(*w, "edPayee"));
         // The defaults of a new bill, from the fixed clock.
         const auto &f = w->mtBills().Fields();
         QCOMPARE(f[BillTables::DueDate]->AsString(), u"01/09/2014"_s);
@@ -504,12 +504,13 @@ private Q_SLOTS:
         auto w = makeWindow();
         showAndSettle(*w);
 
-        // A pending new bill: nothing asked, nothing changed.
+        // A blank new bill: it leaves the list, with nothing to ask about.
         actions(*w).btAddNewClick();
+        QCOMPARE(w->mtBills().RecordCount(), 3);
         actions(*w).btDeleteClick();
         QVERIFY(shell->boxes.isEmpty());
-        QCOMPARE(w->mtBills().RecordCount(), 3);
-        w->mtBills().Cancel();
+        QCOMPARE(w->mtBills().RecordCount(), 2);
+        QVERIFY(!w->mtBills().IsEditing());
 
         // Down past the last card: nothing asked.
         part<BillListView>(*w, "grBillList")->setFocus();
