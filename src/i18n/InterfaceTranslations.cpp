@@ -1,13 +1,12 @@
 #include "i18n/InterfaceTranslations.h"
 
+#include "i18n/LocaleData.h"
 #include "text/AsciiText.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
-
-#include <unicode/uloc.h>
 
 using namespace Qt::StringLiterals;
 
@@ -27,19 +26,6 @@ QStringList qtTranslationFolders()
 QString firstUpper(const QString &text, const QLocale &locale)
 {
     return text.isEmpty() ? text : locale.toUpper(text.left(1)) + text.mid(1);
-}
-
-using DisplayPart = int32_t (*)(const char *, const char *, UChar *, int32_t, UErrorCode *);
-
-// A part of a locale's name (its language, its country) in the locale's own language.
-QString ownName(const QByteArray &id, DisplayPart part)
-{
-    UChar buffer[128];
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = part(id.constData(), id.constData(), buffer, 128, &status);
-    if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING || length <= 0)
-        return QString();
-    return QString(reinterpret_cast<const QChar *>(buffer), length);
 }
 
 } // namespace
@@ -123,10 +109,12 @@ QString InterfaceTranslations::nativeName(const QString &languageCode)
     // The code's own country, even one the locale data has no locale for.
     QString id = AsciiText::toLower(languageCode);
     id.replace(u'-', u'_');
-    const QByteArray icuId = id.toLatin1();
-    const QString language = firstUpper(ownName(icuId, uloc_getDisplayLanguage), locale);
-    const QString country = ownName(icuId, uloc_getDisplayCountry);
-    if (country.isEmpty())
+    QString language;
+    QString country;
+    if (!LocaleData::localeItem(id, LOCALE_SNATIVELANGNAME, language))
+        return languageCode;
+    language = firstUpper(language, locale);
+    if (!LocaleData::localeItem(id, LOCALE_SNATIVECTRYNAME, country))
         return language;
     return u"%1 (%2)"_s.arg(language, country);
 }

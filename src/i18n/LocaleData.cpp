@@ -57,6 +57,22 @@ template<typename Getter> bool displayItem(const QByteArray &id, Getter getter, 
     return true;
 }
 
+bool itemOfId(const QByteArray &id, qint32 item, QString &text)
+{
+    switch (item) {
+    case LOCALE_SISO639LANGNAME:
+        return codeItem(id, uloc_getLanguage, text);
+    case LOCALE_SISO3166CTRYNAME:
+        return codeItem(id, uloc_getCountry, text);
+    case LOCALE_SNATIVELANGNAME:
+        return displayItem(id, uloc_getDisplayLanguage, text);
+    case LOCALE_SNATIVECTRYNAME:
+        return displayItem(id, uloc_getDisplayCountry, text);
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 QString userLocaleName()
@@ -77,20 +93,13 @@ void setUserLocaleName(const QString &name)
 bool localeItem(qint32 locale, qint32 item, QString &text)
 {
     const QByteArray id = icuLocaleId(locale);
-    if (id.isEmpty())
-        return false;
-    switch (item) {
-    case LOCALE_SISO639LANGNAME:
-        return codeItem(id, uloc_getLanguage, text);
-    case LOCALE_SISO3166CTRYNAME:
-        return codeItem(id, uloc_getCountry, text);
-    case LOCALE_SNATIVELANGNAME:
-        return displayItem(id, uloc_getDisplayLanguage, text);
-    case LOCALE_SNATIVECTRYNAME:
-        return displayItem(id, uloc_getDisplayCountry, text);
-    default:
-        return false;
-    }
+    return !id.isEmpty() && itemOfId(id, item, text);
+}
+
+bool localeItem(const QString &localeName, qint32 item, QString &text)
+{
+    const QByteArray id = localeName.toLatin1();
+    return !id.isEmpty() && itemOfId(id, item, text);
 }
 
 } // namespace LocaleData

@@ -18,6 +18,9 @@ namespace LocaleData {
 // LOCALE_USER_DEFAULT stands for the user's own locale (userLocaleName); any other
 // number is a locale identifier as the platform numbers them (1031 German (Germany)).
 bool localeItem(qint32 locale, qint32 item, QString &text);
+// The same items of a locale given by its name ("pt_BR"), which need not be one the
+// platform has a number for.
+bool localeItem(const QString &localeName, qint32 item, QString &text);
 
 // The name of the user's own locale, such as "de_DE": the override when one is set,
 // otherwise the system locale. Under the C or POSIX locale it is empty, as that

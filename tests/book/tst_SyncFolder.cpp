@@ -30,9 +30,12 @@ QByteArray billText(const QString &name, const QString &amount, const QString &n
     return text + more;
 }
 
+// The copy's name carries a fixed moment: a name made from the clock would differ
+// between the write and a later look whenever a second passes in between.
 QString copyOf(const QString &name)
 {
-    return SyncConflictName::make(name, u"ABCDEFG"_s);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return name.left(dot) + u".sync-conflict-20130109-120000-ABCDEFG"_s + name.mid(dot);
 }
 
 // Rent and Gas loaded, Rent being edited; notices land in notices.
