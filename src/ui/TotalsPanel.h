@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+class QFontMetrics;
 class QLabel;
 
 // Under the bill list: what falls due today and within 7, 14 and 30 days, with
@@ -17,6 +18,8 @@ public:
     explicit TotalsPanel(QWidget *parent = nullptr);
 
     void showTotals(const DueTotals &totals);
+    // Widest the captions and their figures spread, in the panel's font.
+    static int maxReadingWidth(const QFontMetrics &metrics);
 
 protected:
     void changeEvent(QEvent *event) override;
