@@ -13,6 +13,8 @@
 #include "util/AtomicFileBatch.h"
 #include "util/WholeFile.h"
 
+#include <QScopeGuard>
+
 #include <utility>
 
 BillBook::BillBook(QObject *parent)
@@ -84,6 +86,10 @@ void BillBook::mtReminderRepeatTypesAfterOpen(RecordTable &table)
 void BillBook::mtBillsNewRecord(RecordTable &table)
 {
     BillTables::setNewBillDefaultsOn(table, today());
+    // Only a bill the user adds takes the chosen lead: a file read without the key
+    // keeps the stored default.
+    if (m_addingNew)
+        table.Fields()[BillTables::RemindStartingDaysBefore]->SetAsInteger(m_newBillRemindDays);
 }
 
 void BillBook::mtBillsAfterOpen(RecordTable &)
@@ -234,6 +240,8 @@ bool BillBook::AddNew()
             return false;
         mtBills.Post();
     }
+    m_addingNew = true;
+    const auto done = qScopeGuard([this] { m_addingNew = false; });
     mtBills.Append();
     return true;
 }

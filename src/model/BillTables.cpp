@@ -172,7 +172,7 @@ void setNewBillDefaultsOn(RecordTable &bills, double today)
     f[Received]->SetAsString(QStringLiteral("N"));
     f[Period]->SetAsInteger(1);
     f[RepeatReminder]->SetAsInteger(6);
-    f[RemindStartingDaysBefore]->SetAsInteger(10);
+    f[RemindStartingDaysBefore]->SetAsInteger(kDefaultRemindDaysBefore);
     f[DueDate]->SetAsDateTime(today + 20);
     f[RemindSMS]->Clear();
     f[RemindEmail]->Clear();

@@ -7,12 +7,14 @@
 #include "ui/BillExports.h"
 #include "ui/BillsPage.h"
 #include "ui/FakeNotificationService.h"
+#include "ui/LoginAndLeadChoices.h"
 #include "ui/ReminderPresenter.h"
 #include "ui/TfmAbout.h"
 #include "ui/TfmMain.h"
 #include "ui/TotalsPanel.h"
 #include "ui/TrayPresence.h"
 #include "ui/WindowPlacement.h"
+#include "ui/desktop/LoginStart.h"
 #include "ui/editors/DbCheckBox.h"
 #include "ui/editors/DbDateEdit.h"
 #include "ui/editors/DbLineEdit.h"
@@ -1222,6 +1224,67 @@ private Q_SLOTS:
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(QRect(w->pos(), w->size()), WindowPlacement::firstPlacement(screen));
         QVERIFY(w->width() >= std::min(960, screen.width() * 9 / 10));
+    }
+
+    void newBillsTakeTheChosenReminderLead()
+    {
+        // A file without the key keeps the built-in ten days, whatever the choice.
+        writeFile(home->bills() + u"OLD"_s.leftJustified(32, u'0') + u".duelark"_s,
+                  "[main]\r\nDueDate=12/30/2013\r\nName=Old\r\nAmount=1\r\n");
+        writeFile(home->settings(), "[main]\r\nnewbillreminddays=3\r\n");
+        auto w = makeWindow();
+        showAndSettle(*w);
+        const auto lead = [&] {
+            return w->mtBills().FieldByName(u"RemindStartingDaysBefore"_s).AsInteger();
+        };
+        QCOMPARE(lead(), 10);
+        QVERIFY(part<QAction>(*w, "mnNewBillLead_3")->isChecked());
+        part<QAction>(*w, "mnAddNew")->trigger();
+        QCOMPARE(lead(), 3);
+        // Nothing typed yet: the lead alone does not make the new bill worth saving.
+        QVERIFY(w->book().PendingBillIsBlank());
+
+        part<QAction>(*w, "mnNewBillLead_14")->trigger();
+        QCOMPARE(settings->ReadString(u"newbillreminddays"_s, QString()), u"14"_s);
+        w->mtBills().FieldByName(u"Name"_s).SetAsString(u"Phone"_s);
+        part<QAction>(*w, "mnAddNew")->trigger();
+        QCOMPARE(lead(), 14);
+        QCOMPARE(part<QAction>(*w, "mnNewBillLead_14")->text(), u"14 days before the due date"_s);
+        QCOMPARE(part<QAction>(*w, "mnNewBillLead_1")->text(), u"1 day before the due date"_s);
+    }
+
+    void startAtLoginFollowsTheEntry()
+    {
+        struct FakeLogin : LoginStart {
+            bool on = true;
+            bool refuse = false;
+            bool enabled() const override { return on; }
+            bool setEnabled(bool start, QString *why) override
+            {
+                if (refuse) {
+                    *why = u"Unable to write to /nowhere"_s;
+                    return false;
+                }
+                on = start;
+                return true;
+            }
+        } login;
+        auto w = makeWindow();
+        auto *choices = w->findChild<LoginAndLeadChoices *>();
+        QVERIFY(choices);
+        choices->setLoginStart(&login);
+        QAction *start = part<QAction>(*w, "mnStartAtLogin");
+        QCOMPARE(start->text(), u"Start at &login"_s);
+        QVERIFY(start->isChecked());
+        start->trigger();
+        QVERIFY(!login.on);
+        QVERIFY(!start->isChecked());
+        // A refused write is said, and the tick shows what stands.
+        login.refuse = true;
+        start->trigger();
+        QCOMPARE(shell->errors.size(), 1);
+        QVERIFY(!start->isChecked());
+        choices->setLoginStart(nullptr);
     }
 
     void narrowAndWideColumnsStayReadable()
