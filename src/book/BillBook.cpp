@@ -13,6 +13,8 @@
 #include "util/AtomicFileBatch.h"
 #include "util/WholeFile.h"
 
+#include <QScopeGuard>
+
 #include <utility>
 
 BillBook::BillBook(QObject *parent)
@@ -84,6 +86,10 @@ void BillBook::mtReminderRepeatTypesAfterOpen(RecordTable &table)
 void BillBook::mtBillsNewRecord(RecordTable &table)
 {
     BillTables::setNewBillDefaultsOn(table, today());
+    // Only a bill the user adds takes the chosen lead: a file read without the key
+    // keeps the stored default.
+    if (m_addingNew)
+        table.Fields()[BillTables::RemindStartingDaysBefore]->SetAsInteger(m_newBillRemindDays);
 }
 
 void BillBook::mtBillsAfterOpen(RecordTable &)
@@ -239,6 +245,8 @@ bool BillBook::AddNew()
         mtBills.Post();
     }
     KeepInOrder();
+    m_addingNew = true;
+    const auto done = qScopeGuard([this] { m_addingNew = false; });
     mtBills.Append();
     return true;
 }
@@ -306,28 +314,17 @@ bool BillBook::DeleteCurrent(bool orErase)
     return true;
 }
 
-int BillBook::rowOf(const QString &fileName) const
-{
-    if (fileName.isEmpty())
-        return -1;
-    for (int row = 0; row < mtBills.RecordCount(); ++row) {
-        if (mtBills.TextAt(row, BillTables::Filename) == fileName)
-            return row;
-    }
-    return -1;
-}
-
 bool BillBook::goTo(const QString &fileName)
 {
     SaveChanges();
-    if (rowOf(fileName) < 0)
+    if (BillTables::rowOfFile(mtBills, fileName) < 0)
         return false;
-    mtBills.MoveTo(rowOf(fileName));
+    mtBills.MoveTo(BillTables::rowOfFile(mtBills, fileName));
     // Staying on the same bill keeps what SaveChanges left pending (a blank edit);
     // end it as moving to another bill would.
     if (mtBills.IsEditing())
         mtBills.CheckBrowseMode();
-    const int row = rowOf(fileName);
+    const int row = BillTables::rowOfFile(mtBills, fileName);
     if (row < 0)
         return false;
     if (mtBills.CurrentRow() != row)
@@ -351,7 +348,7 @@ std::optional<QString> BillBook::MarkPaid(const QString &fileName)
 std::optional<QString> BillBook::Snooze(const QString &fileName, const QDate &until)
 {
     SaveChanges();
-    if (rowOf(fileName) < 0)
+    if (BillTables::rowOfFile(mtBills, fileName) < 0)
         return std::nullopt;
     FrozenCursor cursor(mtBills);
     if (!goTo(fileName))
@@ -383,7 +380,7 @@ QStringList BillBook::UnsavedBills()
 {
     QStringList lines;
     for (const QString &name : m_billStore.Unsaved()) {
-        const int row = rowOf(name);
+        const int row = BillTables::rowOfFile(mtBills, name);
         if (row >= 0)
             mtBills.WithRow(row, [&] { lines << ReminderLine(mtBills); });
     }
@@ -407,7 +404,7 @@ int BillBook::saveAgain(const QStringList &names)
         mtBills.CheckBrowseMode();
     int saved = 0;
     for (const QString &name : names) {
-        const int row = rowOf(name);
+        const int row = BillTables::rowOfFile(mtBills, name);
         if (row < 0)
             continue;
         mtBills.MoveTo(row);
@@ -422,7 +419,7 @@ void BillBook::SaveUnsavedTo(const QString &folder)
 {
     AtomicFileBatch writes;
     for (const QString &name : m_billStore.Unsaved()) {
-        const int row = rowOf(name);
+        const int row = BillTables::rowOfFile(mtBills, name);
         if (row >= 0)
             mtBills.WithRow(row, [&] { RecordFile::write(mtBills, folder, name, writes); });
     }
@@ -442,7 +439,7 @@ BillUndo::Result BillBook::UndoLast(std::optional<bool> deleteChangedNext)
 
 std::optional<QString> BillBook::HeldPayee(const QString &fileName) const
 {
-    const int row = rowOf(fileName);
+    const int row = BillTables::rowOfFile(mtBills, fileName);
     if (row < 0 || !m_billStore.IsDeletedElsewhere(fileName))
         return std::nullopt;
     return mtBills.TextAt(row, BillTables::Name);
@@ -450,7 +447,7 @@ std::optional<QString> BillBook::HeldPayee(const QString &fileName) const
 
 void BillBook::KeepDeletedBill(const QString &fileName, bool keep)
 {
-    const int row = rowOf(fileName);
+    const int row = BillTables::rowOfFile(mtBills, fileName);
     if (row < 0 || !m_billStore.IsDeletedElsewhere(fileName))
         return;
     // Kept, it is written whole, as Save writes a bill whose last save failed.

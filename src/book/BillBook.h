@@ -4,6 +4,7 @@
 #include "book/BillUndo.h"
 #include "book/FolderFollower.h"
 #include "model/Bill.h"
+#include "model/BillTables.h"
 #include "model/RecordTable.h"
 #include "reminders/ReminderSelection.h"
 #include "schedule/DueTotals.h"
@@ -80,6 +81,9 @@ public:
     // Posts a pending edit and appends a new bill; with a blank new bill pending
     // it adds nothing and returns false.
     bool AddNew();
+    // How many days before its due date a bill added by AddNew starts reminding.
+    void setNewBillRemindDays(qint32 days) { m_newBillRemindDays = days; }
+    qint32 newBillRemindDays() const { return m_newBillRemindDays; }
 
     // The Save/Archive button: saves the bill being edited, or archives a paid one
     // and creates its next occurrence; an archive can be undone afterwards.
@@ -171,7 +175,6 @@ private:
     void mtHistoryAfterOpen(RecordTable &table);
     void mtHistoryAfterPost(RecordTable &table);
 
-    int rowOf(const QString &fileName) const;
     // Posts each bill named again, which writes it; gives how many were open.
     int saveAgain(const QStringList &names);
     // Saves a pending edit and moves to the bill; false when it is not open.
@@ -193,6 +196,8 @@ private:
     std::optional<Bill> m_archivedNow;
     QString m_removing;
     bool m_billsLoaded = false;
+    qint32 m_newBillRemindDays = BillTables::kDefaultRemindDaysBefore;
+    bool m_addingNew = false; // the append under way is the user's new bill
     FolderFollower m_follower;
     BillOrder m_order{*this, mtBills, [this] { return m_totalsHeld == 0; }};
 };

@@ -165,6 +165,17 @@ void setNewBillDefaults(RecordTable &bills)
     setNewBillDefaultsOn(bills, Clock::today());
 }
 
+int rowOfFile(RecordTable &bills, const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return -1;
+    for (int row = 0; row < bills.RecordCount(); ++row) {
+        if (bills.TextAt(row, Filename) == fileName)
+            return row;
+    }
+    return -1;
+}
+
 void setNewBillDefaultsOn(RecordTable &bills, double today)
 {
     const auto &f = bills.Fields();
@@ -172,7 +183,7 @@ void setNewBillDefaultsOn(RecordTable &bills, double today)
     f[Received]->SetAsString(QStringLiteral("N"));
     f[Period]->SetAsInteger(1);
     f[RepeatReminder]->SetAsInteger(6);
-    f[RemindStartingDaysBefore]->SetAsInteger(10);
+    f[RemindStartingDaysBefore]->SetAsInteger(kDefaultRemindDaysBefore);
     f[DueDate]->SetAsDateTime(today + 20);
     f[RemindSMS]->Clear();
     f[RemindEmail]->Clear();

@@ -72,6 +72,13 @@ void fillLookup(RecordTable &table, const LookupRows &rows);
 QDate SnoozeDay(const QString &text);
 QString SnoozeText(const QDate &day);
 
+// How many days before its due date a new bill starts reminding, unless the user
+// chose another lead in the settings.
+constexpr qint32 kDefaultRemindDaysBefore = 10;
+
+// The row of the bill kept in fileName, or -1 when none is.
+int rowOfFile(RecordTable &bills, const QString &fileName);
+
 // Defaults of a freshly appended bill.
 void setNewBillDefaults(RecordTable &bills);
 // The same with today given, for a pass that appends many bills.

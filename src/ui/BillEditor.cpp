@@ -110,11 +110,19 @@ BillEditor::BillEditor(BillBook &book, QWidget *parent)
     grid->addLayout(notifiedRow, 7, 0, 1, 2);
     grid->addWidget(btSave, 8, 1);
     m_snooze = new SnoozeNote(bills, this);
-    grid->addWidget(m_snooze, 0, 3, 1, 2);
+    // Beside the first two rows, where its lines wrap rather than widen the right
+    // column at the cost of the left one.
+    grid->addWidget(m_snooze, 0, 3, 2, 2, Qt::AlignTop);
 
     grid->setColumnMinimumWidth(2, 12);
     grid->addWidget(ckPaid, 3, 3, 1, 2);
-    grid->addWidget(edPaidOn, 4, 3, 1, 2);
+    auto *paidOnRow = new QHBoxLayout;
+    laPaidOn = captionLabel(QT_TR_NOOP("Paid on:"), edPaidOn);
+    laPaidOn->setObjectName(QStringLiteral("laPaidOn"));
+    laPaidOn->hide();
+    paidOnRow->addWidget(laPaidOn);
+    paidOnRow->addWidget(edPaidOn, 1);
+    grid->addLayout(paidOnRow, 4, 3, 1, 2);
     grid->addWidget(captionLabel(QT_TR_NOOP("Notes:"), meNotes), 5, 3, 1, 2);
     grid->addWidget(meNotes, 6, 3, 4, 2);
     // What another machine did to this bill, below everything else.
@@ -123,6 +131,11 @@ BillEditor::BillEditor(BillBook &book, QWidget *parent)
     laNotice->setWordWrap(true);
     laNotice->hide();
     grid->addWidget(laNotice, 10, 0, 1, 5);
+    laHiddenNote = new QLabel(this);
+    laHiddenNote->setObjectName(QStringLiteral("laHiddenNote"));
+    laHiddenNote->setWordWrap(true);
+    laHiddenNote->hide();
+    grid->addWidget(laHiddenNote, 11, 0, 1, 5);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(9, 1);
@@ -151,7 +164,6 @@ void BillEditor::retranslateUi()
                               "estimate. Later dates of a recurring bill stay estimates."));
     //: Tick box: the bill is paid
     ckPaid->setText(tr("Paid"));
-    edPaidOn->setAccessibleName(tr("Paid on"));
     edDueDate->setPlaceholderText(BillCardDelegate::noDueDateText());
     edDueDate->setEmptyNote(BillCardDelegate::noDueDateNote());
     laNotice->setAccessibleName(tr("Notice"));
@@ -194,6 +206,7 @@ void BillEditor::showPaid(bool paid)
              : tr("Save the bill (%1)")
                    .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)));
     edPaidOn->setVisible(paid);
+    laPaidOn->setVisible(paid);
 }
 
 void BillEditor::commitTypedText()
@@ -217,6 +230,13 @@ void BillEditor::showNotice(const QString &text)
 {
     laNotice->setText(text);
     laNotice->setVisible(!text.isEmpty());
+}
+
+void BillEditor::showHiddenNote(const QString &text)
+{
+    laHiddenNote->setText(text);
+    laHiddenNote->setAccessibleName(text);
+    laHiddenNote->setVisible(!text.isEmpty());
 }
 
 QString BillEditor::notice() const

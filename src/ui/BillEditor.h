@@ -34,6 +34,8 @@ public:
     // A line under the editor about what happened to the bill elsewhere; empty hides it.
     void showNotice(const QString &text);
     QString notice() const;
+    // Why the list does not show the bill the editor shows; empty: it does.
+    void showHiddenNote(const QString &text);
 
 Q_SIGNALS:
     void saveClicked();
@@ -64,7 +66,9 @@ private:
     QPushButton *btSave = nullptr;
     DbCheckBox *ckPaid = nullptr;
     DbDateEdit *edPaidOn = nullptr;
+    QLabel *laPaidOn = nullptr;
     DbMemo *meNotes = nullptr;
     SnoozeNote *m_snooze = nullptr;
     QLabel *laNotice = nullptr;
+    QLabel *laHiddenNote = nullptr;
 };

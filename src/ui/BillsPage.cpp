@@ -69,6 +69,8 @@ BillsPage::BillsPage(BillBook &book, QWidget *parent)
     m_search = new QLineEdit(Panel2);
     m_search->setObjectName(QStringLiteral("edSearch"));
     m_search->setClearButtonEnabled(true);
+    // However narrow the card column is made, a word typed into it stays readable.
+    m_search->setMinimumWidth(m_search->fontMetrics().averageCharWidth() * 14);
     m_searchLabel = new QLabel(Panel2);
     m_searchLabel->setBuddy(m_search);
     m_view = new QComboBox(Panel2);
@@ -159,6 +161,7 @@ BillsPage::BillsPage(BillBook &book, QWidget *parent)
     connect(shown, &QAbstractItemModel::layoutChanged, this, later);
     connect(shown, &QAbstractItemModel::dataChanged, this, later);
     connect(shown, &BillFilterModel::filterChanged, this, &BillsPage::showShown);
+    connect(grBillList->billModel(), &BillListModel::currentRowChanged, this, later);
     showShown();
 }
 
@@ -231,6 +234,25 @@ void BillsPage::showShown()
                                     : tr("Shown: %n bills, total %1", nullptr, count).arg(total);
     m_shown->setText(text);
     m_shown->setAccessibleName(text);
+    showHiddenNote();
+}
+
+void BillsPage::showHiddenNote()
+{
+    // The editor goes on showing the current bill when the search or the view hides
+    // its card; it says why the list does not.
+    const BillFilterModel *shown = grBillList->filterModel();
+    const int row = shown->billModel()->currentRow();
+    QString note;
+    if (row >= 0 && row < shown->billModel()->rowCount() && !shown->cardOf(row).isValid()) {
+        note = m_search->text().isEmpty()
+                   //: In the editor, when the view chosen under Show hides the current bill
+                   ? tr("Hidden by the chosen view — Show: %1 shows it")
+                         .arg(BillFilter::viewName(BillFilter::All))
+                   //: In the editor, when the search hides the current bill
+                   : tr("Hidden by the search — Escape in the Find box shows it");
+    }
+    m_editor->showHiddenNote(note);
 }
 
 void BillsPage::CalculateBillListRowHeight()

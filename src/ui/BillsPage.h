@@ -46,6 +46,8 @@ protected:
 
 private:
     void showShown();
+    // Whether the search or the view hides the bill the editor shows, in the editor.
+    void showHiddenNote();
     void retranslateUi();
 
     BillListView *grBillList = nullptr;

@@ -9,9 +9,9 @@
 #include "util/ShellServices.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 class SnoozeNote::Link : public DataLink {
 public:
@@ -38,14 +38,19 @@ SnoozeNote::SnoozeNote(RecordTable &bills, QWidget *parent)
     , m_link(std::make_unique<Link>(*this))
 {
     setObjectName(QStringLiteral("SnoozeNote"));
-    auto *layout = new QHBoxLayout(this);
+    // The line above its button and wrapped: the note takes no more width than the
+    // column already has, whatever the language and the date.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("laSnoozedUntil"));
+    m_text->setWordWrap(true);
     m_clear = new QPushButton(this);
     m_clear->setObjectName(QStringLiteral("btClearSnooze"));
-    layout->addWidget(m_text, 1);
-    layout->addWidget(m_clear);
+    layout->addWidget(m_text);
+    layout->addWidget(m_clear, 0, Qt::AlignLeft);
     connect(m_clear, &QPushButton::clicked, this, [this] {
         try {
             if (!m_bills.Active() || m_bills.CurrentRow() < 0)

@@ -8,8 +8,9 @@ class QLabel;
 class QPushButton;
 class RecordTable;
 
-// Says, under the editor, that the current bill is snoozed and until when, with a
-// button that clears the snooze; hidden while the bill is not snoozed.
+// Says, in the editor's right column, that the current bill is snoozed and until
+// when, with a button below that clears the snooze; hidden while the bill is not
+// snoozed.
 class SnoozeNote : public QWidget {
     Q_OBJECT
 public:

@@ -12,6 +12,7 @@
 #include "ui/EndWithUnsaved.h"
 #include "ui/HandlerGuard.h"
 #include "ui/HistoryPage.h"
+#include "ui/LoginAndLeadChoices.h"
 #include "ui/PageKeys.h"
 #include "ui/ReminderPresenter.h"
 #include "ui/TfmAbout.h"
@@ -168,6 +169,7 @@ void TfmMain::buildMenus()
         Storage.WriteBoolean(QStringLiteral("keepcalendarfile"), keep);
         runGuarded([this, keep] { m_exports->setKeepCalendarFile(keep); });
     });
+    m_loginAndLead = new LoginAndLeadChoices(*m_settingsMenu, Storage, m_book, this);
     buildLanguageMenu(*m_settingsMenu);
 
     m_helpMenu = menuBar()->addMenu(QString());
@@ -219,6 +221,7 @@ void TfmMain::retranslateUi()
     Keepminimized1->setText(tr("&Keep minimized"));
     mnFollowChanges->setText(tr("&Follow changes from other programs"));
     mnKeepCalendarFile->setText(tr("Keep a &calendar file"));
+    m_loginAndLead->retranslateUi();
     mnLanguage->setTitle(tr("&Language"));
     mnLanguageAutomatic->setText(tr("Automatic (from the system)"));
     m_helpMenu->setTitle(tr("&Help"));

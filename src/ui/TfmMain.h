@@ -8,6 +8,7 @@
 
 class BillExports;
 class BillsPage;
+class LoginAndLeadChoices;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -95,6 +96,7 @@ private:
     QAction *mnFollowChanges = nullptr;
     QAction *mnKeepCalendarFile = nullptr;
     BillExports *m_exports = nullptr;
+    LoginAndLeadChoices *m_loginAndLead = nullptr;
     QTimer *Timer1 = nullptr;
     TrayPresence *m_tray = nullptr;
     ReminderPresenter *m_reminders = nullptr;

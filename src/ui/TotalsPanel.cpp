@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
 #include <QToolTip>
@@ -47,25 +48,29 @@ TotalsPanel::TotalsPanel(QWidget *parent)
     line->setFrameShadow(QFrame::Sunken);
     outer->addWidget(line);
 
-    auto *grid = new QGridLayout;
+    // The figures keep near their captions however wide the column grows.
+    auto *figures = new QWidget(this);
+    figures->setObjectName(QStringLiteral("TotalsFigures"));
+    figures->setMaximumWidth(maxReadingWidth(fontMetrics()));
+    auto *grid = new QGridLayout(figures);
     grid->setContentsMargins(8, 2, 8, 0);
     grid->setVerticalSpacing(1);
     grid->setHorizontalSpacing(4);
-    m_title = new QLabel(this);
+    m_title = new QLabel(figures);
     grid->addWidget(m_title, 0, 0, 1, 3);
 
     for (size_t i = 0; i < std::size(kRows); ++i) {
         const int row = int(i) + 1;
-        auto *value = new QLabel(QStringLiteral("0.00"), this);
+        auto *value = new QLabel(QStringLiteral("0.00"), figures);
         value->setObjectName(QString::fromUtf16(kRows[i].valueName));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         // Reached by Tab too, so a keyboard user can hear and see what it holds.
         value->setFocusPolicy(Qt::StrongFocus);
         value->installEventFilter(this);
-        auto *mark = new QLabel(QStringLiteral(" *"), this);
+        auto *mark = new QLabel(QStringLiteral(" *"), figures);
         mark->setObjectName(QString::fromUtf16(kRows[i].markName));
-        auto *caption = new QLabel(this);
+        auto *caption = new QLabel(figures);
         grid->addWidget(caption, row, 0);
         grid->addWidget(value, row, 1);
         grid->addWidget(mark, row, 2);
@@ -73,13 +78,22 @@ TotalsPanel::TotalsPanel(QWidget *parent)
         m_values[i] = value;
         m_marks[i] = mark;
     }
-    m_legend = new QLabel(this);
+    m_legend = new QLabel(figures);
     m_legend->setObjectName(QStringLiteral("laEstimateLegend"));
     grid->addWidget(m_legend, int(std::size(kRows)) + 1, 0, 1, 3);
     grid->setColumnStretch(1, 1);
-    outer->addLayout(grid);
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(figures, 1);
+    row->addStretch(0);
+    outer->addLayout(row);
     outer->addStretch(1);
     retranslateUi();
+}
+
+int TotalsPanel::maxReadingWidth(const QFontMetrics &metrics)
+{
+    return metrics.averageCharWidth() * 40;
 }
 
 void TotalsPanel::retranslateUi()

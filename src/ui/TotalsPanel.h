@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+class QFontMetrics;
 class QLabel;
 
 // Under the bill list: what falls due today and within 7, 14 and 30 days, with
@@ -21,6 +22,8 @@ public:
     explicit TotalsPanel(QWidget *parent = nullptr);
 
     void showTotals(const DueTotals &totals);
+    // Widest the captions and their figures spread, in the panel's font.
+    static int maxReadingWidth(const QFontMetrics &metrics);
 
     // What a total holds, one line for each amount: its date, payee and amount, the
     // estimated ones marked with why. Long lists end with how many more there are.

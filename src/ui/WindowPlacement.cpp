@@ -12,6 +12,10 @@
 
 namespace {
 
+// The first window: room for the cards, the editor and the totals side by side.
+constexpr int kFirstWidth = 960;
+constexpr int kFirstHeight = 640;
+
 // How much of the window's top must stay on a screen to be grabbed there.
 constexpr int kGrabWidth = 64;
 constexpr int kGrabHeight = 24;
@@ -70,6 +74,19 @@ QRect WindowPlacement::placeOnScreens(const QRect &saved, const QList<QRect> &sc
     return placed;
 }
 
+QRect WindowPlacement::firstPlacement(const QRect &screen)
+{
+    QSize size(kFirstWidth, kFirstHeight);
+    if (!screen.isValid())
+        return QRect(QPoint(0, 0), size);
+    // On a large screen three fifths of it; never so much that the frame and a
+    // panel leave no edge to see.
+    size = size.expandedTo(screen.size() * 3 / 5).boundedTo(screen.size() * 9 / 10);
+    QRect placed(QPoint(0, 0), size);
+    placed.moveCenter(screen.center());
+    return placed;
+}
+
 void WindowPlacement::save(const QMainWindow &window, const QSplitter &columns,
                            const QTabWidget &pages, SettingsStore &settings)
 {
@@ -96,20 +113,22 @@ void WindowPlacement::restore(QMainWindow &window, QSplitter &columns, QTabWidge
 {
     const int width = readInt(settings, QStringLiteral("windowwidth"), 0);
     const int height = readInt(settings, QStringLiteral("windowheight"), 0);
-    if (width > 0 && height > 0) {
-        const QRect saved(readInt(settings, QStringLiteral("windowleft"), 0),
-                          readInt(settings, QStringLiteral("windowtop"), 0), width, height);
-        QList<QRect> screens;
-        if (QScreen *primary = QGuiApplication::primaryScreen())
-            screens << primary->availableGeometry();
-        for (QScreen *screen : QGuiApplication::screens()) {
-            if (screen != QGuiApplication::primaryScreen())
-                screens << screen->availableGeometry();
-        }
-        const QRect placed = placeOnScreens(saved, screens);
-        window.resize(placed.size().expandedTo(window.minimumSizeHint()));
-        window.move(placed.topLeft());
+    QList<QRect> screens;
+    if (QScreen *primary = QGuiApplication::primaryScreen())
+        screens << primary->availableGeometry();
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen != QGuiApplication::primaryScreen())
+            screens << screen->availableGeometry();
     }
+    const QRect placed =
+        width > 0 && height > 0
+            ? placeOnScreens(QRect(readInt(settings, QStringLiteral("windowleft"), 0),
+                                   readInt(settings, QStringLiteral("windowtop"), 0), width,
+                                   height),
+                             screens)
+            : firstPlacement(screens.isEmpty() ? QRect() : screens.first());
+    window.resize(placed.size().expandedTo(window.minimumSizeHint()));
+    window.move(placed.topLeft());
     if (settings.ReadBoolean(QStringLiteral("windowmaximized"), false))
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
 

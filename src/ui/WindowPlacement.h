@@ -21,4 +21,8 @@ public:
     // it was when enough of it is still on one of them (its title bar reachable),
     // otherwise its size, shrunk to fit, centred on the first screen.
     static QRect placeOnScreens(const QRect &saved, const QList<QRect> &screens);
+    // Where the window goes at the first start, on a screen with this available area:
+    // a comfortable share of it (at least 960x640 where it fits, never past nine
+    // tenths of the screen), centred.
+    static QRect firstPlacement(const QRect &screen);
 };

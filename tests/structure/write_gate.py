@@ -28,6 +28,7 @@ ALLOWED = {
     "ui/ExportFile.cpp": "files the user chose to export to",
     "ui/ExportFile.h": "files the user chose to export to",
     "ui/desktop/SingleInstanceGuard.cpp": "the lock in the runtime folder",
+    "ui/desktop/LoginStart.cpp": "the user's login autostart entry",
 }
 
 WRITES = [

@@ -7,11 +7,14 @@
 #include "ui/BillExports.h"
 #include "ui/BillsPage.h"
 #include "ui/FakeNotificationService.h"
+#include "ui/LoginAndLeadChoices.h"
 #include "ui/ReminderPresenter.h"
 #include "ui/TfmAbout.h"
 #include "ui/TfmMain.h"
+#include "ui/TotalsPanel.h"
 #include "ui/TrayPresence.h"
 #include "ui/WindowPlacement.h"
+#include "ui/desktop/LoginStart.h"
 #include "ui/editors/DbCheckBox.h"
 #include "ui/editors/DbDateEdit.h"
 #include "ui/editors/DbLineEdit.h"
@@ -35,6 +38,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -806,14 +810,23 @@ private Q_SLOTS:
         QCOMPARE(part<QPushButton>(*w, "btSave")->text(), u"Save"_s);
         QVERIFY(part<DbDateEdit>(*w, "edPaidOn")->isHidden());
 
+        QVERIFY(part<QLabel>(*w, "laPaidOn")->isHidden());
+
         part<DbCheckBox>(*w, "ckPaid")->click();
         QCOMPARE(part<QPushButton>(*w, "btSave")->text(), u"Archive"_s);
         QVERIFY(!part<DbDateEdit>(*w, "edPaidOn")->isHidden());
+        // The date says what it is.
+        QLabel *paidOn = part<QLabel>(*w, "laPaidOn");
+        QVERIFY(!paidOn->isHidden());
+        QCOMPARE(paidOn->text(), u"Paid on:"_s);
+        QCOMPARE(paidOn->buddy(), part<DbDateEdit>(*w, "edPaidOn"));
+        QCOMPARE(part<DbDateEdit>(*w, "edPaidOn")->accessibleName(), u"Paid on"_s);
         QCOMPARE(w->mtBills().Fields()[BillTables::PaidOn]->AsString(), u"12/20/2013"_s);
 
         part<DbCheckBox>(*w, "ckPaid")->click();
         QCOMPARE(part<QPushButton>(*w, "btSave")->text(), u"Save"_s);
         QVERIFY(part<DbDateEdit>(*w, "edPaidOn")->isHidden());
+        QVERIFY(part<QLabel>(*w, "laPaidOn")->isHidden());
         QCOMPARE(w->mtBills().Fields()[BillTables::PaidOn]->AsString(), u"12/20/2013"_s);
     }
 
@@ -1142,6 +1155,33 @@ private Q_SLOTS:
             QVERIFY(action->shortcut() != QKeySequence(u"Ctrl+F"_s));
     }
 
+    void snoozeNoteLeavesTheLeftColumnAlone()
+    {
+        addBill(u"12/30/2013"_s, u"Rent"_s, u"SnoozedUntil=2013-12-23\r\n"_s);
+        addBill(u"12/31/2013"_s, u"Water"_s);
+        auto w = makeWindow();
+        w->resize(700, 520);
+        showAndSettle(*w);
+        const auto dueWidthOf = [&](const QString &payee) {
+            for (int row = 0; row < w->mtBills().RecordCount(); ++row) {
+                w->mtBills().MoveTo(row);
+                if (w->mtBills().FieldByName(u"Name"_s).AsString() == payee)
+                    break;
+            }
+            QApplication::processEvents();
+            QTest::qWait(20);
+            return part<DbDateEdit>(*w, "edDueDate")->width();
+        };
+        const int plain = dueWidthOf(u"Water"_s);
+        const int snoozed = dueWidthOf(u"Rent"_s);
+        QVERIFY(part<QLabel>(*w, "laSnoozedUntil")->isVisible());
+        QCOMPARE(snoozed, plain);
+        // Its button stays whole, below the line.
+        QPushButton *clear = part<QPushButton>(*w, "btClearSnooze");
+        QVERIFY(clear->width() >= clear->sizeHint().width());
+        QVERIFY(clear->y() > part<QLabel>(*w, "laSnoozedUntil")->y());
+    }
+
     void editorShowsASnoozeThatCanBeCleared()
     {
         addBill(u"12/30/2013"_s, u"Rent"_s, u"SnoozedUntil=2013-12-23\r\n"_s);
@@ -1224,6 +1264,152 @@ private Q_SLOTS:
         QFETCH(QRect, saved);
         QFETCH(QRect, expected);
         QCOMPARE(WindowPlacement::placeOnScreens(saved, {QRect(0, 0, 1920, 1080)}), expected);
+    }
+
+    void firstWindowFitsTheScreen_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("laptop") << QRect(0, 0, 1280, 800) << QRect(160, 80, 960, 640);
+        QTest::newRow("panel on the left")
+            << QRect(64, 0, 1856, 1080) << QRect(435, 216, 1114, 648);
+        QTest::newRow("small screen") << QRect(0, 0, 800, 600) << QRect(40, 30, 720, 540);
+        QTest::newRow("second screen") << QRect(1920, 0, 1024, 768) << QRect(1971, 64, 922, 640);
+    }
+    void firstWindowFitsTheScreen()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, expected);
+        QCOMPARE(WindowPlacement::firstPlacement(screen), expected);
+    }
+    void firstStartTakesAComfortableWindow()
+    {
+        // Nothing stored yet: not the old 658 pixels wide, and centred on the screen.
+        auto w = makeWindow();
+        showAndSettle(*w);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(QRect(w->pos(), w->size()), WindowPlacement::firstPlacement(screen));
+        QVERIFY(w->width() >= std::min(960, screen.width() * 9 / 10));
+    }
+
+    void newBillsTakeTheChosenReminderLead()
+    {
+        // A file without the key keeps the built-in ten days, whatever the choice.
+        writeFile(home->bills() + u"OLD"_s.leftJustified(32, u'0') + u".duelark"_s,
+                  "[main]\r\nDueDate=12/30/2013\r\nName=Old\r\nAmount=1\r\n");
+        writeFile(home->settings(), "[main]\r\nnewbillreminddays=3\r\n");
+        auto w = makeWindow();
+        showAndSettle(*w);
+        const auto lead = [&] {
+            return w->mtBills().FieldByName(u"RemindStartingDaysBefore"_s).AsInteger();
+        };
+        QCOMPARE(lead(), 10);
+        QVERIFY(part<QAction>(*w, "mnNewBillLead_3")->isChecked());
+        part<QAction>(*w, "mnAddNew")->trigger();
+        QCOMPARE(lead(), 3);
+        // Nothing typed yet: the lead alone does not make the new bill worth saving.
+        QVERIFY(w->book().PendingBillIsBlank());
+
+        part<QAction>(*w, "mnNewBillLead_14")->trigger();
+        QCOMPARE(settings->ReadString(u"newbillreminddays"_s, QString()), u"14"_s);
+        w->mtBills().FieldByName(u"Name"_s).SetAsString(u"Phone"_s);
+        part<QAction>(*w, "mnAddNew")->trigger();
+        QCOMPARE(lead(), 14);
+        QCOMPARE(part<QAction>(*w, "mnNewBillLead_14")->text(), u"14 days before the due date"_s);
+        QCOMPARE(part<QAction>(*w, "mnNewBillLead_1")->text(), u"1 day before the due date"_s);
+    }
+
+    void startAtLoginFollowsTheEntry()
+    {
+        struct FakeLogin : LoginStart {
+            bool on = true;
+            bool refuse = false;
+            bool enabled() const override { return on; }
+            bool setEnabled(bool start, QString *why) override
+            {
+                if (refuse) {
+                    *why = u"Unable to write to /nowhere"_s;
+                    return false;
+                }
+                on = start;
+                return true;
+            }
+        } login;
+        auto w = makeWindow();
+        auto *choices = w->findChild<LoginAndLeadChoices *>();
+        QVERIFY(choices);
+        choices->setLoginStart(&login);
+        QAction *start = part<QAction>(*w, "mnStartAtLogin");
+        QCOMPARE(start->text(), u"Start at &login"_s);
+        QVERIFY(start->isChecked());
+        start->trigger();
+        QVERIFY(!login.on);
+        QVERIFY(!start->isChecked());
+        // A refused write is said, and the tick shows what stands.
+        login.refuse = true;
+        start->trigger();
+        QCOMPARE(shell->errors.size(), 1);
+        QVERIFY(!start->isChecked());
+        choices->setLoginStart(nullptr);
+    }
+
+    void narrowAndWideColumnsStayReadable()
+    {
+        addBill(u"12/30/2013"_s, u"Rent"_s);
+        auto w = makeWindow();
+        w->resize(900, 600);
+        showAndSettle(*w);
+        auto *columns = part<QSplitter>(*w, "Splitter1");
+        // The card column pushed as narrow as it goes: the Find box keeps its room.
+        columns->setSizes({1, 2000});
+        QApplication::processEvents();
+        auto *search = part<QLineEdit>(*w, "edSearch");
+        QVERIFY(search->width() >= search->fontMetrics().averageCharWidth() * 14);
+
+        // As wide as a maximised window makes it: each total stays near its caption.
+        w->resize(1900, 900);
+        QApplication::processEvents();
+        columns->setSizes({1500, 400});
+        QApplication::processEvents();
+        QTest::qWait(20);
+        QVERIFY(part<BillListView>(*w, "grBillList")->width() > 1200);
+        auto *value = part<QLabel>(*w, "laDueDays30");
+        auto *panel = part<TotalsPanel>(*w, "Panel3");
+        const int reach = value->mapTo(panel, value->rect().topRight()).x();
+        QVERIFY2(reach <= TotalsPanel::maxReadingWidth(panel->fontMetrics()),
+                 qPrintable(QString::number(reach)));
+    }
+
+    void editorSaysWhenTheSearchHidesItsBill()
+    {
+        addBill(u"12/30/2013"_s, u"Rent"_s);
+        addBill(u"12/31/2013"_s, u"Water"_s);
+        auto w = makeWindow();
+        showActive(*w);
+        auto *search = part<QLineEdit>(*w, "edSearch");
+        QLabel *note = part<QLabel>(*w, "laHiddenNote");
+        w->mtBills().MoveTo(0);
+        const QString payee = w->mtBills().FieldByName(u"Name"_s).AsString();
+        w->mtBills().Edit();
+        w->mtBills().FieldByName(u"Notes"_s).SetAsString(u"typed"_s);
+        QTRY_VERIFY(note->isHidden());
+
+        // A search the edited bill does not pass: the list drops it, the editor says why.
+        QTest::keyClicks(search, payee == u"Rent" ? u"wat"_s : u"ren"_s);
+        QTRY_VERIFY(!note->isHidden());
+        QCOMPARE(note->text(), u"Hidden by the search — Escape in the Find box shows it"_s);
+        QCOMPARE(w->mtBills().FieldByName(u"Name"_s).AsString(), payee);
+        QVERIFY(w->mtBills().IsEditing());
+        QTest::keyClick(search, Qt::Key_Escape);
+        QTRY_VERIFY(note->isHidden());
+        QVERIFY(w->mtBills().IsEditing());
+
+        // The view does the same, and says its own way back.
+        part<QComboBox>(*w, "cbShow")->setCurrentIndex(1); // Overdue: none is
+        QTRY_VERIFY(!note->isHidden());
+        QCOMPARE(note->text(), u"Hidden by the chosen view — Show: All shows it"_s);
+        part<QComboBox>(*w, "cbShow")->setCurrentIndex(0);
+        QTRY_VERIFY(note->isHidden());
     }
 
     void searchFieldFiltersAndCountsShownBills()

@@ -109,6 +109,8 @@ private Q_SLOTS:
     void colourAndMark();
     void cardCount_data();
     void cardCount();
+    void cardTextsStayWithinReadingWidth_data();
+    void cardTextsStayWithinReadingWidth();
     void viewSharesItsHeightAmongCards();
     void modelFollowsTableWithoutStaleRows();
     void currentCardFollowsTableBothWays();
@@ -290,6 +292,29 @@ void TestViewsBillList::cardCount()
     QFETCH(int, height);
     QCOMPARE(BillCardLayout::cardCount(listHeight), count);
     QCOMPARE(BillCardLayout::cardHeight(listHeight), height);
+}
+
+void TestViewsBillList::cardTextsStayWithinReadingWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("amountRight"); // from the card's left edge
+    QTest::newRow("design width") << 168 << 160;
+    QTest::newRow("wider card, amount follows") << 300 << 292;
+    QTest::newRow("reading width")
+        << BillCardLayout::maxTextWidth << BillCardLayout::maxTextWidth - 8;
+    QTest::newRow("maximised window") << 1700 << BillCardLayout::maxTextWidth - 8;
+}
+
+void TestViewsBillList::cardTextsStayWithinReadingWidth()
+{
+    QFETCH(int, width);
+    QFETCH(int, amountRight);
+    const QRect card(10, 65, width, 65);
+    const BillCardLayout::CardRects rects = BillCardLayout::cardRects(card);
+    QCOMPARE(rects.amount.right() - card.left(), amountRight);
+    QCOMPARE(rects.mark.right(), rects.amount.right());
+    QCOMPARE(rects.dueDate.right(), rects.amount.right());
+    QVERIFY(rects.payee.right() < rects.mark.left() + 1);
 }
 
 void TestViewsBillList::viewSharesItsHeightAmongCards()

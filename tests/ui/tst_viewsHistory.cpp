@@ -155,10 +155,21 @@ void TestViewsHistory::columnsTitlesAndCells()
         return cells;
     };
     QCOMPARE(row(0), QStringList({u"1/2/2013"_s, u"1/1/2013"_s, u"1,200.00"_s, u"Rent"_s,
-                                  u"January"_s, u"Y"_s, u"Y"_s}));
+                                  u"January"_s, u"Yes"_s, u"Yes"_s}));
     QCOMPARE(row(1).mid(0, 3), QStringList({u"2/3/2013"_s, u"2/1/2013 12:00:00 PM"_s, u"30.50"_s}));
     QCOMPARE(row(3).mid(0, 3), QStringList({QString(), u"4/1/2013"_s, u"-12.25"_s}));
     QCOMPARE(row(1).at(4), QString());
+
+    // The flags read as words, centred; the table keeps its letters.
+    m_history->First();
+    m_history->Edit();
+    m_history->Fields()[BillTables::HReceived]->SetAsString(u"N"_s);
+    m_history->Post();
+    QCOMPARE(row(0).mid(5), QStringList({u"No"_s, u"Yes"_s}));
+    QCOMPARE(model.index(0, 5).data(Qt::AccessibleTextRole).toString(), u"No"_s);
+    QCOMPARE(model.index(0, 6).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+             Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(m_history->DisplayTextAt(0, BillTables::HReceived), u"N"_s);
 
     QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsEditable));
     QVERIFY(!model.setData(model.index(0, 3), u"Changed"_s));

@@ -20,7 +20,7 @@ CardRects cardRects(const QRect &card)
     const auto y = [&](int designY) { return card.top() + int(designY * scale); };
     const auto h = [&](int designHeight) { return std::max(1, int(designHeight * scale)); };
     // Design right edge of the amount and the mark: 161 of 168.
-    const int right = card.left() + card.width() - (designWidth - 161);
+    const int right = card.left() + std::min(card.width(), maxTextWidth) - (designWidth - 161);
     const auto span = [](int left, int rightEdge) { return std::max(0, rightEdge - left); };
 
     CardRects r;

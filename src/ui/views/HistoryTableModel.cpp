@@ -12,6 +12,23 @@ HistoryTableModel::HistoryTableModel(RecordTable &table, QObject *parent)
     }
 }
 
+bool HistoryTableModel::isFlag(const Field &field)
+{
+    return field.DataType() == FieldKind::String && field.Size() == 1;
+}
+
+QString HistoryTableModel::flagWord(const QString &stored)
+{
+    // The files keep Y and N; a reader sees words.
+    if (stored.isEmpty())
+        return QString();
+    if (stored == u"Y")
+        //: History grid cell: the bill was received / was paid
+        return tr("Yes");
+    //: History grid cell: the bill was not received / not paid
+    return tr("No");
+}
+
 const Field &HistoryTableModel::fieldOf(int column) const
 {
     return *table().Fields()[size_t(m_fields.at(size_t(column)))];
@@ -30,12 +47,16 @@ QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
     const Field &field = fieldOf(index.column());
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
         try {
-            return table().DisplayTextAt(row, field.Index());
+            const QString text = table().DisplayTextAt(row, field.Index());
+            return isFlag(field) ? flagWord(text) : text;
         } catch (const AppError &) {
             return QVariant();
         }
     case Qt::TextAlignmentRole:
+        if (isFlag(field))
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
         // Amounts line up on the right, as in any ledger.
         if (field.DataType() == FieldKind::Float || field.DataType() == FieldKind::Integer)
             return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
@@ -59,6 +80,9 @@ void HistoryTableModel::retitle()
 {
     if (columnCount() > 0)
         Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    // The flag cells' words too.
+    if (columnCount() > 0 && rowCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 Qt::ItemFlags HistoryTableModel::flags(const QModelIndex &index) const
