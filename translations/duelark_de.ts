@@ -84,6 +84,10 @@ Diese Rechnung kann nicht in den Papierkorb verschoben werden, daher lässt sich
         <source>The next occurrence was changed since the archive. Delete it?</source>
         <translation>Die Folgerechnung wurde seit dem Archivieren geändert. Soll sie gelöscht werden?</translation>
     </message>
+    <message>
+        <source>Abandon the changes to this bill that are not saved?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BillBook</name>
@@ -109,10 +113,6 @@ Diese Rechnung kann nicht in den Papierkorb verschoben werden, daher lässt sich
     <message>
         <source>No due date</source>
         <translation>Kein Fälligkeitsdatum</translation>
-    </message>
-    <message>
-        <source>A bill without a due date counts as overdue since 1899.</source>
-        <translation>Eine Rechnung ohne Fälligkeitsdatum gilt seit 1899 als überfällig.</translation>
     </message>
 </context>
 <context>
@@ -160,10 +160,6 @@ Diese Rechnung kann nicht in den Papierkorb verschoben werden, daher lässt sich
         <translation>Bezahlt</translation>
     </message>
     <message>
-        <source>Paid on</source>
-        <translation>Bezahlt am</translation>
-    </message>
-    <message>
         <source>Notice</source>
         <translation>Hinweis</translation>
     </message>
@@ -187,6 +183,14 @@ Diese Rechnung kann nicht in den Papierkorb verschoben werden, daher lässt sich
     <message>
         <source>Save the bill (%1)</source>
         <translation>Rechnung speichern (%1)</translation>
+    </message>
+    <message>
+        <source>Paid on:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick when the bill has arrived and its amount is known: the due totals then count this amount as certain, without the * of an estimate. Later dates of a recurring bill stay estimates.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -390,13 +394,6 @@ Diese Rechnung kann nicht in den Papierkorb verschoben werden, daher lässt sich
         <extracomment>an action of a bill&apos;s notification: shows that bill in the window</extracomment>
         <translation>Öffnen</translation>
     </message>
-    <message numerus="yes">
-        <source>… and %n more bills due</source>
-        <translation>
-            <numerusform>… und %n weitere fällige Rechnung</numerusform>
-            <numerusform>… und %n weitere fällige Rechnungen</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 archived</source>
         <extracomment>%1 payee</extracomment>
@@ -405,6 +402,25 @@ Diese Rechnung kann nicht in den Papierkorb verschoben werden, daher lässt sich
     <message>
         <source>Undo</source>
         <translation>Rückgängig</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more bills due</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 in all, %n of them overdue</source>
+        <extracomment>%1 the sum of the amounts of the bills the summary counts</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -581,6 +597,16 @@ Diese Rechnung kann nicht in den Papierkorb verschoben werden, daher lässt sich
             <numerusform>Angezeigt: %n Rechnung, Summe %1</numerusform>
             <numerusform>Angezeigt: %n Rechnungen, Summe %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hidden by the chosen view — Show: %1 shows it</source>
+        <extracomment>In the editor, when the view chosen under Show hides the current bill</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden by the search — Escape in the Find box shows it</source>
+        <extracomment>In the editor, when the search hides the current bill</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -879,10 +905,56 @@ Letztes Jahr: %2</translation>
     </message>
 </context>
 <context>
+    <name>HistoryTableModel</name>
+    <message>
+        <source>Yes</source>
+        <extracomment>History grid cell: the bill was received / was paid</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>History grid cell: the bill was not received / not paid</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>Unable to write to %1</source>
         <translation>In %1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>LoginAndLeadChoices</name>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reminders of new bills start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 day before the due date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days before the due date</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LoginStart</name>
+    <message>
+        <source>Unable to remove %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation type="unfinished">In %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -929,6 +1001,70 @@ Letztes Jahr: %2</translation>
         <source>%1 %2 %3</source>
         <extracomment>A reminder line: %1 due date, %2 amount, %3 payee</extracomment>
         <translation>%1 %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderWording</name>
+    <message>
+        <source>A bill</source>
+        <extracomment>a reminder&apos;s summary names a bill without a payee so</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no due date</source>
+        <extracomment>%1 payee</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is due today</source>
+        <extracomment>%1 payee</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is due tomorrow</source>
+        <extracomment>%1 payee</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is due in %n days</source>
+        <extracomment>%1 payee; always two days or more</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is 1 day overdue</source>
+        <extracomment>%1 payee</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %n days overdue</source>
+        <extracomment>%1 payee; always two days or more</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has been overdue since %2</source>
+        <extracomment>%1 payee, %2 due date</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, counted as overdue</source>
+        <extracomment>%1 amount of a bill without a due date</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was due on %2</source>
+        <extracomment>%1 amount, %2 due date</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 due on %2</source>
+        <extracomment>%1 amount, %2 due date</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -983,13 +1119,29 @@ Letztes Jahr: %2</translation>
 <context>
     <name>StatusMark</name>
     <message>
-        <source>overdue</source>
-        <translation>überfällig</translation>
+        <source>No due date: counted as overdue</source>
+        <extracomment>Why a bill without a due date is shown as overdue</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>due soon</source>
-        <extracomment>A bill&apos;s state, said after its payee, date and amount</extracomment>
-        <translation>bald fällig</translation>
+        <source>Overdue since %1</source>
+        <extracomment>%1 is the due date of an unpaid bill</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation type="unfinished">Heute fällig</translation>
+    </message>
+    <message>
+        <source>Due tomorrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Due in %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1222,11 +1374,6 @@ Letztes Jahr: %2</translation>
         <translation>Fällige Summen:</translation>
     </message>
     <message>
-        <source>* estimated</source>
-        <extracomment>The mark of a total that holds an amount not yet certain</extracomment>
-        <translation>* geschätzt</translation>
-    </message>
-    <message>
         <source>estimated</source>
         <translation>geschätzt</translation>
     </message>
@@ -1234,6 +1381,51 @@ Letztes Jahr: %2</translation>
         <source>%1: %2</source>
         <extracomment>What a screen reader says for a total: %1 the period, %2 the amount</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>* includes amounts not yet received or projected</source>
+        <extracomment>The legend of the mark on a total that holds an amount not yet certain</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>includes amounts not yet received or projected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing falls due in this period.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no due date</source>
+        <extracomment>A bill counted in a total without a due date</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no payee)</source>
+        <extracomment>A bill counted in a total that has no payee</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>One amount a total holds: %1 the due date, %2 the payee, %3 the amount</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 * not yet received</source>
+        <extracomment>One estimated amount a total holds: %1 the due date, %2 the payee, %3 the amount</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 * projected</source>
+        <extracomment>A later occurrence of a recurring bill that a total counts in advance</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
