@@ -86,7 +86,7 @@ Diese Rechnung kann nicht in den Papierkorb verschoben werden, daher lässt sich
     </message>
     <message>
         <source>Abandon the changes to this bill that are not saved?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die nicht gespeicherten Änderungen an dieser Rechnung verwerfen?</translation>
     </message>
 </context>
 <context>
@@ -186,11 +186,11 @@ Diese Rechnung kann nicht in den Papierkorb verschoben werden, daher lässt sich
     </message>
     <message>
         <source>Paid on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezahlt am:</translation>
     </message>
     <message>
         <source>Tick when the bill has arrived and its amount is known: the due totals then count this amount as certain, without the * of an estimate. Later dates of a recurring bill stay estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn die Rechnung eingetroffen und ihr Betrag bekannt ist: Die fälligen Summen zählen diesen Betrag dann als sicher, ohne das * einer Schätzung. Spätere Termine einer wiederkehrenden Rechnung bleiben Schätzungen.</translation>
     </message>
 </context>
 <context>
@@ -405,21 +405,21 @@ Diese Rechnung kann nicht in den Papierkorb verschoben werden, daher lässt sich
     </message>
     <message numerus="yes">
         <source>%n more bills due</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n weitere Rechnung fällig</numerusform>
+            <numerusform>%n weitere Rechnungen fällig</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 in all</source>
-        <translation type="unfinished"></translation>
+        <translation>Insgesamt %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 in all, %n of them overdue</source>
         <extracomment>%1 the sum of the amounts of the bills the summary counts</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Insgesamt %1, davon %n überfällig</numerusform>
+            <numerusform>Insgesamt %1, davon %n überfällig</numerusform>
         </translation>
     </message>
 </context>
@@ -600,13 +600,13 @@ Diese Rechnung kann nicht in den Papierkorb verschoben werden, daher lässt sich
     </message>
     <message>
         <source>Hidden by the chosen view — Show: %1 shows it</source>
-        <extracomment>In the editor, when the view chosen under Show hides the current bill</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>In the editor, when the view chosen under Show hides the current bill; %1 is the view that shows every bill (&quot;All&quot;)</extracomment>
+        <translation>Von der gewählten Ansicht ausgeblendet – mit „Anzeigen: %1“ wird sie wieder angezeigt</translation>
     </message>
     <message>
         <source>Hidden by the search — Escape in the Find box shows it</source>
         <extracomment>In the editor, when the search hides the current bill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Von der Suche ausgeblendet – Esc im Feld „Suchen“ zeigt sie wieder an</translation>
     </message>
 </context>
 <context>
@@ -909,12 +909,12 @@ Letztes Jahr: %2</translation>
     <message>
         <source>Yes</source>
         <extracomment>History grid cell: the bill was received / was paid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>History grid cell: the bill was not received / not paid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -927,22 +927,22 @@ Letztes Jahr: %2</translation>
 <context>
     <name>LoginAndLeadChoices</name>
     <message>
-        <source>Start at &amp;login</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Start at login</source>
+        <translation>Beim &amp;Anmelden starten</translation>
     </message>
     <message>
         <source>&amp;Reminders of new bills start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erinnerung an neue Rechnungen beginnt</translation>
     </message>
     <message>
         <source>1 day before the due date</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag vor dem Fälligkeitsdatum</translation>
     </message>
     <message numerus="yes">
         <source>%n days before the due date</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag vor dem Fälligkeitsdatum</numerusform>
+            <numerusform>%n Tage vor dem Fälligkeitsdatum</numerusform>
         </translation>
     </message>
 </context>
@@ -950,11 +950,11 @@ Letztes Jahr: %2</translation>
     <name>LoginStart</name>
     <message>
         <source>Unable to remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht entfernt werden</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished">In %1 kann nicht geschrieben werden</translation>
+        <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -1008,63 +1008,63 @@ Letztes Jahr: %2</translation>
     <message>
         <source>A bill</source>
         <extracomment>a reminder&apos;s summary names a bill without a payee so</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Rechnung</translation>
     </message>
     <message>
         <source>%1 has no due date</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat kein Fälligkeitsdatum</translation>
     </message>
     <message>
         <source>%1 is due today</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist heute fällig</translation>
     </message>
     <message>
         <source>%1 is due tomorrow</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist morgen fällig</translation>
     </message>
     <message numerus="yes">
         <source>%1 is due in %n days</source>
         <extracomment>%1 payee; always two days or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ist in %n Tag fällig</numerusform>
+            <numerusform>%1 ist in %n Tagen fällig</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is 1 day overdue</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist seit 1 Tag überfällig</translation>
     </message>
     <message numerus="yes">
         <source>%1 is %n days overdue</source>
         <extracomment>%1 payee; always two days or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ist seit %n Tag überfällig</numerusform>
+            <numerusform>%1 ist seit %n Tagen überfällig</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 has been overdue since %2</source>
         <extracomment>%1 payee, %2 due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist seit %2 überfällig</translation>
     </message>
     <message>
         <source>%1, counted as overdue</source>
         <extracomment>%1 amount of a bill without a due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, als überfällig gezählt</translation>
     </message>
     <message>
         <source>%1 was due on %2</source>
         <extracomment>%1 amount, %2 due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 war am %2 fällig</translation>
     </message>
     <message>
         <source>%1 due on %2</source>
         <extracomment>%1 amount, %2 due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 fällig am %2</translation>
     </message>
 </context>
 <context>
@@ -1121,26 +1121,26 @@ Letztes Jahr: %2</translation>
     <message>
         <source>No due date: counted as overdue</source>
         <extracomment>Why a bill without a due date is shown as overdue</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Fälligkeitsdatum: zählt als überfällig</translation>
     </message>
     <message>
         <source>Overdue since %1</source>
         <extracomment>%1 is the due date of an unpaid bill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Überfällig seit %1</translation>
     </message>
     <message>
         <source>Due today</source>
-        <translation type="unfinished">Heute fällig</translation>
+        <translation>Heute fällig</translation>
     </message>
     <message>
         <source>Due tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Morgen fällig</translation>
     </message>
     <message numerus="yes">
         <source>Due in %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In %n Tag fällig</numerusform>
+            <numerusform>In %n Tagen fällig</numerusform>
         </translation>
     </message>
 </context>
@@ -1385,46 +1385,46 @@ Letztes Jahr: %2</translation>
     <message>
         <source>* includes amounts not yet received or projected</source>
         <extracomment>The legend of the mark on a total that holds an amount not yet certain</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>* enthält noch nicht erhaltene oder vorausberechnete Beträge</translation>
     </message>
     <message>
         <source>includes amounts not yet received or projected</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält noch nicht erhaltene oder vorausberechnete Beträge</translation>
     </message>
     <message>
         <source>Nothing falls due in this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Zeitraum ist nichts fällig.</translation>
     </message>
     <message>
         <source>no due date</source>
         <extracomment>A bill counted in a total without a due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ohne Fälligkeitsdatum</translation>
     </message>
     <message>
         <source>(no payee)</source>
         <extracomment>A bill counted in a total that has no payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(ohne Empfänger)</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
         <extracomment>One amount a total holds: %1 the due date, %2 the payee, %3 the amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>%1, %2: %3 * not yet received</source>
         <extracomment>One estimated amount a total holds: %1 the due date, %2 the payee, %3 the amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 * noch nicht erhalten</translation>
     </message>
     <message>
         <source>%1, %2: %3 * projected</source>
         <extracomment>A later occurrence of a recurring bill that a total counts in advance</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 * vorausberechnet</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
         </translation>
     </message>
 </context>

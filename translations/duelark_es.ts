@@ -86,7 +86,7 @@ Esta factura no se puede mover a la papelera, así que la eliminación no se pod
     </message>
     <message>
         <source>Abandon the changes to this bill that are not saved?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Descartar los cambios sin guardar de esta factura?</translation>
     </message>
 </context>
 <context>
@@ -186,11 +186,11 @@ Esta factura no se puede mover a la papelera, así que la eliminación no se pod
     </message>
     <message>
         <source>Paid on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagada el:</translation>
     </message>
     <message>
         <source>Tick when the bill has arrived and its amount is known: the due totals then count this amount as certain, without the * of an estimate. Later dates of a recurring bill stay estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Márquela cuando la factura haya llegado y se conozca su importe: los totales a vencer cuentan entonces este importe como seguro, sin el * de las estimaciones. Las fechas siguientes de una factura periódica siguen siendo estimaciones.</translation>
     </message>
 </context>
 <context>
@@ -405,21 +405,21 @@ Esta factura no se puede mover a la papelera, así que la eliminación no se pod
     </message>
     <message numerus="yes">
         <source>%n more bills due</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vence %n factura más</numerusform>
+            <numerusform>Vencen %n facturas más</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 in all</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en total</translation>
     </message>
     <message numerus="yes">
         <source>%1 in all, %n of them overdue</source>
         <extracomment>%1 the sum of the amounts of the bills the summary counts</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 en total, %n de ellas vencida</numerusform>
+            <numerusform>%1 en total, %n de ellas vencidas</numerusform>
         </translation>
     </message>
 </context>
@@ -600,13 +600,13 @@ Esta factura no se puede mover a la papelera, así que la eliminación no se pod
     </message>
     <message>
         <source>Hidden by the chosen view — Show: %1 shows it</source>
-        <extracomment>In the editor, when the view chosen under Show hides the current bill</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>In the editor, when the view chosen under Show hides the current bill; %1 is the view that shows every bill (&quot;All&quot;)</extracomment>
+        <translation>Oculta por la vista elegida — con Mostrar: %1 vuelve a verse</translation>
     </message>
     <message>
         <source>Hidden by the search — Escape in the Find box shows it</source>
         <extracomment>In the editor, when the search hides the current bill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oculta por la búsqueda — con Esc en el cuadro Buscar vuelve a verse</translation>
     </message>
 </context>
 <context>
@@ -909,12 +909,12 @@ El año pasado: %2</translation>
     <message>
         <source>Yes</source>
         <extracomment>History grid cell: the bill was received / was paid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>History grid cell: the bill was not received / not paid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -927,22 +927,22 @@ El año pasado: %2</translation>
 <context>
     <name>LoginAndLeadChoices</name>
     <message>
-        <source>Start at &amp;login</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Start at login</source>
+        <translation>&amp;Ejecutar al iniciar sesión</translation>
     </message>
     <message>
         <source>&amp;Reminders of new bills start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recordar las facturas nuevas</translation>
     </message>
     <message>
         <source>1 day before the due date</source>
-        <translation type="unfinished"></translation>
+        <translation>1 día antes del vencimiento</translation>
     </message>
     <message numerus="yes">
         <source>%n days before the due date</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n día antes del vencimiento</numerusform>
+            <numerusform>%n días antes del vencimiento</numerusform>
         </translation>
     </message>
 </context>
@@ -950,11 +950,11 @@ El año pasado: %2</translation>
     <name>LoginStart</name>
     <message>
         <source>Unable to remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar %1</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished">No se puede escribir en %1</translation>
+        <translation>No se puede escribir en %1</translation>
     </message>
 </context>
 <context>
@@ -1008,63 +1008,63 @@ El año pasado: %2</translation>
     <message>
         <source>A bill</source>
         <extracomment>a reminder&apos;s summary names a bill without a payee so</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Una factura</translation>
     </message>
     <message>
         <source>%1 has no due date</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene vencimiento</translation>
     </message>
     <message>
         <source>%1 is due today</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vence hoy</translation>
     </message>
     <message>
         <source>%1 is due tomorrow</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vence mañana</translation>
     </message>
     <message numerus="yes">
         <source>%1 is due in %n days</source>
         <extracomment>%1 payee; always two days or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 vence en %n día</numerusform>
+            <numerusform>%1 vence en %n días</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is 1 day overdue</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 venció hace 1 día</translation>
     </message>
     <message numerus="yes">
         <source>%1 is %n days overdue</source>
         <extracomment>%1 payee; always two days or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 venció hace %n día</numerusform>
+            <numerusform>%1 venció hace %n días</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 has been overdue since %2</source>
         <extracomment>%1 payee, %2 due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: vencida desde el %2</translation>
     </message>
     <message>
         <source>%1, counted as overdue</source>
         <extracomment>%1 amount of a bill without a due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, se cuenta como vencido</translation>
     </message>
     <message>
         <source>%1 was due on %2</source>
         <extracomment>%1 amount, %2 due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 venció el %2</translation>
     </message>
     <message>
         <source>%1 due on %2</source>
         <extracomment>%1 amount, %2 due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vence el %2</translation>
     </message>
 </context>
 <context>
@@ -1121,26 +1121,26 @@ El año pasado: %2</translation>
     <message>
         <source>No due date: counted as overdue</source>
         <extracomment>Why a bill without a due date is shown as overdue</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sin vencimiento: se cuenta como vencida</translation>
     </message>
     <message>
         <source>Overdue since %1</source>
         <extracomment>%1 is the due date of an unpaid bill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vencida desde el %1</translation>
     </message>
     <message>
         <source>Due today</source>
-        <translation type="unfinished">Vencen hoy</translation>
+        <translation>Vence hoy</translation>
     </message>
     <message>
         <source>Due tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Vence mañana</translation>
     </message>
     <message numerus="yes">
         <source>Due in %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vence en %n día</numerusform>
+            <numerusform>Vence en %n días</numerusform>
         </translation>
     </message>
 </context>
@@ -1385,46 +1385,46 @@ El año pasado: %2</translation>
     <message>
         <source>* includes amounts not yet received or projected</source>
         <extracomment>The legend of the mark on a total that holds an amount not yet certain</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>* incluye importes aún no recibidos o previstos</translation>
     </message>
     <message>
         <source>includes amounts not yet received or projected</source>
-        <translation type="unfinished"></translation>
+        <translation>incluye importes aún no recibidos o previstos</translation>
     </message>
     <message>
         <source>Nothing falls due in this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada vence en este periodo.</translation>
     </message>
     <message>
         <source>no due date</source>
         <extracomment>A bill counted in a total without a due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sin vencimiento</translation>
     </message>
     <message>
         <source>(no payee)</source>
         <extracomment>A bill counted in a total that has no payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(sin beneficiario)</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
         <extracomment>One amount a total holds: %1 the due date, %2 the payee, %3 the amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>%1, %2: %3 * not yet received</source>
         <extracomment>One estimated amount a total holds: %1 the due date, %2 the payee, %3 the amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 * aún no recibido</translation>
     </message>
     <message>
         <source>%1, %2: %3 * projected</source>
         <extracomment>A later occurrence of a recurring bill that a total counts in advance</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 * previsto</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
         </translation>
     </message>
 </context>

@@ -86,7 +86,7 @@ Questa bolletta non può essere spostata nel cestino, quindi l&apos;eliminazione
     </message>
     <message>
         <source>Abandon the changes to this bill that are not saved?</source>
-        <translation type="unfinished"></translation>
+        <translation>Scartare le modifiche non salvate a questa bolletta?</translation>
     </message>
 </context>
 <context>
@@ -186,11 +186,11 @@ Questa bolletta non può essere spostata nel cestino, quindi l&apos;eliminazione
     </message>
     <message>
         <source>Paid on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagata il:</translation>
     </message>
     <message>
         <source>Tick when the bill has arrived and its amount is known: the due totals then count this amount as certain, without the * of an estimate. Later dates of a recurring bill stay estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spunta quando la bolletta è arrivata e il suo importo è noto: i totali in scadenza contano allora questo importo come certo, senza il * delle stime. Le date successive di una bolletta ricorrente restano stime.</translation>
     </message>
 </context>
 <context>
@@ -405,21 +405,21 @@ Questa bolletta non può essere spostata nel cestino, quindi l&apos;eliminazione
     </message>
     <message numerus="yes">
         <source>%n more bills due</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n altra bolletta in scadenza</numerusform>
+            <numerusform>Altre %n bollette in scadenza</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 in all</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in tutto</translation>
     </message>
     <message numerus="yes">
         <source>%1 in all, %n of them overdue</source>
         <extracomment>%1 the sum of the amounts of the bills the summary counts</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 in tutto, di cui %n scaduta</numerusform>
+            <numerusform>%1 in tutto, di cui %n scadute</numerusform>
         </translation>
     </message>
 </context>
@@ -600,13 +600,13 @@ Questa bolletta non può essere spostata nel cestino, quindi l&apos;eliminazione
     </message>
     <message>
         <source>Hidden by the chosen view — Show: %1 shows it</source>
-        <extracomment>In the editor, when the view chosen under Show hides the current bill</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>In the editor, when the view chosen under Show hides the current bill; %1 is the view that shows every bill (&quot;All&quot;)</extracomment>
+        <translation>Nascosta dalla vista scelta — con Mostra: %1 torna visibile</translation>
     </message>
     <message>
         <source>Hidden by the search — Escape in the Find box shows it</source>
         <extracomment>In the editor, when the search hides the current bill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nascosta dalla ricerca — con Esc nella casella Cerca torna visibile</translation>
     </message>
 </context>
 <context>
@@ -909,12 +909,12 @@ Anno scorso: %2</translation>
     <message>
         <source>Yes</source>
         <extracomment>History grid cell: the bill was received / was paid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>History grid cell: the bill was not received / not paid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -927,22 +927,22 @@ Anno scorso: %2</translation>
 <context>
     <name>LoginAndLeadChoices</name>
     <message>
-        <source>Start at &amp;login</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Start at login</source>
+        <translation>Avvia all&apos;&amp;accesso</translation>
     </message>
     <message>
         <source>&amp;Reminders of new bills start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Promemoria delle nuove bollette</translation>
     </message>
     <message>
         <source>1 day before the due date</source>
-        <translation type="unfinished"></translation>
+        <translation>1 giorno prima della scadenza</translation>
     </message>
     <message numerus="yes">
         <source>%n days before the due date</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n giorno prima della scadenza</numerusform>
+            <numerusform>%n giorni prima della scadenza</numerusform>
         </translation>
     </message>
 </context>
@@ -950,11 +950,11 @@ Anno scorso: %2</translation>
     <name>LoginStart</name>
     <message>
         <source>Unable to remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere %1</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished">Impossibile scrivere in %1</translation>
+        <translation>Impossibile scrivere in %1</translation>
     </message>
 </context>
 <context>
@@ -1008,63 +1008,63 @@ Anno scorso: %2</translation>
     <message>
         <source>A bill</source>
         <extracomment>a reminder&apos;s summary names a bill without a payee so</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Una bolletta</translation>
     </message>
     <message>
         <source>%1 has no due date</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha scadenza</translation>
     </message>
     <message>
         <source>%1 is due today</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 scade oggi</translation>
     </message>
     <message>
         <source>%1 is due tomorrow</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 scade domani</translation>
     </message>
     <message numerus="yes">
         <source>%1 is due in %n days</source>
         <extracomment>%1 payee; always two days or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 scade tra %n giorno</numerusform>
+            <numerusform>%1 scade tra %n giorni</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is 1 day overdue</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è in ritardo di 1 giorno</translation>
     </message>
     <message numerus="yes">
         <source>%1 is %n days overdue</source>
         <extracomment>%1 payee; always two days or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 è in ritardo di %n giorno</numerusform>
+            <numerusform>%1 è in ritardo di %n giorni</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 has been overdue since %2</source>
         <extracomment>%1 payee, %2 due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è in ritardo dal %2</translation>
     </message>
     <message>
         <source>%1, counted as overdue</source>
         <extracomment>%1 amount of a bill without a due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, considerato scaduto</translation>
     </message>
     <message>
         <source>%1 was due on %2</source>
         <extracomment>%1 amount, %2 due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 scaduto il %2</translation>
     </message>
     <message>
         <source>%1 due on %2</source>
         <extracomment>%1 amount, %2 due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in scadenza il %2</translation>
     </message>
 </context>
 <context>
@@ -1121,26 +1121,26 @@ Anno scorso: %2</translation>
     <message>
         <source>No due date: counted as overdue</source>
         <extracomment>Why a bill without a due date is shown as overdue</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna scadenza: conta come scaduta</translation>
     </message>
     <message>
         <source>Overdue since %1</source>
         <extracomment>%1 is the due date of an unpaid bill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scaduta dal %1</translation>
     </message>
     <message>
         <source>Due today</source>
-        <translation type="unfinished">In scadenza oggi</translation>
+        <translation>In scadenza oggi</translation>
     </message>
     <message>
         <source>Due tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>In scadenza domani</translation>
     </message>
     <message numerus="yes">
         <source>Due in %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In scadenza tra %n giorno</numerusform>
+            <numerusform>In scadenza tra %n giorni</numerusform>
         </translation>
     </message>
 </context>
@@ -1385,46 +1385,46 @@ Anno scorso: %2</translation>
     <message>
         <source>* includes amounts not yet received or projected</source>
         <extracomment>The legend of the mark on a total that holds an amount not yet certain</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>* include importi non ancora ricevuti o previsti</translation>
     </message>
     <message>
         <source>includes amounts not yet received or projected</source>
-        <translation type="unfinished"></translation>
+        <translation>include importi non ancora ricevuti o previsti</translation>
     </message>
     <message>
         <source>Nothing falls due in this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna scadenza in questo periodo.</translation>
     </message>
     <message>
         <source>no due date</source>
         <extracomment>A bill counted in a total without a due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>senza scadenza</translation>
     </message>
     <message>
         <source>(no payee)</source>
         <extracomment>A bill counted in a total that has no payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(senza beneficiario)</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
         <extracomment>One amount a total holds: %1 the due date, %2 the payee, %3 the amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>%1, %2: %3 * not yet received</source>
         <extracomment>One estimated amount a total holds: %1 the due date, %2 the payee, %3 the amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 * non ancora ricevuto</translation>
     </message>
     <message>
         <source>%1, %2: %3 * projected</source>
         <extracomment>A later occurrence of a recurring bill that a total counts in advance</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 * previsto</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>e %n altra</numerusform>
+            <numerusform>e altre %n</numerusform>
         </translation>
     </message>
 </context>

@@ -86,7 +86,7 @@ Deze rekening kan niet naar de prullenbak worden verplaatst, dus het verwijderen
     </message>
     <message>
         <source>Abandon the changes to this bill that are not saved?</source>
-        <translation type="unfinished"></translation>
+        <translation>De niet-opgeslagen wijzigingen aan deze rekening verwerpen?</translation>
     </message>
 </context>
 <context>
@@ -186,11 +186,11 @@ Deze rekening kan niet naar de prullenbak worden verplaatst, dus het verwijderen
     </message>
     <message>
         <source>Paid on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaald op:</translation>
     </message>
     <message>
         <source>Tick when the bill has arrived and its amount is known: the due totals then count this amount as certain, without the * of an estimate. Later dates of a recurring bill stay estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vink aan wanneer de rekening binnen is en het bedrag bekend is: de te betalen totalen tellen dit bedrag dan als zeker, zonder de * van een schatting. Latere data van een terugkerende rekening blijven schattingen.</translation>
     </message>
 </context>
 <context>
@@ -405,21 +405,21 @@ Deze rekening kan niet naar de prullenbak worden verplaatst, dus het verwijderen
     </message>
     <message numerus="yes">
         <source>%n more bills due</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nog %n rekening vervalt</numerusform>
+            <numerusform>Nog %n rekeningen vervallen</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 in all</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in totaal</translation>
     </message>
     <message numerus="yes">
         <source>%1 in all, %n of them overdue</source>
         <extracomment>%1 the sum of the amounts of the bills the summary counts</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 in totaal, waarvan %n achterstallig</numerusform>
+            <numerusform>%1 in totaal, waarvan %n achterstallig</numerusform>
         </translation>
     </message>
 </context>
@@ -600,13 +600,13 @@ Deze rekening kan niet naar de prullenbak worden verplaatst, dus het verwijderen
     </message>
     <message>
         <source>Hidden by the chosen view — Show: %1 shows it</source>
-        <extracomment>In the editor, when the view chosen under Show hides the current bill</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>In the editor, when the view chosen under Show hides the current bill; %1 is the view that shows every bill (&quot;All&quot;)</extracomment>
+        <translation>Verborgen door de gekozen weergave — met Tonen: %1 wordt deze weer zichtbaar</translation>
     </message>
     <message>
         <source>Hidden by the search — Escape in the Find box shows it</source>
         <extracomment>In the editor, when the search hides the current bill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen door de zoekopdracht — met Esc in het veld Zoeken wordt deze weer zichtbaar</translation>
     </message>
 </context>
 <context>
@@ -909,12 +909,12 @@ Vorig jaar: %2</translation>
     <message>
         <source>Yes</source>
         <extracomment>History grid cell: the bill was received / was paid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>History grid cell: the bill was not received / not paid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
 </context>
 <context>
@@ -927,22 +927,22 @@ Vorig jaar: %2</translation>
 <context>
     <name>LoginAndLeadChoices</name>
     <message>
-        <source>Start at &amp;login</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Start at login</source>
+        <translation>Starten bij &amp;aanmelden</translation>
     </message>
     <message>
         <source>&amp;Reminders of new bills start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herinneringen voor nieuwe rekeningen</translation>
     </message>
     <message>
         <source>1 day before the due date</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dag vóór de vervaldatum</translation>
     </message>
     <message numerus="yes">
         <source>%n days before the due date</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dag vóór de vervaldatum</numerusform>
+            <numerusform>%n dagen vóór de vervaldatum</numerusform>
         </translation>
     </message>
 </context>
@@ -950,11 +950,11 @@ Vorig jaar: %2</translation>
     <name>LoginStart</name>
     <message>
         <source>Unable to remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet verwijderen</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished">Kan niet schrijven naar %1</translation>
+        <translation>Kan niet schrijven naar %1</translation>
     </message>
 </context>
 <context>
@@ -1008,63 +1008,63 @@ Vorig jaar: %2</translation>
     <message>
         <source>A bill</source>
         <extracomment>a reminder&apos;s summary names a bill without a payee so</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Een rekening</translation>
     </message>
     <message>
         <source>%1 has no due date</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft geen vervaldatum</translation>
     </message>
     <message>
         <source>%1 is due today</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vervalt vandaag</translation>
     </message>
     <message>
         <source>%1 is due tomorrow</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vervalt morgen</translation>
     </message>
     <message numerus="yes">
         <source>%1 is due in %n days</source>
         <extracomment>%1 payee; always two days or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 vervalt over %n dag</numerusform>
+            <numerusform>%1 vervalt over %n dagen</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is 1 day overdue</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is 1 dag achterstallig</translation>
     </message>
     <message numerus="yes">
         <source>%1 is %n days overdue</source>
         <extracomment>%1 payee; always two days or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 is %n dag achterstallig</numerusform>
+            <numerusform>%1 is %n dagen achterstallig</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 has been overdue since %2</source>
         <extracomment>%1 payee, %2 due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is achterstallig sinds %2</translation>
     </message>
     <message>
         <source>%1, counted as overdue</source>
         <extracomment>%1 amount of a bill without a due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, geteld als achterstallig</translation>
     </message>
     <message>
         <source>%1 was due on %2</source>
         <extracomment>%1 amount, %2 due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 verviel op %2</translation>
     </message>
     <message>
         <source>%1 due on %2</source>
         <extracomment>%1 amount, %2 due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vervalt op %2</translation>
     </message>
 </context>
 <context>
@@ -1121,26 +1121,26 @@ Vorig jaar: %2</translation>
     <message>
         <source>No due date: counted as overdue</source>
         <extracomment>Why a bill without a due date is shown as overdue</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geen vervaldatum: telt als achterstallig</translation>
     </message>
     <message>
         <source>Overdue since %1</source>
         <extracomment>%1 is the due date of an unpaid bill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Achterstallig sinds %1</translation>
     </message>
     <message>
         <source>Due today</source>
-        <translation type="unfinished">Vervalt vandaag</translation>
+        <translation>Vervalt vandaag</translation>
     </message>
     <message>
         <source>Due tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervalt morgen</translation>
     </message>
     <message numerus="yes">
         <source>Due in %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vervalt over %n dag</numerusform>
+            <numerusform>Vervalt over %n dagen</numerusform>
         </translation>
     </message>
 </context>
@@ -1385,46 +1385,46 @@ Vorig jaar: %2</translation>
     <message>
         <source>* includes amounts not yet received or projected</source>
         <extracomment>The legend of the mark on a total that holds an amount not yet certain</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>* bevat nog niet ontvangen of verwachte bedragen</translation>
     </message>
     <message>
         <source>includes amounts not yet received or projected</source>
-        <translation type="unfinished"></translation>
+        <translation>bevat nog niet ontvangen of verwachte bedragen</translation>
     </message>
     <message>
         <source>Nothing falls due in this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets vervalt in deze periode.</translation>
     </message>
     <message>
         <source>no due date</source>
         <extracomment>A bill counted in a total without a due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geen vervaldatum</translation>
     </message>
     <message>
         <source>(no payee)</source>
         <extracomment>A bill counted in a total that has no payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(geen begunstigde)</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
         <extracomment>One amount a total holds: %1 the due date, %2 the payee, %3 the amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>%1, %2: %3 * not yet received</source>
         <extracomment>One estimated amount a total holds: %1 the due date, %2 the payee, %3 the amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 * nog niet ontvangen</translation>
     </message>
     <message>
         <source>%1, %2: %3 * projected</source>
         <extracomment>A later occurrence of a recurring bill that a total counts in advance</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 * verwacht</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %n</numerusform>
         </translation>
     </message>
 </context>

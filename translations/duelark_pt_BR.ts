@@ -86,7 +86,7 @@ Esta conta não pode ser movida para a lixeira, então a exclusão não poderá 
     </message>
     <message>
         <source>Abandon the changes to this bill that are not saved?</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar as alterações não salvas desta conta?</translation>
     </message>
 </context>
 <context>
@@ -186,11 +186,11 @@ Esta conta não pode ser movida para a lixeira, então a exclusão não poderá 
     </message>
     <message>
         <source>Paid on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paga em:</translation>
     </message>
     <message>
         <source>Tick when the bill has arrived and its amount is known: the due totals then count this amount as certain, without the * of an estimate. Later dates of a recurring bill stay estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque quando a conta chegar e o valor for conhecido: os totais a vencer passam a contar esse valor como certo, sem o * das estimativas. As datas seguintes de uma conta recorrente continuam sendo estimativas.</translation>
     </message>
 </context>
 <context>
@@ -405,21 +405,21 @@ Esta conta não pode ser movida para a lixeira, então a exclusão não poderá 
     </message>
     <message numerus="yes">
         <source>%n more bills due</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mais %n conta a vencer</numerusform>
+            <numerusform>Mais %n contas a vencer</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 in all</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no total</translation>
     </message>
     <message numerus="yes">
         <source>%1 in all, %n of them overdue</source>
         <extracomment>%1 the sum of the amounts of the bills the summary counts</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 no total, %n delas vencida</numerusform>
+            <numerusform>%1 no total, %n delas vencidas</numerusform>
         </translation>
     </message>
 </context>
@@ -600,13 +600,13 @@ Esta conta não pode ser movida para a lixeira, então a exclusão não poderá 
     </message>
     <message>
         <source>Hidden by the chosen view — Show: %1 shows it</source>
-        <extracomment>In the editor, when the view chosen under Show hides the current bill</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>In the editor, when the view chosen under Show hides the current bill; %1 is the view that shows every bill (&quot;All&quot;)</extracomment>
+        <translation>Oculta pela visualização escolhida — com Mostrar: %1, ela volta a aparecer</translation>
     </message>
     <message>
         <source>Hidden by the search — Escape in the Find box shows it</source>
         <extracomment>In the editor, when the search hides the current bill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oculta pela busca — com Esc na caixa Buscar, ela volta a aparecer</translation>
     </message>
 </context>
 <context>
@@ -909,12 +909,12 @@ Ano passado: %2</translation>
     <message>
         <source>Yes</source>
         <extracomment>History grid cell: the bill was received / was paid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>History grid cell: the bill was not received / not paid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
 </context>
 <context>
@@ -927,22 +927,22 @@ Ano passado: %2</translation>
 <context>
     <name>LoginAndLeadChoices</name>
     <message>
-        <source>Start at &amp;login</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Start at login</source>
+        <translation>Abrir ao iniciar a &amp;sessão</translation>
     </message>
     <message>
         <source>&amp;Reminders of new bills start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lembretes de novas contas</translation>
     </message>
     <message>
         <source>1 day before the due date</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dia antes do vencimento</translation>
     </message>
     <message numerus="yes">
         <source>%n days before the due date</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dia antes do vencimento</numerusform>
+            <numerusform>%n dias antes do vencimento</numerusform>
         </translation>
     </message>
 </context>
@@ -950,11 +950,11 @@ Ano passado: %2</translation>
     <name>LoginStart</name>
     <message>
         <source>Unable to remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover %1</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished">Não foi possível gravar em %1</translation>
+        <translation>Não foi possível gravar em %1</translation>
     </message>
 </context>
 <context>
@@ -1008,63 +1008,63 @@ Ano passado: %2</translation>
     <message>
         <source>A bill</source>
         <extracomment>a reminder&apos;s summary names a bill without a payee so</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uma conta</translation>
     </message>
     <message>
         <source>%1 has no due date</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não tem vencimento</translation>
     </message>
     <message>
         <source>%1 is due today</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vence hoje</translation>
     </message>
     <message>
         <source>%1 is due tomorrow</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vence amanhã</translation>
     </message>
     <message numerus="yes">
         <source>%1 is due in %n days</source>
         <extracomment>%1 payee; always two days or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 vence em %n dia</numerusform>
+            <numerusform>%1 vence em %n dias</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is 1 day overdue</source>
         <extracomment>%1 payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 venceu há 1 dia</translation>
     </message>
     <message numerus="yes">
         <source>%1 is %n days overdue</source>
         <extracomment>%1 payee; always two days or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 venceu há %n dia</numerusform>
+            <numerusform>%1 venceu há %n dias</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 has been overdue since %2</source>
         <extracomment>%1 payee, %2 due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: vencida desde %2</translation>
     </message>
     <message>
         <source>%1, counted as overdue</source>
         <extracomment>%1 amount of a bill without a due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, considerado vencido</translation>
     </message>
     <message>
         <source>%1 was due on %2</source>
         <extracomment>%1 amount, %2 due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 venceu em %2</translation>
     </message>
     <message>
         <source>%1 due on %2</source>
         <extracomment>%1 amount, %2 due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vence em %2</translation>
     </message>
 </context>
 <context>
@@ -1121,26 +1121,26 @@ Ano passado: %2</translation>
     <message>
         <source>No due date: counted as overdue</source>
         <extracomment>Why a bill without a due date is shown as overdue</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sem vencimento: considerada vencida</translation>
     </message>
     <message>
         <source>Overdue since %1</source>
         <extracomment>%1 is the due date of an unpaid bill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vencida desde %1</translation>
     </message>
     <message>
         <source>Due today</source>
-        <translation type="unfinished">Vencem hoje</translation>
+        <translation>Vence hoje</translation>
     </message>
     <message>
         <source>Due tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Vence amanhã</translation>
     </message>
     <message numerus="yes">
         <source>Due in %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vence em %n dia</numerusform>
+            <numerusform>Vence em %n dias</numerusform>
         </translation>
     </message>
 </context>
@@ -1385,46 +1385,46 @@ Ano passado: %2</translation>
     <message>
         <source>* includes amounts not yet received or projected</source>
         <extracomment>The legend of the mark on a total that holds an amount not yet certain</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>* inclui valores ainda não recebidos ou previstos</translation>
     </message>
     <message>
         <source>includes amounts not yet received or projected</source>
-        <translation type="unfinished"></translation>
+        <translation>inclui valores ainda não recebidos ou previstos</translation>
     </message>
     <message>
         <source>Nothing falls due in this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada vence neste período.</translation>
     </message>
     <message>
         <source>no due date</source>
         <extracomment>A bill counted in a total without a due date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sem vencimento</translation>
     </message>
     <message>
         <source>(no payee)</source>
         <extracomment>A bill counted in a total that has no payee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(sem favorecido)</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
         <extracomment>One amount a total holds: %1 the due date, %2 the payee, %3 the amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>%1, %2: %3 * not yet received</source>
         <extracomment>One estimated amount a total holds: %1 the due date, %2 the payee, %3 the amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 * ainda não recebido</translation>
     </message>
     <message>
         <source>%1, %2: %3 * projected</source>
         <extracomment>A later occurrence of a recurring bill that a total counts in advance</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 * previsto</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
         </translation>
     </message>
 </context>

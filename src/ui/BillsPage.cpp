@@ -246,7 +246,8 @@ void BillsPage::showHiddenNote()
     QString note;
     if (row >= 0 && row < shown->billModel()->rowCount() && !shown->cardOf(row).isValid()) {
         note = m_search->text().isEmpty()
-                   //: In the editor, when the view chosen under Show hides the current bill
+                   //: In the editor, when the view chosen under Show hides the current bill;
+                   //: %1 is the view that shows every bill ("All")
                    ? tr("Hidden by the chosen view — Show: %1 shows it")
                          .arg(BillFilter::viewName(BillFilter::All))
                    //: In the editor, when the search hides the current bill

@@ -83,7 +83,7 @@ void LoginAndLeadChoices::refresh()
 
 void LoginAndLeadChoices::retranslateUi()
 {
-    mnStartAtLogin->setText(tr("Start at &login"));
+    mnStartAtLogin->setText(tr("&Start at login"));
     mnNewBillLead->setTitle(tr("&Reminders of new bills start"));
     for (QAction *choice : m_leads->actions()) {
         const int days = choice->data().toInt();

@@ -1340,7 +1340,7 @@ private Q_SLOTS:
         QVERIFY(choices);
         choices->setLoginStart(&login);
         QAction *start = part<QAction>(*w, "mnStartAtLogin");
-        QCOMPARE(start->text(), u"Start at &login"_s);
+        QCOMPARE(start->text(), u"&Start at login"_s);
         QVERIFY(start->isChecked());
         start->trigger();
         QVERIFY(!login.on);
