@@ -80,6 +80,8 @@ TotalsPanel::TotalsPanel(QWidget *parent)
     }
     m_legend = new QLabel(figures);
     m_legend->setObjectName(QStringLiteral("laEstimateLegend"));
+    // Longer than the figures are wide in most languages: it wraps rather than being cut.
+    m_legend->setWordWrap(true);
     grid->addWidget(m_legend, int(std::size(kRows)) + 1, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     auto *row = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include "ui/TotalsPanel.h"
 #include "util/DateValue.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void cleanup() { m_regional.reset(); }
     void legendShowsWithTheMark_data();
     void legendShowsWithTheMark();
+    void legendIsNeverCut_data();
+    void legendIsNeverCut();
     void totalListsWhatItHolds_data();
     void totalListsWhatItHolds();
     void longListSaysHowManyMore();
@@ -97,6 +100,46 @@ void TestTotalsPanel::legendShowsWithTheMark()
     // The legend says what the mark stands for, and so does the mark itself.
     QCOMPARE(shown->text(), u"* includes amounts not yet received or projected"_s);
     QCOMPARE(part<QLabel>(panel, "laDays30Estimate")->toolTip(), shown->text());
+}
+
+void TestTotalsPanel::legendIsNeverCut_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrow column") << 200;
+    QTest::newRow("first window") << 480;
+    QTest::newRow("maximised") << 1400;
+}
+
+// The figures keep a reading width; the legend, longer than that in most languages,
+// takes a second line rather than losing its end.
+void TestTotalsPanel::legendIsNeverCut()
+{
+    QFETCH(int, width);
+    TotalsPanel panel;
+    panel.resize(width, 102);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    DueTotals totals;
+    totals.estimate[DueDays30] = true;
+    panel.showTotals(totals);
+    panel.adjustSize();
+    panel.resize(width, panel.height());
+    QApplication::processEvents();
+
+    auto *legend = part<QLabel>(panel, "laEstimateLegend");
+    QVERIFY(legend->isVisible());
+    // What shows of it: the label within what its parent and the panel show.
+    const QRect inPanel(legend->mapTo(&panel, QPoint(0, 0)), legend->size());
+    const QRect parentInPanel(legend->parentWidget()->mapTo(&panel, QPoint(0, 0)),
+                              legend->parentWidget()->size());
+    const QRect seen = inPanel & parentInPanel & panel.rect();
+    const QRect needed = legend->fontMetrics().boundingRect(QRect(0, 0, seen.width(), 10000),
+                                                            Qt::TextWordWrap, legend->text());
+    QVERIFY2(needed.width() <= seen.width() && needed.height() <= seen.height(),
+             qPrintable(u"the legend needs %1x%2 and shows %3x%4"_s.arg(needed.width())
+                            .arg(needed.height())
+                            .arg(seen.width())
+                            .arg(seen.height())));
 }
 
 void TestTotalsPanel::totalListsWhatItHolds_data()
