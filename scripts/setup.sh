@@ -33,6 +33,8 @@ packages=(
     # the stand-in notification service of the end-to-end tests, and the font of
     # the picture it draws of a notification
     python3-dbus python3-gi fonts-dejavu-core
+    # a dark desktop theme for the pictures of the window in dark colours
+    qt6-gtk-platformtheme
     # desktop integration checks and the Debian package
     desktop-file-utils appstream dpkg-dev file
 )
