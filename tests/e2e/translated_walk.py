@@ -176,23 +176,23 @@ with Desktop(program, tray=True, locale=LOCALES[language]) as d:
     d._spawn([sys.executable, os.path.join(here, "fake_notifications.py"), record, "gnome-shell"])
     wait_for(lambda: os.path.exists(record), what="the notification service")
     fmt = "Regional.ShortDate=yyyy-MM-dd\n"
-    d.put_bill("0001.duelark", "[main]\nDueDate=%s\nAmount=40\nName=Qxv 1\n%s" % (iso(-2), fmt),
-               formats=False)
-    d.put_bill("0002.duelark", "[main]\nDueDate=%s\nAmount=712.5\nName=Qxv 2\nPeriod=1\n"
-               "Received=Y\n%s" % (iso(2), fmt), formats=False)
-    d.put_bill("0003.duelark", "[main]\nDueDate=%s\nAmount=9.99\nName=Qxv 3\nPeriod=3\n%s"
-               % (iso(20), fmt), formats=False)
+
+    def put_bills():
+        d.put_bill("0001.duelark", "[main]\nDueDate=%s\nAmount=40\nName=Qxv 1\n%s" % (iso(-2), fmt),
+                   formats=False)
+        d.put_bill("0002.duelark", "[main]\nDueDate=%s\nAmount=712.5\nName=Qxv 2\nPeriod=1\n"
+                   "Received=Y\n%s" % (iso(2), fmt), formats=False)
+        d.put_bill("0003.duelark", "[main]\nDueDate=%s\nAmount=9.99\nName=Qxv 3\nPeriod=3\n%s"
+                   % (iso(20), fmt), formats=False)
+
+    put_bills()
     d.put_bill("0004.duelark", "[main]\nDueDate=%s\nAmount=55\nName=Qxv 4\nPaid=Y\nPaidOn=%s\n"
                "Archived=Y\nReceived=Y\n%s" % (iso(-40), iso(-41), fmt),
                folder=d.history_folder(), formats=False)
 
-    process = d.start_focused()
-    app = d.application()
-    # The reminder box of the first check.
-    box = new_dialog(app, set())
-    look("the reminder box", box)
-    close_dialog(d, app, box)
-    # The notifications of the same check.
+    # The notifications of a check while the user is elsewhere; one that shows the box
+    # sends none.
+    process = d.start()
     notices = wait_for(lambda: [json.loads(x) for x in open(record, encoding="utf-8")
                                 if '"Notify"' in x], what="a notification")
     time.sleep(1)
@@ -200,6 +200,17 @@ with Desktop(program, tray=True, locale=LOCALES[language]) as d:
     seen["notifications"] = {plain(line): "notification" for n in notices
                              for text in [n["title"], n["body"], *n["actions"][1::2]]
                              for line in text.split("\n") if plain(line)}
+    process.terminate()
+    process.wait(timeout=15)
+
+    # The reminder box of a check while the user looks at the window; the bills are
+    # due again as they were.
+    put_bills()
+    process = d.start_focused()
+    app = d.application()
+    box = new_dialog(app, set())
+    look("the reminder box", box)
+    close_dialog(d, app, box)
 
     window = d.main_window()
     frame = wait_for(lambda: (find_all(app, lambda n: n.getRoleName() == "frame") or [None])[0],
