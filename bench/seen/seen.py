@@ -31,8 +31,8 @@ BOX_TITLE = "Pay your bills!"
 # The actions in the order one program run takes them.
 ACTIONS = [("select", "select another card (Down in the card list)"),
            ("addnew", "Ctrl+N, a new bill"),
-           ("search", "a search keystroke"),
-           ("clear", "clearing the search (Escape)"),
+           ("search", "a search keystroke (to the cards)"),
+           ("clear", "clearing the search (Escape; cards)"),
            ("save", "Save an edited bill (Ctrl+S)"),
            ("archive", "Archive (click, Paid ticked before)"),
            ("history", "the History tab (click), N archived")]
@@ -147,12 +147,14 @@ class Run:
     def settle(self):
         self.x.quiet({self.window}, time.perf_counter(), self.quiet_s, expect=False)
 
-    def measure(self, send):
+    def measure(self, send, area=None):
+        """From the input to the first repaint (the first that touches the area, if one
+        is given) and to the last before quiet."""
         t = time.perf_counter()
         if os.environ.get("DUELARK_SEEN_TRACE") == "1":
             print("input %.6f" % t, file=sys.stderr)
         send()
-        first, last = self.x.quiet({self.window}, t, self.quiet_s)
+        first, last = self.x.quiet({self.window}, t, self.quiet_s, area=area)
         if first is None:
             raise Failure("nothing was repainted after %s" % self.step)
         return ms(first - t), ms(last - t)
@@ -211,9 +213,10 @@ def duelark_actions(run, home, places):
     run.keys("Escape")
     run.keys("Control_L", "f")
     run.step = "a search keystroke"
-    out["search"] = run.measure(lambda: run.x.keys("e"))
+    # The letter shows in the Find box at once; what the search shows is in the cards.
+    out["search"] = run.measure(lambda: run.x.keys("e"), places["cards"])
     run.step = "Escape in the Find box"
-    out["clear"] = run.measure(lambda: run.x.keys("Escape"))
+    out["clear"] = run.measure(lambda: run.x.keys("Escape"), places["cards"])
     run.click_at(places["payee"])
     run.keys("End")
     run.keys("x")
@@ -257,12 +260,17 @@ def find_places(duelark, bills, root, quiet):
             app = wait_for_app(pyatspi)
             ox, oy = run.origin
 
+            def extents(node):
+                x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                return x - ox, y - oy, w, h
+
             def centre(node):
                 x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                 return x + w // 2 - ox, y + h // 2 - oy
 
             cards = find(app, "list", "Bills")
-            return {"card": centre(find(cards, "list item", None)),
+            return {"cards": extents(cards),
+                    "card": centre(find(cards, "list item", None)),
                     "payee": centre(find(app, "text", "Payee")),
                     "paid": centre(find(app, "check box", "Paid")),
                     "save": centre(find(app, "push button", "Save")),

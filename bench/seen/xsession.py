@@ -106,6 +106,10 @@ def stop(process):
             process.wait()
 
 
+def overlap(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
 class Screen:
     """One connection: new top-level windows get a DAMAGE object the moment they are
     created, every repaint is kept as (time, window, width), and input goes through XTEST."""
@@ -140,9 +144,9 @@ class Screen:
                 self.created.append(event.window.id)
                 self._watch(event.window)
             elif event.type == self.damage_code:
-                self.repaints.append((now, event.drawable.id, event.area.width))
+                a = event.area
+                self.repaints.append((now, event.drawable.id, (a.x, a.y, a.width, a.height)))
                 if TRACE:
-                    a = event.area
                     print("  repaint %.6f window %#x %dx%d+%d+%d" % (
                         now, event.drawable.id, a.width, a.height, a.x, a.y), file=sys.stderr)
 
@@ -163,20 +167,25 @@ class Screen:
             self.pump(0.02)
         raise RuntimeError("timed out waiting for " + what)
 
-    def repaints_of(self, windows, since, caret=False):
-        return [t for t, w, width in self.repaints
-                if w in windows and t >= since and (caret or width > CARET_WIDTH)]
+    def repaints_of(self, windows, since, area=None):
+        """Repaint times of the windows since then, a caret's blink left out; with an area
+        (x, y, width, height in the window), only those that touch it."""
+        return [t for t, w, rect in self.repaints
+                if w in windows and t >= since and rect[2] > CARET_WIDTH
+                and (area is None or overlap(rect, area))]
 
-    def quiet(self, windows, since, quiet=0.3, timeout=20.0, expect=True):
+    def quiet(self, windows, since, quiet=0.3, timeout=20.0, expect=True, area=None):
         """Waits until the windows have not been repainted for `quiet` seconds; returns
-        (first, last) repaint times after `since`. With expect, waits up to timeout for
-        the first repaint; without, returns (None, None) when none came within quiet."""
+        (first, last) repaint times after `since`, the first being the first that touches
+        the area if one is given. With expect, waits up to timeout for the first repaint;
+        without, returns (None, None) when none came within quiet."""
         deadline = since + timeout
         while True:
             now = time.perf_counter()
             times = self.repaints_of(windows, since)
             if times and now - times[-1] >= quiet:
-                return times[0], times[-1]
+                inside = self.repaints_of(windows, since, area) if area else times
+                return (inside[0] if inside else None), times[-1]
             if not times and not expect and now - since >= quiet:
                 return None, None
             if now > deadline:
