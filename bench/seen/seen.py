@@ -31,8 +31,8 @@ BOX_TITLE = "Pay your bills!"
 # The actions in the order one program run takes them.
 ACTIONS = [("select", "select another card (Down in the card list)"),
            ("addnew", "Ctrl+N, a new bill"),
-           ("search", "a search keystroke (to the cards)"),
-           ("clear", "clearing the search (Escape; cards)"),
+           ("search", "a search keystroke"),
+           ("clear", "clearing the search (Escape)"),
            ("save", "Save an edited bill (Ctrl+S)"),
            ("archive", "Archive (click, Paid ticked before)"),
            ("history", "the History tab (click), N archived")]
@@ -123,11 +123,16 @@ class Run:
         self.t0 = time.perf_counter()
         self.process = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL, start_new_session=True)
-        wanted = BOX_TITLE if box else title
+        try:
+            self._started(BOX_TITLE if box else title, box, known, quiet)
+        except BaseException:
+            self.close()
+            raise
 
+    def _started(self, wanted, box, known, quiet):
         def window():
             if self.process.poll() is not None:
-                raise Failure("%s ended at start-up" % argv[0])
+                raise Failure("%s ended at start-up" % self.process.args[0])
             for wid in self.x.created[known:]:
                 if self.x.title(wid).startswith(wanted) and (box or self.x.is_main(wid)):
                     return wid
@@ -169,18 +174,18 @@ class Run:
         self.x.click()
         self.settle()
 
-    def measure_click(self, place, on_press=False):
+    def measure_click(self, place, on_press=False, area=None):
         """A click timed from the moment it acts: a tab acts on the press, a button on the
         release (its pressed look, shown in between, is not the action's)."""
         self.x.move(*self.at(place))
         self.settle()
         if on_press:
-            taken = self.measure(self.x.press)
+            taken = self.measure(self.x.press, area)
             self.x.release()
         else:
             self.x.press()
             self.settle()
-            taken = self.measure(self.x.release)
+            taken = self.measure(self.x.release, area)
         self.settle()
         return taken
 
@@ -203,26 +208,28 @@ def newest_write(home):
 
 
 def duelark_actions(run, home, places):
-    """The actions in turn; each one checked for its effect where a file shows it."""
+    """The actions in turn; each one checked for its effect where a file shows it. On the
+    Bills page an action is timed to the first repaint of the cards, where its result
+    shows: the letter echoed in the Find box or a button's released look come sooner."""
     out = {}
+    cards = places["cards"]
     run.click_at(places["card"])
     run.step = "Down"
-    out["select"] = run.measure(lambda: run.x.keys("Down"))
+    out["select"] = run.measure(lambda: run.x.keys("Down"), cards)
     run.step = "Ctrl+N"
-    out["addnew"] = run.measure(lambda: run.x.keys("Control_L", "n"))
+    out["addnew"] = run.measure(lambda: run.x.keys("Control_L", "n"), cards)
     run.keys("Escape")
     run.keys("Control_L", "f")
     run.step = "a search keystroke"
-    # The letter shows in the Find box at once; what the search shows is in the cards.
-    out["search"] = run.measure(lambda: run.x.keys("e"), places["cards"])
+    out["search"] = run.measure(lambda: run.x.keys("e"), cards)
     run.step = "Escape in the Find box"
-    out["clear"] = run.measure(lambda: run.x.keys("Escape"), places["cards"])
+    out["clear"] = run.measure(lambda: run.x.keys("Escape"), cards)
     run.click_at(places["payee"])
     run.keys("End")
     run.keys("x")
     before = time.time()
     run.step = "Ctrl+S"
-    out["save"] = run.measure(lambda: run.x.keys("Control_L", "s"))
+    out["save"] = run.measure(lambda: run.x.keys("Control_L", "s"), cards)
     if newest_write(home) < before - 1:
         raise Failure("Ctrl+S wrote no bill file")
     # A bill that was paid already is unticked by the first click and saved: the
@@ -231,7 +238,7 @@ def duelark_actions(run, home, places):
         archived = history_count(home)
         run.click_at(places["paid"])
         run.step = "the click on Archive"
-        out["archive"] = run.measure_click(places["save"])
+        out["archive"] = run.measure_click(places["save"], area=cards)
         if history_count(home) == archived + 1:
             break
     else:
