@@ -66,8 +66,8 @@ class Desktop:
         self.env.update({"DISPLAY": name, "XDG_RUNTIME_DIR": self.runtime, "LC_ALL": "C.UTF-8",
                          "LANG": "C.UTF-8", "TZ": "UTC", "QT_QPA_PLATFORM": "xcb"})
         out = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
-                              "--print-pid=1"], env=self.env, capture_output=True, text=True,
-                             check=True).stdout.split()
+                              "--print-pid=1"], env=self.env, stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL, text=True, check=True).stdout.split()
         self.env["DBUS_SESSION_BUS_ADDRESS"] = out[0]
         self.bus_pid = int(out[1])
         self.x = Screen(name)
