@@ -25,6 +25,8 @@ packages=(
     qt6-qpa-plugins libicu-dev
     # tests: headless X server, a tray for it, window tools, a session bus
     xvfb xauth trayer xdotool x11-utils dbus dbus-x11 python3
+    # the benchmark of what the user sees: a window manager around the window
+    openbox
     # end-to-end tests read the window through the accessibility bus
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-xlib imagemagick
     # a calendar reader for the exported calendar, and the sync engine of the
